@@ -1,0 +1,50 @@
+#include <cstdio>
+#include <string_view>
+
+#include "cli/commands.h"
+
+namespace {
+
+struct Command {
+  std::string_view name;
+  std::string_view summary;
+  int (*run)(const cli::Arguments&);
+};
+
+constexpr Command kCommands[] = {
+    {"grid", "print the module grid of a text as lines of 0 and 1", cli::RunGridCommand},
+};
+
+void PrintUsage(std::FILE* out) {
+  std::fprintf(out,
+               "Usage: selvarqr COMMAND [OPTIONS]\n"
+               "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004, level L).\n\n"
+               "Commands:\n");
+  for (const Command& command : kCommands) {
+    std::fprintf(out, "  %-8.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
+                 static_cast<int>(command.summary.size()), command.summary.data());
+  }
+  std::fprintf(out,
+               "\n'selvarqr COMMAND --help' describes a command.\n"
+               "Exit status: 0 success, 1 some rows or files failed, 2 bad usage or input,\n"
+               "3 a text that fits no symbol.\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    PrintUsage(stderr);
+    return 2;
+  }
+  const std::string_view name = argv[1];
+  if (name == "--help" || name == "-h" || name == "help") {
+    PrintUsage(stdout);
+    return 0;
+  }
+  for (const Command& command : kCommands) {
+    if (command.name == name) return command.run(cli::Arguments(argv + 2, argv + argc));
+  }
+  std::fprintf(stderr, "selvarqr: unknown command '%s' (see 'selvarqr --help')\n", argv[1]);
+  return 2;
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The one object through which the rest of the program obtains a QR Code symbol: set the text, the
+// input encoding and the quiet zone, then read the module grid (quiet zone included). Every setter
+// that changes a value re-encodes at once; nothing of the encoder outlives that call.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qr {
+
+// Input encoding asked of the encoder. The names are historical and stay as they are:
+// qrUTF8NoBOM writes EF BB BF before the UTF-8 text, qrUTF8BOM writes plain UTF-8.
+enum TQRCodeEncoding : std::uint8_t {
+  qrAuto = 0,
+  qrNumeric = 1,
+  qrAlphanumeric = 2,
+  qrISO88591 = 3,
+  qrUTF8NoBOM = 4,
+  qrUTF8BOM = 5,
+};
+
+// Module grid indexed column first: grid[c][r] is true when the module in column c, row r is dark.
+// Empty when the text fits no symbol.
+using T2DBooleanArray = std::vector<std::vector<bool>>;
+
+// Encodes text at level L and returns the symbol's module grid without quiet zone (empty when no
+// version holds the data). The encoding is taken by value: what auto mode settles is not returned.
+T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding);
+
+class TQRCodeSymbol {
+ public:
+  TQRCodeSymbol() = default;
+
+  const std::u16string& Data() const { return FData; }
+  void SetData(const std::u16string& value);
+  TQRCodeEncoding Encoding() const { return FEncoding; }
+  void SetEncoding(TQRCodeEncoding value);
+  int QuietZone() const { return FQuietZone; }
+  // Values outside 0..100 are ignored.
+  void SetQuietZone(int value);
+
+  int Rows() const { return FRows; }
+  int Columns() const { return FColumns; }
+  // Row first; quiet-zone modules and indices outside the image are light.
+  bool IsBlack(int row, int column) const;
+
+ private:
+  void RecomputeGrid();
+
+  std::u16string FData;
+  int FRows = 0;
+  int FColumns = 0;
+  TQRCodeEncoding FEncoding = qrAuto;
+  int FQuietZone = 4;
+  T2DBooleanArray FElements;
+};
+
+}  // namespace qr

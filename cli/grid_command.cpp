@@ -1,0 +1,148 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "cli/usage_error.h"
+#include "qr/qr_code_symbol.h"
+
+namespace cli {
+namespace {
+
+constexpr int kMaxQuietZone = 100;
+constexpr int kDefaultQuietZone = 2;
+constexpr int kExitNoSymbol = 3;
+constexpr int kMaxByteModeBytes = 2953;  // version 40 at level L
+
+struct EncodingName {
+  std::string_view name;
+  qr::TQRCodeEncoding encoding;
+};
+
+constexpr EncodingName kEncodingNames[] = {
+    {"auto", qr::qrAuto},
+    {"numeric", qr::qrNumeric},
+    {"alphanumeric", qr::qrAlphanumeric},
+    {"iso-8859-1", qr::qrISO88591},
+    {"utf8-with-bom", qr::qrUTF8NoBOM},
+    {"utf8", qr::qrUTF8BOM},
+};
+
+constexpr std::string_view kHelp =
+    "Usage: selvarqr grid [--encoding ENCODING] [--quiet-zone N] (TEXT | --file PATH)\n"
+    "Prints the QR Code symbol (level L) of TEXT as lines of '1' (dark) and '0' (light),\n"
+    "quiet zone included, top row first.\n\n"
+    "  --encoding ENCODING  auto, numeric, alphanumeric, iso-8859-1, utf8-with-bom or utf8\n"
+    "                       (default utf8: plain UTF-8, as the window encodes; utf8-with-bom\n"
+    "                       writes EF BB BF first; auto picks the mode from the text)\n"
+    "  --quiet-zone N       light modules on each side, 0 to 100 (default 2)\n"
+    "  --file PATH          read the text from PATH as UTF-8 (line breaks kept; a leading\n"
+    "                       byte-order mark is not text)\n"
+    "  TEXT                 the text, in UTF-8\n\n"
+    "Exit status: 0 printed, 2 bad usage or input, 3 the text fits no symbol.\n";
+
+struct GridOptions {
+  qr::TQRCodeEncoding encoding = qr::qrUTF8BOM;
+  int quietZone = kDefaultQuietZone;
+  std::u16string text;
+};
+
+qr::TQRCodeEncoding ParseEncoding(const std::string& value) {
+  for (const EncodingName& entry : kEncodingNames) {
+    if (entry.name == value) return entry.encoding;
+  }
+  throw UsageError("unknown encoding '" + value + "'");
+}
+
+int ParseQuietZone(const std::string& value) {
+  std::size_t used = 0;
+  int number = -1;
+  try {
+    number = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != value.size() || number < 0 || number > kMaxQuietZone) {
+    throw UsageError("the quiet zone must be a whole number from 0 to 100, not '" + value + "'");
+  }
+  return number;
+}
+
+GridOptions ParseGridOptions(const Arguments& args) {
+  GridOptions options;
+  std::optional<std::string> text, file;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "--encoding") {
+      options.encoding = ParseEncoding(value());
+    } else if (arg == "--quiet-zone") {
+      options.quietZone = ParseQuietZone(value());
+    } else if (arg == "--file") {
+      if (file) throw UsageError("--file given twice");
+      file = value();
+    } else if (arg == "--") {
+      if (i + 2 != args.size()) throw UsageError("'--' must be followed by exactly one TEXT");
+      text = args[++i];
+    } else if (arg.starts_with("--")) {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      if (text) throw UsageError("more than one TEXT given");
+      text = arg;
+    }
+  }
+  if (text.has_value() == file.has_value()) {
+    throw UsageError("give either TEXT or --file PATH");
+  }
+  options.text = text ? TextFromArgument(*text) : TextFromFile(*file);
+  return options;
+}
+
+}  // namespace
+
+int RunGridCommand(const Arguments& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp.data(), stdout);
+      return 0;
+    }
+  }
+  GridOptions options;
+  try {
+    options = ParseGridOptions(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "selvarqr grid: %s (see 'selvarqr grid --help')\n", error.what());
+    return 2;
+  }
+
+  const qr::T2DBooleanArray grid = qr::EncodeToGrid(options.text, options.encoding);
+  if (grid.empty()) {
+    std::fprintf(stderr,
+                 "selvarqr grid: the text fits no QR Code symbol at level L (at most %d bytes, "
+                 "4296 alphanumeric characters or 7089 digits)\n",
+                 kMaxByteModeBytes);
+    return kExitNoSymbol;
+  }
+
+  // The same image a TQRCodeSymbol gives: grid is column first, light quiet zone around it.
+  const int side = static_cast<int>(grid.size()) + 2 * options.quietZone;
+  std::string line(static_cast<std::size_t>(side) + 1, '0');
+  line.back() = '\n';
+  for (int r = 0; r < side; ++r) {
+    for (int c = 0; c < side; ++c) {
+      const int mr = r - options.quietZone, mc = c - options.quietZone;
+      const bool inside = mr >= 0 && mc >= 0 && mr < static_cast<int>(grid.size()) &&
+                          mc < static_cast<int>(grid.size());
+      line[c] = inside && grid[mc][mr] ? '1' : '0';
+    }
+    std::fwrite(line.data(), 1, line.size(), stdout);
+  }
+  return 0;
+}
+
+}  // namespace cli

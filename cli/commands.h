@@ -10,5 +10,6 @@ namespace cli {
 using Arguments = std::vector<std::string>;
 
 int RunGridCommand(const Arguments& args);
+int RunJpegCommand(const Arguments& args);
 
 }  // namespace cli

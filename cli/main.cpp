@@ -13,6 +13,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"grid", "print the module grid of a text as lines of 0 and 1", cli::RunGridCommand},
+    {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -1,0 +1,21 @@
+#pragma once
+// The picture that "Gravar" writes: the preview area as drawn, enlarged by the text's length.
+
+#include "app/core/raster.h"
+
+namespace app {
+
+// JPEG quality of every exported picture.
+constexpr int kExportJpegQuality = 100;
+
+// Size of the export picture for a text of textLength UTF-16 code units: 1000 x 1000 above 1500,
+// 800 x 800 from 1001, 600 x 600 from 801, otherwise the preview area's size.
+TSize ExportSize(int textLength);
+
+// Replaces bitmap by a copy of itself stretched nearest-neighbour to width x height.
+void ResizeBitmap(TRaster& bitmap, int width, int height);
+
+// The preview area drawn from the preview raster, then resized to ExportSize(textLength).
+TRaster ExportPicture(const TRaster& preview, int textLength);
+
+}  // namespace app

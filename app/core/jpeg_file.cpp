@@ -1,0 +1,108 @@
+#include "app/core/jpeg_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/core/export_error.h"
+#include "app/core/jpeg_compression.h"
+
+namespace app {
+namespace {
+
+constexpr std::string_view kCannotCreateFile = "Cannot create file";
+constexpr std::string_view kCannotWriteFile = "Cannot write file";
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
+
+std::string FullPath(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path full = std::filesystem::absolute(path, error);
+  return error ? path : full.lexically_normal().string();
+}
+
+TExportError FileError(std::string_view what, const std::string& path, int error) {
+  std::string text(what);
+  text += " \"";
+  text += FullPath(path);
+  text += "\". ";
+  text += std::strerror(error);
+  return TExportError(text);
+}
+
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int fd) : FFd(fd) {}
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  ~TFileDescriptor() {
+    if (FFd >= 0) ::close(FFd);
+  }
+
+  int Get() const { return FFd; }
+  // The result of close(2); the descriptor is gone either way.
+  int Close() { return ::close(std::exchange(FFd, -1)); }
+
+ private:
+  int FFd;
+};
+
+// False with errno set when not every byte could be written.
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+bool IsRegularFile(int fd) {
+  struct stat status {};
+  return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
+// Best effort after a failed write: the write error is what the user is told either way.
+void EmptyFile(int fd) {
+  static_cast<void>(::ftruncate(fd, 0) == 0);
+}
+void EmptyFile(const std::string& path) {
+  static_cast<void>(::truncate(path.c_str(), 0) == 0);
+}
+
+}  // namespace
+
+void WriteJpegFile(const std::string& path, const TRaster& picture, int quality) {
+  TFileDescriptor file(
+      ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
+  if (file.Get() < 0) throw FileError(kCannotCreateFile, path, errno);
+
+  const std::vector<std::uint8_t> stream = CompressJpeg(picture, quality);
+
+  // Only a regular file can keep half a picture; a device such as /dev/full is left alone.
+  const bool regular = IsRegularFile(file.Get());
+  if (!WriteAll(file.Get(), stream)) {
+    const int error = errno;
+    if (regular) EmptyFile(file.Get());
+    throw FileError(kCannotWriteFile, path, error);
+  }
+  // Some file systems report a failed write only when the file is closed.
+  if (file.Close() != 0) {
+    const int error = errno;
+    if (regular) EmptyFile(path);
+    throw FileError(kCannotWriteFile, path, error);
+  }
+}
+
+}  // namespace app

@@ -1,0 +1,19 @@
+#pragma once
+// Writing an export picture to a JPEG file.
+
+#include <string>
+
+#include "app/core/raster.h"
+
+namespace app {
+
+// Creates or truncates the file at path (UTF-8) before anything is compressed, then writes the
+// picture's JPEG stream at quality 1..100. Throws TExportError:
+// - `Cannot create file "<full path>". <reason>` when the file cannot be created;
+// - "JPEG error #N" when compression fails (the created file stays empty);
+// - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
+//   empty rather than holding part of a picture).
+// <full path> is the absolute form of path, <reason> the system's description of the failure.
+void WriteJpegFile(const std::string& path, const TRaster& picture, int quality);
+
+}  // namespace app

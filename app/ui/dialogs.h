@@ -1,0 +1,37 @@
+#pragma once
+// Every dialog and message box of the program goes through this interface, so that tests drive
+// each window flow with a scripted fake while the program uses Qt's dialogs.
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ui {
+
+// The application title: caption of every message box and of the error box.
+inline const QString kApplicationTitle = QStringLiteral("Selvar QR Code");
+
+struct TFileDialogOptions {
+  QString title;          // empty: the platform's default title
+  QString filter;         // Qt filter string, e.g. "Jpeg files (*.jpg)"
+  QString defaultSuffix;  // added when the name typed has none
+};
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+
+  // The chosen path, or nullopt when the user cancels. No prompt before replacing a file.
+  virtual std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogOptions&) = 0;
+  virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions&) = 0;
+  // A folder, or nullopt when the user cancels.
+  virtual std::optional<QString> ExistingFolder(QWidget* parent) = 0;
+
+  // A plain message: no icon, one OK button, the application title as caption.
+  virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // The top-level error box, captioned with the application title.
+  virtual void ShowError(QWidget* parent, const QString& text) = 0;
+};
+
+}  // namespace ui

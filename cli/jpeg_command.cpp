@@ -1,0 +1,108 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/core/export_error.h"
+#include "app/core/export_picture.h"
+#include "app/core/jpeg_file.h"
+#include "app/core/preview_raster.h"
+#include "app/core/status_text.h"
+#include "cli/commands.h"
+#include "cli/text_input.h"
+#include "cli/usage_error.h"
+#include "list/core/utf8.h"
+
+namespace cli {
+namespace {
+
+constexpr int kExitFileFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitNoSymbol = 3;
+
+constexpr std::string_view kHelp =
+    "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
+    "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
+    "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
+    "top-left corner of a white square, quality 100. The square is 402 pixels a side, or 600,\n"
+    "800 or 1000 for texts of more than 800, 1000 or 1500 UTF-16 code units.\n\n"
+    "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n"
+    "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
+    "                        a leading byte-order mark is not text)\n"
+    "  TEXT                  the text, in UTF-8\n\n"
+    "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
+    "3 the text fits no symbol (the picture is written all white, as the window does).\n";
+
+struct JpegOptions {
+  std::u16string text;
+  std::string output;
+};
+
+JpegOptions ParseJpegOptions(const Arguments& args) {
+  std::optional<std::string> text, file, output;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "-o" || arg == "--output") {
+      if (output) throw UsageError("-o given twice");
+      output = value();
+    } else if (arg == "--file") {
+      if (file) throw UsageError("--file given twice");
+      file = value();
+    } else if (arg == "--") {
+      if (i + 2 != args.size()) throw UsageError("'--' must be followed by exactly one TEXT");
+      if (text) throw UsageError("more than one TEXT given");
+      text = args[++i];
+    } else if (arg.starts_with("-")) {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      if (text) throw UsageError("more than one TEXT given");
+      text = arg;
+    }
+  }
+  if (text.has_value() == file.has_value()) throw UsageError("give either TEXT or --file PATH");
+  if (!output || output->empty()) throw UsageError("give the picture's file with -o OUT.jpg");
+  return {text ? TextFromArgument(*text) : TextFromFile(*file), *output};
+}
+
+}  // namespace
+
+int RunJpegCommand(const Arguments& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") break;
+    if (arg == "--help" || arg == "-h") {
+      std::fputs(kHelp.data(), stdout);
+      return 0;
+    }
+  }
+  JpegOptions options;
+  try {
+    options = ParseJpegOptions(args);
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "selvarqr jpeg: %s (see 'selvarqr jpeg --help')\n", error.what());
+    return kExitUsage;
+  }
+
+  const app::TRaster preview = app::PreviewRaster(options.text);
+  const auto textLength = static_cast<int>(options.text.size());
+  try {
+    app::WriteJpegFile(options.output, app::ExportPicture(preview, textLength),
+                       app::kExportJpegQuality);
+  } catch (const app::TExportError& error) {
+    std::fprintf(stderr, "selvarqr jpeg: %s\n", error.what());
+    return kExitFileFailed;
+  }
+
+  const int version = app::PreviewVersion(preview);
+  if (version == 0) {
+    const std::string status = list::EncodeUtf8(app::StatusText(options.text, version));
+    std::fprintf(stderr, "selvarqr jpeg: %s; the picture is all white\n", status.c_str());
+    return kExitNoSymbol;
+  }
+  return 0;
+}
+
+}  // namespace cli

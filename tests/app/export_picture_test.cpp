@@ -1,0 +1,63 @@
+#include "app/core/export_picture.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "app/core/preview_raster.h"
+#include "app_test_support.h"
+
+namespace {
+
+TEST(ExportPictureTest, SizeStepsFollowTheTextLength) {
+  struct Case {
+    int textLength, side;
+  };
+  const Case cases[] = {{0, 402},    {800, 402},   {801, 600},   {1000, 600}, {1001, 800},
+                        {1500, 800}, {1501, 1000}, {2000, 1000}, {5000, 1000}};
+  const app::TRaster preview = app::PreviewRaster(u"Selvar");
+  for (const Case& c : cases) {
+    const app::TRaster picture = app::ExportPicture(preview, c.textLength);
+    EXPECT_EQ(picture.Width, c.side) << c.textLength;
+    EXPECT_EQ(picture.Height, c.side) << c.textLength;
+  }
+}
+
+TEST(ExportPictureTest, EnlargedPictureStaysBlackAndWhite) {
+  const std::u16string text(1200, u'ã');
+  const app::TRaster picture = app::ExportPicture(app::PreviewRaster(text), 1200);
+  ASSERT_EQ(picture.Width, 800);
+  EXPECT_TRUE(app_test::OnlyBlackAndWhite(picture));
+  EXPECT_FALSE(app_test::AllWhite(picture));
+}
+
+// The size depends on the length alone: a text that fits no symbol still gets its step.
+TEST(ExportPictureTest, TextThatFitsNoSymbolGivesAWhitePictureOfItsStep) {
+  const std::u16string text(2000, u'ç');
+  const app::TRaster picture = app::ExportPicture(app::PreviewRaster(text), 2000);
+  EXPECT_EQ(picture.Width, 1000);
+  EXPECT_EQ(picture.Height, 1000);
+  EXPECT_TRUE(app_test::AllWhite(picture));
+}
+
+// Destination pixel x takes source pixel floor(x * 3 / 7): columns 0 0 0 1 1 2 2, rows 0 0 1.
+TEST(ExportPictureTest, ResizeBitmapTakesTheNearestSourcePixelRoundedDown) {
+  app::TRaster bitmap = app::WhiteRaster(3, 2);
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 3; ++x)
+      bitmap.Row(y)[x * app::kRgbSamples] = static_cast<std::uint8_t>(10 * y + x);
+  }
+  app::ResizeBitmap(bitmap, 7, 3);
+  ASSERT_EQ(bitmap.Width, 7);
+  ASSERT_EQ(bitmap.Height, 3);
+  const int expected[3][7] = {
+      {0, 0, 0, 1, 1, 2, 2}, {0, 0, 0, 1, 1, 2, 2}, {10, 10, 10, 11, 11, 12, 12}};
+  for (int y = 0; y < 3; ++y) {
+    for (int x = 0; x < 7; ++x) {
+      EXPECT_EQ(app_test::Pixel(bitmap, x, y)[0], expected[y][x]) << x << ", " << y;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,25 @@
+#include "qr/encode_to_grid_reference.h"
+
+#include "qr/encoder.h"
+#include "qr/error_correction_level.h"
+#include "qr/qr_code.h"
+
+namespace qr {
+
+T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding) {
+  const TErrorCorrectionLevel level(kLevelBitsL);
+  TEncoder encoder;
+  TQRCode record;
+  encoder.BuildSymbol(text, encoding, record, level);
+  // The encoder's error flag is not consulted: whatever matrix the record holds becomes the grid.
+  if (!record.Matrix()) return {};
+  const TByteMatrix& matrix = *record.Matrix();
+  const int n = matrix.Width();
+  T2DBooleanArray grid(n, std::vector<bool>(n, false));
+  for (int x = 0; x < n; ++x) {
+    for (int y = 0; y < n; ++y) grid[x][y] = matrix.Get(x, y) == 1;
+  }
+  return grid;
+}
+
+}  // namespace qr

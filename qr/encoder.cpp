@@ -1,0 +1,63 @@
+#include "qr/encoder.h"
+
+#include <optional>
+
+#include "qr/matrix_util.h"
+#include "qr/version.h"
+
+namespace qr {
+
+void TEncoder::BuildSymbol(const std::u16string& text, TQRCodeEncoding encoding, TQRCode& record,
+                           const TErrorCorrectionLevel& level) {
+  TBitArray payloadBits;
+  TBitArray headerBits;
+  const TMode mode = PickMode(text, encoding);
+  const std::u16string filtered = KeepEncodableChars(text, mode, encoding);
+  AppendPayload(filtered, mode, encoding, payloadBits);
+  AppendModeIndicator(mode, headerBits);
+
+  // The count field's width depends on the version, so the version is chosen twice: first with the
+  // width of version 1, then with the width of that first choice. The second choice is final.
+  const int size1 = CountFieldWidth(mode, *TVersion::GetVersionForNumber(1)) +
+                    headerBits.GetSize() + payloadBits.GetSize();
+  const std::optional<TVersion> first = TVersion::ChooseVersion(size1, level);
+  if (!first) {
+    FEncoderError = true;
+    return;
+  }
+  const int size2 = CountFieldWidth(mode, *first) + headerBits.GetSize() + payloadBits.GetSize();
+  const std::optional<TVersion> version = TVersion::ChooseVersion(size2, level);
+  if (!version) {
+    FEncoderError = true;
+    return;
+  }
+
+  TBitArray dataBits;
+  TBitArray codewordBits;
+  dataBits.AppendBitArray(headerBits);
+  const int count =
+      mode == qmByte ? payloadBits.GetSizeInBytes() : static_cast<int>(filtered.size());
+  AppendCharCount(count, version->GetVersionNumber(), mode, dataBits);
+  dataBits.AppendBitArray(payloadBits);
+  const TECBlocks& blocks = version->GetECBlocksForLevel(level);
+  const int numDataBytes = version->GetTotalCodewords() - blocks.GetTotalECCodewords();
+  CloseAndPad(numDataBytes, dataBits);
+  InterleaveBlocks(dataBits, version->GetTotalCodewords(), numDataBytes, blocks.GetNumBlocks(),
+                   codewordBits);
+
+  record.SetECLevel(level);
+  record.SetMode(mode);
+  record.SetVersion(version->GetVersionNumber());
+  const int dimension = version->GetDimensionForVersion();
+  {
+    // The scratch matrix ends up holding the trial of the last mask, whatever mask wins.
+    TByteMatrix scratch(dimension, dimension);
+    record.SetMaskPattern(SelectMask(codewordBits, level, record.Version(), scratch));
+  }
+  TByteMatrix matrix(dimension, dimension);
+  TMatrixUtil util;
+  util.BuildMatrix(codewordBits, *record.ECLevel(), record.Version(), record.MaskPattern(), matrix);
+  record.SetMatrix(std::move(matrix));
+}
+
+}  // namespace qr

@@ -1,11 +1,13 @@
 #include "app/core/jpeg_compression.h"
 
-#include <jpeglib.h>
-
 #include <csetjmp>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
+
+// clang-format off
+#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
+#include <jpeglib.h>
+// clang-format on
 
 #include "app/core/export_error.h"
 

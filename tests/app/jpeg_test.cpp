@@ -1,17 +1,20 @@
 #include <gtest/gtest.h>
-#include <jerror.h>
-#include <jpeglib.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+// clang-format off
+#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
 
 #include "app/core/export_error.h"
 #include "app/core/export_picture.h"

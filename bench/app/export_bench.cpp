@@ -1,0 +1,74 @@
+// One export as "Gravar" makes it (preview raster -> export picture -> JPEG bytes in memory)
+// against libjpeg alone compressing the same picture with the same settings: the gap is what our
+// own code costs on top of the compression.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+// clang-format off
+#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
+#include <jpeglib.h>
+// clang-format on
+
+#include "app/core/export_picture.h"
+#include "app/core/jpeg_compression.h"
+#include "app/core/preview_raster.h"
+
+namespace {
+
+// A typical short text (402-pixel picture) and a long one (more than 1500 code units: 1000 pixels).
+const std::u16string kShortText = u"https://www.selvar.pt/clientes?id=0042&nome=João Conceição";
+const std::u16string kLongText = std::u16string(1600, u'x');
+
+const std::u16string& TextOf(const benchmark::State& state) {
+  return state.range(0) == 0 ? kShortText : kLongText;
+}
+
+void BM_Export(benchmark::State& state) {
+  const std::u16string& text = TextOf(state);
+  for (auto _ : state) {
+    const app::TRaster preview = app::PreviewRaster(text);
+    const app::TRaster picture = app::ExportPicture(preview, static_cast<int>(text.size()));
+    const std::vector<std::uint8_t> jpeg = app::CompressJpeg(picture, app::kExportJpegQuality);
+    benchmark::DoNotOptimize(jpeg.data());
+  }
+}
+
+// The library on its own, used as its documentation shows, on the picture the export makes.
+void BM_LibjpegAlone(benchmark::State& state) {
+  const std::u16string& text = TextOf(state);
+  const app::TRaster picture =
+      app::ExportPicture(app::PreviewRaster(text), static_cast<int>(text.size()));
+  for (auto _ : state) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* stream = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &stream, &size);
+    info.image_width = picture.Width;
+    info.image_height = picture.Height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, app::kExportJpegQuality, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+      JSAMPROW row = const_cast<JSAMPROW>(picture.Row(static_cast<int>(info.next_scanline)));
+      jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    benchmark::DoNotOptimize(stream);
+    std::free(stream);
+  }
+}
+
+// Argument 0: the 402-pixel picture; 1: the 1000-pixel picture.
+BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LibjpegAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -7,48 +7,73 @@ namespace {
 
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
-// Length of the well-formed sequence starting at bytes[i] and its scalar value, or 0 when the
-// sequence is ill-formed (RFC 3629, section 4).
-std::size_t NextScalar(std::string_view bytes, std::size_t i, char32_t& scalar) {
+// Outcome of reading one sequence at bytes[i]: Length > 0 when it is well-formed (RFC 3629,
+// section 4), with its scalar value; else Length == 0, Valid counts the bytes that began it
+// correctly (its maximal valid prefix) and Truncated tells that the bytes ran out inside it.
+struct TSequence {
+  std::size_t Length = 0;
+  std::size_t Valid = 0;
+  bool Truncated = false;
+  char32_t Scalar = 0;
+};
+
+TSequence ReadSequence(std::string_view bytes, std::size_t i) {
   const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(bytes[k]); };
   const std::uint8_t b0 = byte(i);
+  TSequence sequence;
   if (b0 < 0x80) {
-    scalar = b0;
-    return 1;
+    sequence.Length = 1;
+    sequence.Scalar = b0;
+    return sequence;
   }
   std::size_t length;
   std::uint8_t low = 0x80, high = 0xBF;  // allowed range of the second byte
   if (b0 >= 0xC2 && b0 <= 0xDF) {
     length = 2;
-    scalar = b0 & 0x1F;
+    sequence.Scalar = b0 & 0x1F;
   } else if (b0 >= 0xE0 && b0 <= 0xEF) {
     length = 3;
-    scalar = b0 & 0x0F;
+    sequence.Scalar = b0 & 0x0F;
     if (b0 == 0xE0) low = 0xA0;   // no overlong forms
     if (b0 == 0xED) high = 0x9F;  // no surrogates
   } else if (b0 >= 0xF0 && b0 <= 0xF4) {
     length = 4;
-    scalar = b0 & 0x07;
+    sequence.Scalar = b0 & 0x07;
     if (b0 == 0xF0) low = 0x90;   // no overlong forms
     if (b0 == 0xF4) high = 0x8F;  // nothing above U+10FFFF
   } else {
-    return 0;
+    return sequence;
   }
-  if (i + length > bytes.size()) return 0;
+  sequence.Valid = 1;
   for (std::size_t k = 1; k < length; ++k) {
+    if (i + k >= bytes.size()) {
+      sequence.Truncated = true;
+      return sequence;
+    }
     const std::uint8_t b = byte(i + k);
-    if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return 0;
-    scalar = (scalar << 6) | (b & 0x3F);
+    if (k == 1 ? (b < low || b > high) : (b < 0x80 || b > 0xBF)) return sequence;
+    sequence.Scalar = (sequence.Scalar << 6) | (b & 0x3F);
+    sequence.Valid = k + 1;
   }
-  return length;
+  sequence.Length = length;
+  return sequence;
+}
+
+void AppendScalar(char32_t scalar, std::u16string& text) {
+  if (scalar < 0x10000) {
+    text.push_back(static_cast<char16_t>(scalar));
+  } else {
+    scalar -= 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
+  }
 }
 
 }  // namespace
 
 bool IsWellFormedUtf8(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
-    char32_t scalar;
-    const std::size_t length = NextScalar(bytes, i, scalar);
+    const std::size_t length = ReadSequence(bytes, i).Length;
     if (length == 0) return false;
     i += length;
   }
@@ -59,19 +84,29 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
   std::u16string text;
   text.reserve(bytes.size());
   for (std::size_t i = 0; i < bytes.size();) {
-    char32_t scalar;
-    const std::size_t length = NextScalar(bytes, i, scalar);
-    if (length == 0) return std::nullopt;
-    i += length;
-    if (scalar < 0x10000) {
-      text.push_back(static_cast<char16_t>(scalar));
-    } else {
-      scalar -= 0x10000;
-      text.push_back(static_cast<char16_t>(0xD800 + (scalar >> 10)));
-      text.push_back(static_cast<char16_t>(0xDC00 + (scalar & 0x3FF)));
-    }
+    const TSequence sequence = ReadSequence(bytes, i);
+    if (sequence.Length == 0) return std::nullopt;
+    i += sequence.Length;
+    AppendScalar(sequence.Scalar, text);
   }
   return text;
+}
+
+std::size_t AppendUtf8Replacing(std::string_view bytes, bool atEnd, std::u16string& text) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const TSequence sequence = ReadSequence(bytes, i);
+    if (sequence.Length > 0) {
+      AppendScalar(sequence.Scalar, text);
+      i += sequence.Length;
+    } else if (sequence.Truncated && !atEnd) {
+      break;
+    } else {
+      text.push_back(static_cast<char16_t>(kReplacementCharacter));
+      i += sequence.Valid > 0 ? sequence.Valid : 1;
+    }
+  }
+  return i;
 }
 
 std::string EncodeUtf8(std::u16string_view text) {

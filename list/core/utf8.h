@@ -14,6 +14,11 @@ bool IsWellFormedUtf8(std::string_view bytes);
 // Strict decoding: nullopt when the bytes are not well-formed UTF-8.
 std::optional<std::u16string> DecodeUtf8(std::string_view bytes);
 
+// Lenient decoding onto text: each ill-formed sequence (its longest valid beginning, or one byte)
+// becomes one U+FFFD. Unless atEnd, a sequence cut off by the end of bytes is left for the next
+// call. Returns the number of bytes used.
+std::size_t AppendUtf8Replacing(std::string_view bytes, bool atEnd, std::u16string& text);
+
 // A lone surrogate has no UTF-8 form; it is written as U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 

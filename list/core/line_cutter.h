@@ -1,0 +1,34 @@
+#pragma once
+// Cuts an imported list file's text into lines, piece by piece: a line ends at CR LF, at a lone
+// LF and at a lone CR; a NUL character ends the text; a line break at the very end adds no
+// empty line.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace list {
+
+class TLineCutter {
+ public:
+  using TLineSink = std::function<void(std::u16string_view line)>;
+
+  explicit TLineCutter(TLineSink onLine) : FOnLine(std::move(onLine)) {}
+
+  // Cuts the next piece of text, which may end inside a line or between CR and LF. Returns
+  // false once a NUL has ended the text; later pieces are ignored.
+  bool Cut(std::u16string_view text);
+
+  // Ends the text: the unfinished last line, if it is not empty, is the last line.
+  void Finish();
+
+ private:
+  void EndText();
+
+  TLineSink FOnLine;
+  std::u16string FLine;   // the unfinished line
+  bool FAfterCR = false;  // the previous piece ended with CR, so a leading LF belongs to it
+  bool FEnded = false;
+};
+
+}  // namespace list

@@ -1,0 +1,30 @@
+#include "list/core/line_normalisation.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "list/core/ansi_code_page.h"
+#include "list/core/utf8.h"
+
+namespace list {
+namespace {
+
+constexpr char16_t kFirstNonAscii = 0x80;
+
+}  // namespace
+
+void NormaliseImportLine(std::u16string& line) {
+  // An ASCII character gives its own byte and every other character a byte of 0x80 or more, or
+  // a best-fit ASCII byte: only lines with a non-ASCII character can change.
+  if (std::all_of(line.begin(), line.end(), [](char16_t c) { return c < kFirstNonAscii; })) {
+    return;
+  }
+  const std::string bytes = Utf16ToAnsi(line);
+  if (std::all_of(bytes.begin(), bytes.end(),
+                  [](char b) { return static_cast<unsigned char>(b) < kFirstNonAscii; })) {
+    return;
+  }
+  if (std::optional<std::u16string> decoded = DecodeUtf8(bytes)) line = *std::move(decoded);
+}
+
+}  // namespace list

@@ -1,0 +1,53 @@
+#pragma once
+// Reading a list file as the import does. The bytes are decoded by their byte-order mark
+// (EF BB BF UTF-8, FF FE UTF-16LE, FE FF UTF-16BE, none: ANSI), cut into lines (CR LF, LF, CR;
+// a NUL ends the text), each line normalised (line_normalisation.h) and split at its first
+// separator. Lines without a separator, and lines whose file name or text is blank, are skipped;
+// the others give their file name and text untrimmed, with character 11 turned back into CR LF.
+// Bad bytes never stop the reading: ill-formed UTF-8 after a UTF-8 mark gives U+FFFD for each bad
+// sequence, and the odd last byte of a UTF-16 file gives U+FFFD.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "list/core/line_cutter.h"
+#include "list/core/list_row.h"
+#include "list/core/text_decoder.h"
+
+namespace list {
+
+// The import's reading, fed with the file's bytes piece by piece.
+class TImportRowReader {
+ public:
+  TImportRowReader(char16_t separator, TRowSink onRow);
+
+  // Reads the next bytes; returns false once a NUL has ended the text (more bytes are ignored).
+  bool Feed(std::string_view bytes);
+
+  // Ends the file; the last line without a line break gives its row here.
+  void Finish();
+
+ private:
+  void Begin(std::u16string& text);
+  void OnLine(std::u16string_view line);
+
+  char16_t FSeparator;
+  TRowSink FOnRow;
+  std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
+  std::optional<TTextDecoder> FDecoder;
+  TLineCutter FCutter;
+  std::u16string FText, FLine, FFileName, FRowText;  // buffers kept from line to line
+};
+
+// Calls onRow for every row of the list file at path. Throws TFileError when the file cannot be
+// read; rows given before the failure stay given.
+void ReadImportRows(const std::filesystem::path& path, char16_t separator, const TRowSink& onRow);
+
+// Every row of the list file at path, in file order, without any limit on their number: the
+// reader of the command line. Throws TFileError.
+std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator);
+
+}  // namespace list

@@ -35,7 +35,6 @@ constexpr int kAlignmentPattern[kAlignmentSide * kAlignmentSide] = {
     1, 1, 1, 1, 1,
 };
 
-constexpr int kFormatInfoLength = 15;
 constexpr int kFormatDataLength = 5;     // 2 level bits and 3 mask bits
 constexpr int kFormatGenerator = 0x537;  // x^10 + x^8 + x^5 + x^4 + x^2 + x + 1
 constexpr int kFormatMask = 0x5412;      // 101010000010010
@@ -44,7 +43,7 @@ constexpr int kVersionNumberLength = 6;
 constexpr int kVersionGenerator = 0x1F25;  // x^12 + x^11 + x^10 + x^9 + x^8 + x^5 + x^2 + 1
 
 // Cells (X, Y) of the first copy of the format information, bit 0 (least significant) first.
-constexpr std::array<std::array<int, 2>, kFormatInfoLength> kFormatInfoPositions = {{
+constexpr std::array<TCell, kFormatInfoLength> kFormatInfoPositions = {{
     {8, 0},
     {8, 1},
     {8, 2},
@@ -190,20 +189,27 @@ void TMatrixUtil::BuildVersionBits(int version, TBitArray& bits) {
   if (bits.GetSize() != kVersionInfoLength) FMatrixUtilError = true;
 }
 
+std::array<TCell, 2 * kFormatInfoLength> TMatrixUtil::FormatInfoCells(int side) {
+  std::array<TCell, 2 * kFormatInfoLength> cells;
+  for (int i = 0; i < kFormatInfoLength; ++i) {
+    cells[i] = kFormatInfoPositions[i];
+    // Second copy: bits 0 to 7 along row 8 from the right edge leftwards, bits 8 to 14 down
+    // column 8 over the last seven rows.
+    cells[kFormatInfoLength + i] =
+        i < 8 ? TCell{side - 1 - i, 8} : TCell{8, side - kFormatInfoLength + i};
+  }
+  return cells;
+}
+
 void TMatrixUtil::PlaceFormatInfo(const TErrorCorrectionLevel& ecLevel, int maskPattern,
                                   TByteMatrix& matrix) {
   TBitArray bits;
   BuildFormatBits(ecLevel, maskPattern, bits);
-  const int w = matrix.Width();
-  const int h = matrix.Height();
+  const std::array<TCell, 2 * kFormatInfoLength> cells = FormatInfoCells(matrix.Width());
   for (int i = 0; i < bits.GetSize(); ++i) {
     const bool bit = bits.Get(bits.GetSize() - 1 - i);  // bit i counted from the least significant
-    matrix.SetBoolean(kFormatInfoPositions[i][0], kFormatInfoPositions[i][1], bit);
-    if (i < 8) {
-      matrix.SetBoolean(w - 1 - i, 8, bit);
-    } else {
-      matrix.SetBoolean(8, h - kFormatInfoLength + i, bit);
-    }
+    matrix.SetBoolean(cells[i].x, cells[i].y, bit);
+    matrix.SetBoolean(cells[kFormatInfoLength + i].x, cells[kFormatInfoLength + i].y, bit);
   }
 }
 

@@ -3,11 +3,20 @@
 // the dark module, format and version information and the masked data bits, all placed as
 // ISO/IEC 18004 places them for Model 2 symbols.
 
+#include <array>
+
 #include "qr/bit_array.h"
 #include "qr/byte_matrix.h"
 #include "qr/error_correction_level.h"
 
 namespace qr {
+
+inline constexpr int kFormatInfoLength = 15;
+
+struct TCell {
+  int x;  // column
+  int y;  // row
+};
 
 class TMatrixUtil {
  public:
@@ -41,6 +50,10 @@ class TMatrixUtil {
   // Bits needed to write value: 0 for 0, 1 for 1, 11 for 1335.
   static int BitLength(int value);
   static bool IsFree(int value) { return value == -1; }
+  // Where the format information goes in a symbol of that side: entry i takes bit i (counted from
+  // the least significant) in the first copy, entry kFormatInfoLength + i the same bit in the
+  // second.
+  static std::array<TCell, 2 * kFormatInfoLength> FormatInfoCells(int side);
 
  private:
   // Writes a width x height block of cells row by row with its top-left cell at (x, y); stops at

@@ -1,0 +1,86 @@
+#pragma once
+// One row or column of a symbol as NW 64-bit words: bit i of the line (cell i) is bit i % 64 of
+// word i / 64. Bits at and beyond the symbol's side are kept 0. The penalty rules run on these
+// lines a word at a time instead of a cell at a time.
+
+#include <bit>
+#include <cstdint>
+
+namespace qr {
+
+template <int NW>
+struct TBitLine {
+  std::uint64_t w[NW];
+};
+
+// Cell i of the result is cell i + k of the line (cells past the end read as 0); 0 < k < 64.
+template <int K, int NW>
+TBitLine<NW> ShiftTowardStart(const TBitLine<NW>& line) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) {
+    result.w[w] = line.w[w] >> K;
+    if (w + 1 < NW) result.w[w] |= line.w[w + 1] << (64 - K);
+  }
+  return result;
+}
+
+// Cell i of the result is cell i - k of the line (cells before the start read as 0); 0 < k < 64.
+template <int K, int NW>
+TBitLine<NW> ShiftTowardEnd(const TBitLine<NW>& line) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) {
+    result.w[w] = line.w[w] << K;
+    if (w > 0) result.w[w] |= line.w[w - 1] >> (64 - K);
+  }
+  return result;
+}
+
+template <int NW>
+TBitLine<NW> operator&(const TBitLine<NW>& a, const TBitLine<NW>& b) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] & b.w[w];
+  return result;
+}
+
+template <int NW>
+TBitLine<NW> operator|(const TBitLine<NW>& a, const TBitLine<NW>& b) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] | b.w[w];
+  return result;
+}
+
+template <int NW>
+TBitLine<NW> operator^(const TBitLine<NW>& a, const TBitLine<NW>& b) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] ^ b.w[w];
+  return result;
+}
+
+template <int NW>
+TBitLine<NW> operator~(const TBitLine<NW>& a) {
+  TBitLine<NW> result;
+  for (int w = 0; w < NW; ++w) result.w[w] = ~a.w[w];
+  return result;
+}
+
+template <int NW>
+int PopCount(const TBitLine<NW>& a) {
+  int count = 0;
+  for (int w = 0; w < NW; ++w) count += std::popcount(a.w[w]);
+  return count;
+}
+
+// Cells 0 to length - 1 set.
+template <int NW>
+TBitLine<NW> FirstCells(int length) {
+  TBitLine<NW> result{};
+  for (int w = 0; w < NW; ++w) {
+    const int inWord = length - 64 * w;
+    result.w[w] = inWord >= 64  ? ~std::uint64_t{0}
+                  : inWord <= 0 ? 0
+                                : (std::uint64_t{1} << inWord) - 1;
+  }
+  return result;
+}
+
+}  // namespace qr

@@ -1,0 +1,97 @@
+#include "qr/board_penalty.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "qr/bit_line.h"
+
+namespace qr {
+namespace {
+
+constexpr int kRunPenaltyPerRun = 2;  // a run of L >= 5 scores L - 2: one per 5-window, plus 2
+constexpr int kBlockPenalty = 3;
+constexpr int kFinderLikePenalty = 40;
+
+template <int NW>
+TBitLine<NW> LineAt(const std::uint64_t* lines, int index) {
+  TBitLine<NW> line;
+  for (int w = 0; w < NW; ++w) line.w[w] = lines[index * NW + w];
+  return line;
+}
+
+// Cells i where cell i equals cell i + 1, within the line.
+template <int NW>
+TBitLine<NW> EqualNeighbours(const TBitLine<NW>& line, const TBitLine<NW>& validPairs) {
+  return ~(line ^ ShiftTowardStart<1>(line)) & validPairs;
+}
+
+// Rule 1 on one line. A window of five equal cells starts at every cell i whose next four
+// neighbour pairs are equal; a run of L cells holds L - 4 windows and scores L - 2.
+template <int NW>
+int RunPenalty(const TBitLine<NW>& equal) {
+  const TBitLine<NW> windows =
+      equal & ShiftTowardStart<1>(equal) & ShiftTowardStart<2>(equal) & ShiftTowardStart<3>(equal);
+  const TBitLine<NW> firstWindows = windows & ~ShiftTowardEnd<1>(windows);
+  return PopCount(windows) + kRunPenaltyPerRun * PopCount(firstWindows);
+}
+
+// Rule 3 on one line: 1 0 1 1 1 0 1 at cell x, with cells x + 7..x + 10 or x - 4..x - 1 light
+// and inside the symbol.
+template <int NW>
+int FinderLikeCount(const TBitLine<NW>& line, const TBitLine<NW>& valid) {
+  const TBitLine<NW> pattern = line & ~ShiftTowardStart<1>(line) & ShiftTowardStart<2>(line) &
+                               ShiftTowardStart<3>(line) & ShiftTowardStart<4>(line) &
+                               ~ShiftTowardStart<5>(line) & ShiftTowardStart<6>(line);
+  const TBitLine<NW> light = ~line & valid;
+  const TBitLine<NW> lightAfter = ShiftTowardStart<7>(light) & ShiftTowardStart<8>(light) &
+                                  ShiftTowardStart<9>(light) & ShiftTowardStart<10>(light);
+  const TBitLine<NW> lightBefore = ShiftTowardEnd<1>(light) & ShiftTowardEnd<2>(light) &
+                                   ShiftTowardEnd<3>(light) & ShiftTowardEnd<4>(light);
+  return PopCount(pattern & (lightAfter | lightBefore));
+}
+
+template <int NW>
+int Penalty(const std::uint64_t* rows, const std::uint64_t* columns, int side) {
+  const TBitLine<NW> valid = FirstCells<NW>(side);
+  const TBitLine<NW> validPairs = FirstCells<NW>(side - 1);
+  int runs = 0;
+  int blocks = 0;
+  int finderLike = 0;
+  int dark = 0;
+  TBitLine<NW> previousRow{};
+  TBitLine<NW> previousEqual{};
+  for (int y = 0; y < side; ++y) {
+    const TBitLine<NW> row = LineAt<NW>(rows, y);
+    const TBitLine<NW> equal = EqualNeighbours(row, validPairs);
+    runs += RunPenalty(equal);
+    finderLike += FinderLikeCount(row, valid);
+    dark += PopCount(row);
+    if (y > 0) blocks += PopCount(equal & previousEqual & ~(row ^ previousRow));
+    previousRow = row;
+    previousEqual = equal;
+  }
+  for (int x = 0; x < side; ++x) {
+    const TBitLine<NW> column = LineAt<NW>(columns, x);
+    runs += RunPenalty(EqualNeighbours(column, validPairs));
+    finderLike += FinderLikeCount(column, valid);
+  }
+  const double ratio = static_cast<double>(dark) / (side * side);
+  const int balance = static_cast<int>(std::nearbyint(std::abs(ratio * 100 - 50) / 50));
+  return runs + kBlockPenalty * blocks + kFinderLikePenalty * finderLike + balance;
+}
+
+}  // namespace
+
+int BoardPenalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int words) {
+  assert(words >= 1 && words <= 3 && side <= 64 * words);
+  switch (words) {
+    case 1:
+      return Penalty<1>(rows, columns, side);
+    case 2:
+      return Penalty<2>(rows, columns, side);
+    default:
+      return Penalty<3>(rows, columns, side);
+  }
+}
+
+}  // namespace qr

@@ -1,0 +1,13 @@
+#pragma once
+// The four penalty rules of the mask choice, word-parallel over a symbol held as bit lines: the
+// rows (cell x of row y = bit x of line y) and the same symbol transposed (cell y of column x = bit
+// y of line x). Scores equal TEncoder::MaskPenalty on the same symbol.
+
+#include <cstdint>
+
+namespace qr {
+
+// rows and columns each hold side lines of words 64-bit words; words is 1, 2 or 3.
+int BoardPenalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int words);
+
+}  // namespace qr

@@ -1,0 +1,26 @@
+#pragma once
+// The production path's first half: from text and encoding straight to the version and its data
+// codewords (mode indicator, count, payload, terminator, pad), written byte by byte instead of bit
+// by bit. Same mode choice, filtering, two-step version choice and padding as TEncoder.
+
+#include <optional>
+#include <string>
+
+#include "qr/bit_array.h"
+#include "qr/qr_code_symbol.h"
+
+namespace qr {
+
+struct TDataCodewords {
+  int version;
+  TByteArray codewords;  // exactly the version's data codewords at level L
+};
+
+// None when no version holds the data at level L.
+std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
+                                                 TQRCodeEncoding encoding);
+
+// Data codewords of a version at level L: 19 for version 1 up to 2956 for version 40.
+int DataCapacityAtLevelL(int version);
+
+}  // namespace qr

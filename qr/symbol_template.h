@@ -1,0 +1,37 @@
+#pragma once
+// What every symbol of one version shares, worked out once per version and then kept for the life
+// of the program: the function patterns with the format information of each mask, the cells that
+// take data and the order in which the data bits fill them. Held as bit lines, once by rows and
+// once by columns, ready for the word-parallel mask trials.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "qr/mask_util.h"
+
+namespace qr {
+
+struct TDataCell {
+  std::uint8_t x;  // column
+  std::uint8_t y;  // row
+};
+
+struct TSymbolTemplate {
+  int side;   // modules per side
+  int words;  // 64-bit words per line
+  // Dark function modules, format information of mask m included: row y is words [y * words, ...),
+  // column x likewise in the column board.
+  std::array<std::vector<std::uint64_t>, kMaskPatternCount> functionRows;
+  std::array<std::vector<std::uint64_t>, kMaskPatternCount> functionColumns;
+  // The cells that take data (and remainder) bits, which masks invert.
+  std::vector<std::uint64_t> dataRows;
+  std::vector<std::uint64_t> dataColumns;
+  // Data cells in the order the codeword bits fill them; cells past the last bit stay light.
+  std::vector<TDataCell> dataOrder;
+};
+
+// The template of a version 1..40, built on first use; safe to call from several threads at once.
+const TSymbolTemplate& SymbolTemplate(int version);
+
+}  // namespace qr

@@ -1,0 +1,41 @@
+#pragma once
+// Scripted dialogs: each file or folder dialog takes the next answer queued for it (nullopt =
+// cancel) and records how it was asked; every message box is recorded instead of shown.
+
+#include <QString>
+#include <deque>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "app/ui/dialogs.h"
+
+struct FakeDialogs : ui::TDialogs {
+  std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;
+  std::vector<ui::TFileDialogOptions> saveAsked, openAsked;
+  int folderAsked = 0;
+  std::vector<QString> messages, errors;
+
+  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
+    saveAsked.push_back(options);
+    return Next(saveAnswers);
+  }
+  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions& options) override {
+    openAsked.push_back(options);
+    return Next(openAnswers);
+  }
+  std::optional<QString> ExistingFolder(QWidget*) override {
+    ++folderAsked;
+    return Next(folderAnswers);
+  }
+  void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
+  void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+
+ private:
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};

@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "app/ui/radio_group.h"
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+#include "fake_dialogs.h"
+
+namespace {
+
+constexpr char16_t kPlaceholderWithBreak[] = u"digita aqui o texto para o código\r\n";
+
+struct MainWindowTest : testing::Test {
+  FakeDialogs dialogs;
+  ui::TForm1 form{dialogs};
+  QTemporaryDir folder;
+
+  void SetUp() override {
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+  void ChooseMode(int item) {
+    form.rbSel->Item(item)->click();
+  }
+  QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
+};
+
+std::uintmax_t FileSize(const QString& path) {
+  return std::filesystem::file_size(path.toStdString());
+}
+
+TEST_F(MainWindowTest, StartsInSingleModeWithThePlaceholderAndItsSymbol) {
+  EXPECT_EQ(form.windowTitle(), "Selvar QR Code");
+  EXPECT_EQ(form.Memo1->Text(), kPlaceholderWithBreak);
+  EXPECT_EQ(form.sTC->text(), "35 / 2000");
+  EXPECT_EQ(form.TextLength, 35);
+  EXPECT_EQ(form.height(), ui::TForm1::kSingleModeClientHeight);
+  EXPECT_FALSE(form.Panel4->isVisible());
+  EXPECT_FALSE(form.bDados->isVisible());
+  EXPECT_FALSE(form.bPasta->isVisible());
+  EXPECT_TRUE(form.bGravar->isEnabled());
+  EXPECT_FALSE(form.bGerar->isEnabled());
+  EXPECT_EQ(form.StatusPanel1->text(), "Selvar QR Code");
+  EXPECT_FALSE(form.StatusPanel2->text().isEmpty());
+  // 35 bytes of UTF-8 in byte mode need version 3: 29 modules and a quiet zone of 2 each side.
+  EXPECT_EQ(form.QRCodeBitmap().Width, 33);
+  // The panels end at y = 418, directly above the button bar.
+  EXPECT_LE(form.Panel2->geometry().bottom() + 1, form.Panel3->geometry().top());
+  EXPECT_EQ(form.Panel3->geometry().bottom() + 1, form.StatusBar1->geometry().top());
+}
+
+TEST_F(MainWindowTest, ModesChangeHeightBarsAndButtonsButNeverGerar) {
+  for (bool gerarEnabled : {false, true}) {
+    form.bGerar->setEnabled(gerarEnabled);
+    ChooseMode(1);
+    EXPECT_EQ(form.height(),
+              ui::TForm1::kSingleModeClientHeight + ui::TForm1::kBatchModeExtraHeight);
+    EXPECT_TRUE(form.Panel4->isVisible());
+    EXPECT_TRUE(form.bDados->isVisible());
+    EXPECT_TRUE(form.bPasta->isVisible());
+    EXPECT_FALSE(form.bGravar->isEnabled());
+    EXPECT_EQ(form.Panel4->geometry().bottom() + 1, form.Panel3->geometry().top());
+    EXPECT_LE(form.Panel2->geometry().bottom() + 1, form.Panel4->geometry().top());
+    EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
+    ChooseMode(0);
+    EXPECT_EQ(form.height(), ui::TForm1::kSingleModeClientHeight);
+    EXPECT_FALSE(form.Panel4->isVisible());
+    EXPECT_TRUE(form.bGravar->isEnabled());
+    EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
+  }
+}
+
+TEST_F(MainWindowTest, CounterFollowsTypingAndStopsAtTwoThousand) {
+  form.Memo1->selectAll();
+  QTest::keyClick(form.Memo1, Qt::Key_Delete);
+  EXPECT_EQ(form.sTC->text(), "0 / 2000");
+  EXPECT_EQ(form.TextLength, 0);
+  EXPECT_EQ(form.QRCodeBitmap().Width, 25);  // the empty text is still a version 1 symbol
+
+  QTest::keyClicks(form.Memo1, "ab");
+  QTest::keyClick(form.Memo1, Qt::Key_Return);
+  EXPECT_EQ(form.Memo1->Text(), u"ab\r\n");
+  EXPECT_EQ(form.sTC->text(), "4 / 2000");
+
+  // A paste is cut to fit; a line break that does not fit whole is left out.
+  QApplication::clipboard()->setText(QString(1995, u'x') + "\nyz");
+  form.Memo1->paste();
+  EXPECT_EQ(form.TextLength, 1999);
+  QTest::keyClick(form.Memo1, Qt::Key_Return);  // would make 2001
+  EXPECT_EQ(form.TextLength, 1999);
+  QTest::keyClicks(form.Memo1, "pq");
+  EXPECT_EQ(form.sTC->text(), "2000 / 2000");
+  EXPECT_EQ(form.Memo1->Text().back(), u'p');
+}
+
+TEST_F(MainWindowTest, TextSetByTheProgramMayBeLongerAndFitsNoSymbol) {
+  form.Memo1->SetText(std::u16string(2500, u'ç'));
+  EXPECT_EQ(form.sTC->text(), "2500 / 2000");
+  const app::TRaster& raster = form.QRCodeBitmap();
+  ASSERT_EQ(raster.Width, 4);
+  ASSERT_EQ(raster.Height, 4);
+  for (std::uint8_t sample : raster.Rgb) EXPECT_EQ(sample, 255);
+  EXPECT_TRUE(form.StatusPanel2->text().contains("2953")) << form.StatusPanel2->text().toStdString();
+}
+
+TEST_F(MainWindowTest, SettingTheSameTextRunsNoChange) {
+  int changes = 0;
+  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, [&] { ++changes; });
+  form.Memo1->SetText(kPlaceholderWithBreak);
+  EXPECT_EQ(changes, 0);
+  form.Memo1->SetText(u"outro");
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
+  dialogs.saveAnswers = {std::nullopt, PathIn("a.jpg"), PathIn("a.jpg")};
+  form.bGravar->click();
+  ASSERT_EQ(dialogs.saveAsked.size(), 1u);
+  EXPECT_TRUE(dialogs.saveAsked[0].title.isEmpty());
+  EXPECT_EQ(dialogs.saveAsked[0].filter, "Jpeg files (*.jpg)");
+  EXPECT_EQ(dialogs.saveAsked[0].defaultSuffix, "jpg");
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_TRUE(dialogs.messages.empty());
+
+  form.bGravar->click();
+  EXPECT_EQ(form.Image1().Width, 402);
+  const auto first = FileSize(PathIn("a.jpg"));
+  form.Memo1->SetText(std::u16string(801, u'7'));
+  form.bGravar->click();  // the same name again: replaced, without a question
+  EXPECT_EQ(form.Image1().Width, 600);
+  EXPECT_NE(FileSize(PathIn("a.jpg")), first);
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(MainWindowTest, AFileThatCannotBeCreatedShowsTheErrorBox) {
+  const QString path = PathIn("missing/x.jpg");
+  dialogs.saveAnswers = {path};
+  form.bGravar->click();
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0],
+            "Cannot create file \"" + path + "\". No such file or directory.");
+}
+
+TEST_F(MainWindowTest, SairEndsTheProgram) {
+  bool timedOut = false;
+  QTimer::singleShot(0, form.bSair, &QPushButton::click);
+  QTimer::singleShot(5000, qApp, [&] {  // the watchdog, should "Sair" not end the loop
+    timedOut = true;
+    QCoreApplication::quit();
+  });
+  QApplication::exec();
+  EXPECT_FALSE(timedOut);
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+}  // namespace

@@ -1,9 +1,7 @@
 #include "app/core/export_picture.h"
 
-#include <utility>
-
+#include "app/core/nearest_neighbour.h"
 #include "app/core/paint_area.h"
-#include "app/core/stretch_draw.h"
 
 namespace app {
 namespace {
@@ -21,6 +19,11 @@ constexpr TSizeStep kSizeSteps[] = {
     {801, 600},
 };
 
+TPixelMaps ResizeMaps(TSize from, TSize to) {
+  return {StretchMap(from.Width, to.Width, to.Width),
+          StretchMap(from.Height, to.Height, to.Height)};
+}
+
 }  // namespace
 
 TSize ExportSize(int textLength) {
@@ -31,16 +34,14 @@ TSize ExportSize(int textLength) {
 }
 
 void ResizeBitmap(TRaster& bitmap, int width, int height) {
-  TRaster stretched = WhiteRaster(width, height);
-  StretchDraw(bitmap, stretched, width, height);
-  bitmap = std::move(stretched);
+  bitmap = MapPicture(bitmap, ResizeMaps({bitmap.Width, bitmap.Height}, {width, height}));
 }
 
 TRaster ExportPicture(const TRaster& preview, int textLength) {
-  TRaster picture = PaintPreviewArea(preview, kPaintAreaSize);
-  const TSize size = ExportSize(textLength);
-  if (size != kPaintAreaSize) ResizeBitmap(picture, size.Width, size.Height);
-  return picture;
+  // Drawing the area and resizing it are both lookups per axis; their composition gives the
+  // resized picture without drawing the area first.
+  const TPixelMaps paint = PaintMaps({preview.Width, preview.Height}, kPaintAreaSize);
+  return MapPicture(preview, Compose(ResizeMaps(kPaintAreaSize, ExportSize(textLength)), paint));
 }
 
 }  // namespace app

@@ -15,7 +15,8 @@ TSize ExportSize(int textLength);
 // Replaces bitmap by a copy of itself stretched nearest-neighbour to width x height.
 void ResizeBitmap(TRaster& bitmap, int width, int height);
 
-// The preview area drawn from the preview raster, then resized to ExportSize(textLength).
+// The preview area drawn from the preview raster, then resized to ExportSize(textLength): the
+// same pixels as PaintPreviewArea followed by ResizeBitmap, made in one pass.
 TRaster ExportPicture(const TRaster& preview, int textLength);
 
 }  // namespace app

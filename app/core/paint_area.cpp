@@ -2,8 +2,6 @@
 
 #include <limits>
 
-#include "app/core/stretch_draw.h"
-
 namespace app {
 
 // The drawn sides must come out as an extended-precision product of the double scale, not as a
@@ -19,12 +17,15 @@ TSize DrawnSize(TSize raster, TSize area) {
   return {static_cast<int>(width), static_cast<int>(height)};
 }
 
+TPixelMaps PaintMaps(TSize raster, TSize area) {
+  const bool empty = raster.Width < 1 || raster.Height < 1;
+  const TSize drawn = empty ? TSize{} : DrawnSize(raster, area);
+  return {StretchMap(raster.Width, drawn.Width, area.Width),
+          StretchMap(raster.Height, drawn.Height, area.Height)};
+}
+
 TRaster PaintPreviewArea(const TRaster& raster, TSize area) {
-  TRaster painted = WhiteRaster(area.Width, area.Height);
-  if (raster.Empty()) return painted;
-  const TSize drawn = DrawnSize({raster.Width, raster.Height}, area);
-  StretchDraw(raster, painted, drawn.Width, drawn.Height);
-  return painted;
+  return MapPicture(raster, PaintMaps({raster.Width, raster.Height}, area));
 }
 
 }  // namespace app

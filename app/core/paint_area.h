@@ -1,6 +1,7 @@
 #pragma once
 // The drawing rule of the preview area: the raster enlarged from the top-left corner on white.
 
+#include "app/core/nearest_neighbour.h"
 #include "app/core/raster.h"
 
 namespace app {
@@ -13,8 +14,11 @@ constexpr TSize kPaintAreaSize{402, 402};
 // side is raster side x scale formed with a 64-bit mantissa, then truncated toward zero.
 TSize DrawnSize(TSize raster, TSize area);
 
-// The whole area as drawn: white, with the raster stretched nearest-neighbour into the rectangle
-// (0, 0)-DrawnSize; an empty raster leaves the area white.
+// Which raster pixel each area pixel shows: the raster stretched nearest-neighbour into the
+// rectangle (0, 0)-DrawnSize, white outside it; all white for an empty raster.
+TPixelMaps PaintMaps(TSize raster, TSize area);
+
+// The whole area as drawn by PaintMaps.
 TRaster PaintPreviewArea(const TRaster& raster, TSize area);
 
 }  // namespace app

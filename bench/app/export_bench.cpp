@@ -67,8 +67,34 @@ void BM_LibjpegAlone(benchmark::State& state) {
   }
 }
 
+// The three steps of BM_Export on their own, to show where its time goes.
+void BM_PreviewRaster(benchmark::State& state) {
+  const std::u16string& text = TextOf(state);
+  for (auto _ : state) benchmark::DoNotOptimize(app::PreviewRaster(text).Rgb.data());
+}
+
+void BM_ExportPicture(benchmark::State& state) {
+  const std::u16string& text = TextOf(state);
+  const app::TRaster preview = app::PreviewRaster(text);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(app::ExportPicture(preview, static_cast<int>(text.size())).Rgb.data());
+  }
+}
+
+void BM_CompressJpeg(benchmark::State& state) {
+  const std::u16string& text = TextOf(state);
+  const app::TRaster picture =
+      app::ExportPicture(app::PreviewRaster(text), static_cast<int>(text.size()));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(app::CompressJpeg(picture, app::kExportJpegQuality).data());
+  }
+}
+
 // Argument 0: the 402-pixel picture; 1: the 1000-pixel picture.
 BENCHMARK(BM_Export)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibjpegAlone)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PreviewRaster)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPicture)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompressJpeg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "app/core/paint_area.h"
 #include "app/core/preview_raster.h"
 #include "app_test_support.h"
 
@@ -39,6 +40,25 @@ TEST(ExportPictureTest, TextThatFitsNoSymbolGivesAWhitePictureOfItsStep) {
   EXPECT_EQ(picture.Width, 1000);
   EXPECT_EQ(picture.Height, 1000);
   EXPECT_TRUE(app_test::AllWhite(picture));
+}
+
+// The one-pass export is the two steps the window takes: draw the area, then resize it.
+TEST(ExportPictureTest, OnePassEqualsDrawingThenResizing) {
+  app::TRaster coloured = app::WhiteRaster(29, 29);
+  for (std::size_t i = 0; i < coloured.Rgb.size(); ++i)
+    coloured.Rgb[i] = static_cast<std::uint8_t>(i * 7);
+  const app::TRaster rasters[] = {app::PreviewRaster(u"Selvar"),
+                                  app::PreviewRaster(std::u16string(1400, u'z')), coloured,
+                                  app::TRaster{}};
+  for (const app::TRaster& raster : rasters) {
+    for (const int textLength : {1, 900, 1200, 1600}) {
+      app::TRaster expected = app::PaintPreviewArea(raster, app::kPaintAreaSize);
+      const app::TSize size = app::ExportSize(textLength);
+      app::ResizeBitmap(expected, size.Width, size.Height);
+      EXPECT_TRUE(app::ExportPicture(raster, textLength) == expected)
+          << raster.Width << " modules, length " << textLength;
+    }
+  }
 }
 
 // Destination pixel x takes source pixel floor(x * 3 / 7): columns 0 0 0 1 1 2 2, rows 0 0 1.

@@ -104,9 +104,9 @@ TEST(JpegTest, StreamIsBaselineJfifWithThreeComponentsAndUnitQuantisers) {
   EXPECT_TRUE(HasMarker(stream, 0xC0));
 }
 
-// zbarimg prints the payload bytes as they are and ends them with one line feed.
+// With --raw -Sbinary, zbarimg prints the payload bytes exactly, with no line feed after them.
 std::string Scan(const std::string& path) {
-  const std::string command = "zbarimg --raw -Sbinary -q '" + path + "'";
+  const std::string command = "zbarimg --raw -Sbinary -q '" + path + "' 2>/dev/null";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "(zbarimg did not start)";
   std::string output;
@@ -115,7 +115,6 @@ std::string Scan(const std::string& path) {
   while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
   const int status = ::pclose(pipe);
   if (status != 0) return "(zbarimg status " + std::to_string(status) + ")";
-  if (!output.empty() && output.back() == '\n') output.pop_back();
   return output;
 }
 
@@ -123,7 +122,7 @@ TEST(JpegTest, WrittenPictureScansBackToTheTextsUtf8Bytes) {
   TScratchFolder folder;
   for (const std::u16string& text :
        {std::u16string(u"Olá, código QR — ação € 😀"), std::u16string(900, u'é'),
-        std::u16string(1700, u'Q') + u"\r\nfim"}) {
+        std::u16string(1700, u'Q') + u"\r\nfim\n"}) {
     SCOPED_TRACE(text.size());
     const std::string path = folder / "scan.jpg";
     app::WriteJpegFile(path,

@@ -1,0 +1,34 @@
+#pragma once
+// Nearest-neighbour stretching, the only scaling the preview and the export use: every destination
+// pixel takes the colour of one source pixel, so a black-and-white raster stays black and white.
+// A stretch is a lookup per axis, which lets two stretches in a row be merged into one.
+
+#include <vector>
+
+#include "app/core/raster.h"
+
+namespace app {
+
+// Stands for "no source pixel: white" in a map.
+constexpr int kWhitePixel = -1;
+
+// Source pixel of each destination column and row; kWhitePixel where the destination stays white.
+struct TPixelMaps {
+  std::vector<int> Columns;
+  std::vector<int> Rows;
+};
+
+// Map of one axis for sourceSize pixels stretched over the first drawnSize of destinationSize:
+// index i < drawnSize takes floor(i * sourceSize / drawnSize), the rest (and everything, when
+// sourceSize or drawnSize is 0) is kWhitePixel.
+std::vector<int> StretchMap(int sourceSize, int drawnSize, int destinationSize);
+
+// The map that applies inner first and then outer: result[i] = inner[outer[i]].
+std::vector<int> Compose(const std::vector<int>& outer, const std::vector<int>& inner);
+TPixelMaps Compose(const TPixelMaps& outer, const TPixelMaps& inner);
+
+// The picture of maps.Columns.size() x maps.Rows.size() whose pixel (x, y) is source pixel
+// (maps.Columns[x], maps.Rows[y]), or white when either is kWhitePixel.
+TRaster MapPicture(const TRaster& source, const TPixelMaps& maps);
+
+}  // namespace app

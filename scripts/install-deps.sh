@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev
-  zbar-tools xvfb xauth fonts-dejavu-core
+  zbar-tools xvfb xauth fonts-dejavu-core imagemagick
   clang libclang-rt-14-dev valgrind
 )
 

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,9 +41,15 @@ constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
 
-QFrame* MakePanel(QWidget* parent, QFrame::Shadow shadow, const QRect& geometry) {
+// The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
+constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
+constexpr char kBarStyle[] =
+    "QFrame#%1 { background: #DCEBFA; border: none; border-top: 1px solid #8FB3D9; }";
+
+QFrame* MakePanel(QWidget* parent, const char* name, const char* style, const QRect& geometry) {
   auto* panel = new QFrame(parent);
-  panel->setFrameStyle(QFrame::Panel | shadow);
+  panel->setObjectName(QLatin1String(name));
+  panel->setStyleSheet(QString::fromLatin1(style).arg(QLatin1String(name)));
   panel->setGeometry(geometry);
   return panel;
 }
@@ -79,8 +87,7 @@ void TForm1::CreateControls() {
   font.setPixelSize(11);
   setFont(font);
 
-  Panel2 = MakePanel(this, QFrame::Sunken, QRect(8, 8, 320, 410));
-  Name(Panel2, "Panel2");
+  Panel2 = MakePanel(this, "Panel2", kWorkPanelStyle, QRect(8, 8, 320, 410));
   Label1 = new QLabel(texts::kTextToEncode, Panel2);
   Label1->move(8, 4);
   Name(Label1, "Label1");
@@ -98,15 +105,13 @@ void TForm1::CreateControls() {
   rbSel->SetItemIndex(kSingleModeItem);
   Name(rbSel, "rbSel");
 
-  Panel1 = MakePanel(this, QFrame::Sunken, QRect(334, 8, 410, 410));
-  Name(Panel1, "Panel1");
+  Panel1 = MakePanel(this, "Panel1", kWorkPanelStyle, QRect(334, 8, 410, 410));
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setGeometry(2, 2, kPreviewSide, kPreviewSide);
   PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
   Name(PaintBox1, "PaintBox1");
 
-  Panel3 = MakePanel(this, QFrame::Raised, QRect(0, 0, kClientWidth, kButtonBarHeight));
-  Name(Panel3, "Panel3");
+  Panel3 = MakePanel(this, "Panel3", kBarStyle, QRect(0, 0, kClientWidth, kButtonBarHeight));
   bGerar = MakeButton(Panel3, texts::kGenerate, QRect(8, 7, 90, 28));
   bGerar->setEnabled(false);
   Name(bGerar, "bGerar");
@@ -117,8 +122,7 @@ void TForm1::CreateControls() {
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
 
-  Panel4 = MakePanel(this, QFrame::Raised, QRect(0, 0, kClientWidth, kFolderBarHeight));
-  Name(Panel4, "Panel4");
+  Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
   Label2->move(10, 13);
   Name(Label2, "Label2");
@@ -145,6 +149,10 @@ void TForm1::CreateControls() {
   StatusBar1->addWidget(StatusPanel1);
   StatusBar1->addWidget(StatusPanel2);
   Name(StatusBar1, "StatusBar1");
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
+  }
 
   connect(Memo1, &TWindowsMemo::Changed, this, [this] { RunGuarded(&TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this, [this] { RunGuarded(&TForm1::rbSelClick); });

@@ -11,5 +11,6 @@ using Arguments = std::vector<std::string>;
 
 int RunGridCommand(const Arguments& args);
 int RunJpegCommand(const Arguments& args);
+int RunBatchCommand(const Arguments& args);
 
 }  // namespace cli

@@ -14,6 +14,7 @@ struct Command {
 constexpr Command kCommands[] = {
     {"grid", "print the module grid of a text as lines of 0 and 1", cli::RunGridCommand},
     {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
+    {"batch", "write one JPEG per row of a list file, on every core", cli::RunBatchCommand},
 };
 
 void PrintUsage(std::FILE* out) {

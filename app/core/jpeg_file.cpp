@@ -28,13 +28,17 @@ std::string FullPath(const std::string& path) {
   return error ? path : full.lexically_normal().string();
 }
 
-TExportError FileError(std::string_view what, const std::string& path, int error) {
+TExportError FileError(std::string_view what, const std::string& path, std::string_view reason) {
   std::string text(what);
   text += " \"";
   text += FullPath(path);
   text += "\". ";
-  text += std::strerror(error);
+  text += reason;
   return TExportError(text);
+}
+
+TExportError FileError(std::string_view what, const std::string& path, int error) {
+  return FileError(what, path, std::string_view(std::strerror(error)));
 }
 
 class TFileDescriptor {
@@ -82,6 +86,10 @@ void EmptyFile(const std::string& path) {
 }
 
 }  // namespace
+
+TExportError CannotCreateFile(const std::string& path, std::string_view reason) {
+  return FileError(kCannotCreateFile, path, reason);
+}
 
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality) {
   TFileDescriptor file(

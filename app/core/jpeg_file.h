@@ -2,7 +2,9 @@
 // Writing an export picture to a JPEG file.
 
 #include <string>
+#include <string_view>
 
+#include "app/core/export_error.h"
 #include "app/core/raster.h"
 
 namespace app {
@@ -14,6 +16,9 @@ namespace app {
 // - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
 //   empty rather than holding part of a picture).
 // <full path> is the absolute form of path, <reason> the system's description of the failure.
+// The error of a file that cannot be created: `Cannot create file "<full path>". <reason>`.
+TExportError CannotCreateFile(const std::string& path, std::string_view reason);
+
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality);
 
 }  // namespace app

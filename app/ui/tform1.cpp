@@ -15,6 +15,7 @@
 
 #include "app/core/batch_arrays.h"
 #include "app/core/batch_file_path.h"
+#include "app/core/batch_row.h"
 #include "app/core/export_picture.h"
 #include "app/core/jpeg_file.h"
 #include "app/core/paint_area.h"
@@ -235,6 +236,7 @@ void TForm1::bGravarClick() {
       app::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
   TextLength = Memo1->TextLength();
   MakeExportPicture();
+  app::CheckBatchFileName(path, CurrentFileName);
   SaveToJpegNamed(path);
 }
 

@@ -1,0 +1,162 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "cli/commands.h"
+#include "cli/parallel_batch.h"
+#include "cli/progress_bar.h"
+#include "cli/usage_error.h"
+#include "list/core/file_error.h"
+#include "list/core/list_file_reader.h"
+#include "list/core/separators.h"
+#include "list/core/utf8.h"
+
+namespace cli {
+namespace {
+
+constexpr int kExitSomeRowsFailed = 1;
+constexpr int kExitBadInput = 2;
+constexpr int kMaxJobs = 256;
+
+struct SeparatorName {
+  std::string_view name;
+  char16_t separator;
+};
+
+constexpr SeparatorName kSeparatorNames[] = {
+    {"semicolon", list::kSemicolon},
+    {"comma", list::kComma},
+    {"tab", list::kTab},
+};
+
+constexpr std::string_view kHelp =
+    "Usage: selvarqr batch LIST -o DIR [--separator semicolon|comma|tab] [--jobs N]\n"
+    "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
+    "batch run writes. LIST is read as the window imports it: a byte-order mark picks UTF-8 or\n"
+    "UTF-16, otherwise Windows-1252 (lines in UTF-8 are recognised); each line is a file name,\n"
+    "the separator and the text; lines without a separator or with a blank name or text are\n"
+    "skipped. There is no limit on the number of rows.\n\n"
+    "  -o DIR, --output DIR  the folder for the pictures (must exist)\n"
+    "  --separator SEP       semicolon (default), comma or tab\n"
+    "  --jobs N              rows written at once (default: the number of cores)\n\n"
+    "A failing row does not stop the others; they are listed at the end.\n"
+    "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable DIR.\n";
+
+struct BatchOptions {
+  std::string list;
+  std::string folder;
+  char16_t separator = list::kSemicolon;
+  int jobs = std::max(1u, std::thread::hardware_concurrency());
+};
+
+char16_t ParseSeparator(const std::string& value) {
+  for (const SeparatorName& entry : kSeparatorNames) {
+    if (entry.name == value) return entry.separator;
+  }
+  throw UsageError("unknown separator '" + value + "' (semicolon, comma or tab)");
+}
+
+int ParseJobs(const std::string& value) {
+  std::size_t used = 0;
+  int jobs = 0;
+  try {
+    jobs = std::stoi(value, &used);
+  } catch (const std::exception&) {
+    used = 0;
+  }
+  if (used != value.size() || jobs < 1 || jobs > kMaxJobs) {
+    throw UsageError("--jobs takes a whole number from 1 to 256, not '" + value + "'");
+  }
+  return jobs;
+}
+
+BatchOptions ParseBatchOptions(const Arguments& args) {
+  BatchOptions options;
+  std::optional<std::string> list, folder;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
+      return args[++i];
+    };
+    if (arg == "-o" || arg == "--output") {
+      folder = value();
+    } else if (arg == "--separator") {
+      options.separator = ParseSeparator(value());
+    } else if (arg == "--jobs") {
+      options.jobs = ParseJobs(value());
+    } else if (arg.starts_with("-") && arg != "-") {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      if (list) throw UsageError("more than one LIST given");
+      list = arg;
+    }
+  }
+  if (!list) throw UsageError("no LIST given");
+  if (!folder) throw UsageError("no output folder given (-o DIR)");
+  options.list = *list;
+  options.folder = *folder;
+  return options;
+}
+
+void CheckOutputFolder(const std::string& folder) {
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder, error)) {
+    throw UsageError("the output folder '" + folder + "' does not exist or is not a folder");
+  }
+  if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    throw UsageError("cannot write into the output folder '" + folder + "'");
+  }
+}
+
+void ReportFailures(const TBatchOutcome& outcome) {
+  for (const TBatchFailure& failure : outcome.Failures) {
+    std::fprintf(stderr, "selvarqr batch: row %zu (%s): %s\n", failure.Row,
+                 list::EncodeUtf8(failure.FileName).c_str(), failure.Reason.c_str());
+  }
+}
+
+}  // namespace
+
+int RunBatchCommand(const Arguments& args) {
+  if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
+        return a == "--help" || a == "-h";
+      }) != args.end()) {
+    std::fputs(kHelp.data(), stdout);
+    return 0;
+  }
+  BatchOptions options;
+  std::vector<list::TListRow> rows;
+  try {
+    options = ParseBatchOptions(args);
+    CheckOutputFolder(options.folder);
+    try {
+      rows = list::ReadListFile(options.list, options.separator);
+    } catch (const list::TFileError& error) {
+      throw UsageError("cannot read '" + options.list + "': " + error.what());
+    }
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "selvarqr batch: %s\n", error.what());
+    return kExitBadInput;
+  }
+
+  const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  std::optional<TProgressBar> bar;
+  if (terminal) bar.emplace(stderr, rows.size());
+  const TBatchOutcome outcome =
+      RunParallelBatch(rows, options.folder, options.jobs, [&](std::size_t done) {
+        if (bar) bar->Show(done);
+      });
+  if (bar) bar->Finish();
+  ReportFailures(outcome);
+  std::printf("%zu files written to %s\n", outcome.FilesWritten, options.folder.c_str());
+  return outcome.Failures.empty() ? 0 : kExitSomeRowsFailed;
+}
+
+}  // namespace cli

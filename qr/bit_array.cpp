@@ -20,7 +20,9 @@ void TBitArray::AppendBit(bool bit) {
 void TBitArray::AppendBits(std::uint32_t value, int numBits) {
   if (numBits <= 0) return;
   ReserveBits(FSize + numBits);
-  for (int i = numBits - 1; i >= 0; --i) AppendBit((value >> i) & 1u);
+  for (int i = numBits - 1; i >= 0; --i, ++FSize) {
+    if ((value >> i) & 1u) FBits[FSize / 32] |= 1u << (FSize % 32);
+  }
 }
 
 void TBitArray::AppendBitArray(const TBitArray& other) {

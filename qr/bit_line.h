@@ -3,7 +3,6 @@
 // word i / 64. Bits at and beyond the symbol's side are kept 0. The penalty rules run on these
 // lines a word at a time instead of a cell at a time.
 
-#include <bit>
 #include <cstdint>
 
 namespace qr {
@@ -63,11 +62,27 @@ TBitLine<NW> operator~(const TBitLine<NW>& a) {
   return result;
 }
 
+// Set bits of one word. The baseline x86-64 instruction set has no population count, where
+// std::popcount becomes a library call; this stays inline.
+constexpr int PopCount64(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555u);
+  x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+  return static_cast<int>((x * 0x0101010101010101u) >> 56);
+}
+
 template <int NW>
 int PopCount(const TBitLine<NW>& a) {
   int count = 0;
-  for (int w = 0; w < NW; ++w) count += std::popcount(a.w[w]);
+  for (int w = 0; w < NW; ++w) count += PopCount64(a.w[w]);
   return count;
+}
+
+template <int NW>
+bool IsEmpty(const TBitLine<NW>& a) {
+  std::uint64_t any = 0;
+  for (int w = 0; w < NW; ++w) any |= a.w[w];
+  return any == 0;
 }
 
 // Cells 0 to length - 1 set.

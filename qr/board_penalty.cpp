@@ -31,6 +31,7 @@ template <int NW>
 int RunPenalty(const TBitLine<NW>& equal) {
   const TBitLine<NW> windows =
       equal & ShiftTowardStart<1>(equal) & ShiftTowardStart<2>(equal) & ShiftTowardStart<3>(equal);
+  if (IsEmpty(windows)) return 0;
   const TBitLine<NW> firstWindows = windows & ~ShiftTowardEnd<1>(windows);
   return PopCount(windows) + kRunPenaltyPerRun * PopCount(firstWindows);
 }
@@ -42,6 +43,7 @@ int FinderLikeCount(const TBitLine<NW>& line, const TBitLine<NW>& valid) {
   const TBitLine<NW> pattern = line & ~ShiftTowardStart<1>(line) & ShiftTowardStart<2>(line) &
                                ShiftTowardStart<3>(line) & ShiftTowardStart<4>(line) &
                                ~ShiftTowardStart<5>(line) & ShiftTowardStart<6>(line);
+  if (IsEmpty(pattern)) return 0;
   const TBitLine<NW> light = ~line & valid;
   const TBitLine<NW> lightAfter = ShiftTowardStart<7>(light) & ShiftTowardStart<8>(light) &
                                   ShiftTowardStart<9>(light) & ShiftTowardStart<10>(light);
@@ -51,7 +53,7 @@ int FinderLikeCount(const TBitLine<NW>& line, const TBitLine<NW>& valid) {
 }
 
 template <int NW>
-int Penalty(const std::uint64_t* rows, const std::uint64_t* columns, int side) {
+int Penalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int limit) {
   const TBitLine<NW> valid = FirstCells<NW>(side);
   const TBitLine<NW> validPairs = FirstCells<NW>(side - 1);
   int runs = 0;
@@ -69,28 +71,31 @@ int Penalty(const std::uint64_t* rows, const std::uint64_t* columns, int side) {
     if (y > 0) blocks += PopCount(equal & previousEqual & ~(row ^ previousRow));
     previousRow = row;
     previousEqual = equal;
-  }
-  for (int x = 0; x < side; ++x) {
-    const TBitLine<NW> column = LineAt<NW>(columns, x);
-    runs += RunPenalty(EqualNeighbours(column, validPairs));
-    finderLike += FinderLikeCount(column, valid);
+    if (runs + kBlockPenalty * blocks + kFinderLikePenalty * finderLike >= limit) return limit;
   }
   const double ratio = static_cast<double>(dark) / (side * side);
   const int balance = static_cast<int>(std::nearbyint(std::abs(ratio * 100 - 50) / 50));
-  return runs + kBlockPenalty * blocks + kFinderLikePenalty * finderLike + balance;
+  int penalty = runs + kBlockPenalty * blocks + kFinderLikePenalty * finderLike + balance;
+  for (int x = 0; x < side && penalty < limit; ++x) {
+    const TBitLine<NW> column = LineAt<NW>(columns, x);
+    penalty += RunPenalty(EqualNeighbours(column, validPairs)) +
+               kFinderLikePenalty * FinderLikeCount(column, valid);
+  }
+  return penalty;
 }
 
 }  // namespace
 
-int BoardPenalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int words) {
+int BoardPenalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int words,
+                 int limit) {
   assert(words >= 1 && words <= 3 && side <= 64 * words);
   switch (words) {
     case 1:
-      return Penalty<1>(rows, columns, side);
+      return Penalty<1>(rows, columns, side, limit);
     case 2:
-      return Penalty<2>(rows, columns, side);
+      return Penalty<2>(rows, columns, side, limit);
     default:
-      return Penalty<3>(rows, columns, side);
+      return Penalty<3>(rows, columns, side, limit);
   }
 }
 

@@ -4,6 +4,8 @@
 // word-parallel on bit lines.
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <climits>
 #include <optional>
 #include <vector>
@@ -56,29 +58,29 @@ TByteArray InterleavedCodewords(int version, const TByteArray& data) {
 }
 
 // The codeword bits in their data cells, unmasked, as row lines and column lines.
-void PlaceCodewords(const TSymbolTemplate& layout, const TByteArray& codewords,
-                    std::vector<std::uint64_t>& rows, std::vector<std::uint64_t>& columns) {
-  const int words = layout.words;
-  const std::size_t bits = std::min(8 * codewords.size(), layout.dataOrder.size());
-  for (std::size_t k = 0; k < bits; k += 8) {
-    const std::uint8_t byte = codewords[k / 8];
-    if (byte == 0) continue;
-    for (std::size_t j = 0; j < 8 && k + j < bits; ++j) {
-      if (!((byte >> (7 - j)) & 1)) continue;
-      const TDataCell cell = layout.dataOrder[k + j];
-      rows[cell.y * words + cell.x / 64] |= std::uint64_t{1} << (cell.x % 64);
-      columns[cell.x * words + cell.y / 64] |= std::uint64_t{1} << (cell.y % 64);
+void PlaceCodewords(const TSymbolTemplate& layout, const TByteArray& codewords, std::uint64_t* rows,
+                    std::uint64_t* columns) {
+  // Codewords fill 8 * total codewords cells; the remainder cells after them stay light.
+  assert(8 * codewords.size() <= layout.dataOrder.size());
+  const TDataCell* cell = layout.dataOrder.data();
+  for (std::uint8_t byte : codewords) {
+    for (unsigned bits = byte; bits != 0; bits &= bits - 1) {
+      const TDataCell& target = cell[7 - std::countr_zero(bits)];
+      rows[target.rowWord] |= std::uint64_t{1} << target.rowBit;
+      columns[target.columnWord] |= std::uint64_t{1} << target.columnBit;
     }
+    cell += 8;
   }
 }
 
 // The symbol with mask m: function modules, plus data bits inverted where the mask says so.
-void ApplyMask(const std::vector<std::uint64_t>& function, const std::vector<std::uint64_t>& data,
-               const std::vector<std::uint64_t>& dataCells,
+void ApplyMask(const std::uint64_t* function, const std::uint64_t* data,
+               const std::uint64_t* dataCells,
                const std::array<std::array<std::uint64_t, kMaxLineWords>, kMaskPeriod>& pattern,
-               int side, int words, std::vector<std::uint64_t>& out) {
-  for (int line = 0; line < side; ++line) {
-    const auto& maskLine = pattern[line % kMaskPeriod];
+               int side, int words, std::uint64_t* __restrict out) {
+  for (int line = 0, phase = 0; line < side;
+       ++line, phase = phase + 1 == kMaskPeriod ? 0 : phase + 1) {
+    const auto& maskLine = pattern[phase];
     for (int w = 0; w < words; ++w) {
       const int i = line * words + w;
       out[i] = function[i] | (data[i] ^ (maskLine[w] & dataCells[i]));
@@ -95,32 +97,39 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
   const int side = layout.side;
   const int words = layout.words;
 
-  std::vector<std::uint64_t> dataRows(side * words, 0);
-  std::vector<std::uint64_t> dataColumns(side * words, 0);
+  // One buffer for the unmasked data bits, the trial under way and the best trial so far, each as
+  // rows and as columns.
+  const std::size_t boardWords = static_cast<std::size_t>(side) * words;
+  std::vector<std::uint64_t> boards(6 * boardWords, 0);
+  std::uint64_t* const dataRows = boards.data();
+  std::uint64_t* const dataColumns = dataRows + boardWords;
+  std::uint64_t* const rows = dataColumns + boardWords;
+  std::uint64_t* const columns = rows + boardWords;
+  std::uint64_t* const bestColumns = columns + boardWords;
   PlaceCodewords(layout, InterleavedCodewords(data->version, data->codewords), dataRows,
                  dataColumns);
 
-  std::vector<std::uint64_t> rows(side * words);
-  std::vector<std::uint64_t> columns(side * words);
-  std::vector<std::uint64_t> bestColumns;
   int lowest = INT_MAX;
   for (int mask = 0; mask < kMaskPatternCount; ++mask) {
-    ApplyMask(layout.functionRows[mask], dataRows, layout.dataRows, kMaskRowLines[mask], side,
-              words, rows);
-    ApplyMask(layout.functionColumns[mask], dataColumns, layout.dataColumns, kMaskColumnLines[mask],
-              side, words, columns);
-    const int penalty = BoardPenalty(rows.data(), columns.data(), side, words);
+    const std::size_t offset = mask * boardWords;
+    ApplyMask(layout.functionRows.data() + offset, dataRows, layout.dataRows.data(),
+              kMaskRowLines[mask], side, words, rows);
+    ApplyMask(layout.functionColumns.data() + offset, dataColumns, layout.dataColumns.data(),
+              kMaskColumnLines[mask], side, words, columns);
+    const int penalty = BoardPenalty(rows, columns, side, words, lowest);
     if (penalty < lowest) {  // the first mask of lowest penalty wins
       lowest = penalty;
-      bestColumns = columns;
+      std::copy(columns, columns + boardWords, bestColumns);
     }
   }
 
-  T2DBooleanArray grid(side, std::vector<bool>(side));
+  T2DBooleanArray grid(side, std::vector<bool>(side, false));
   for (int x = 0; x < side; ++x) {
     std::vector<bool>& column = grid[x];
-    for (int y = 0; y < side; ++y) {
-      column[y] = (bestColumns[x * words + y / 64] >> (y % 64)) & 1;
+    for (int w = 0; w < words; ++w) {
+      for (std::uint64_t dark = bestColumns[x * words + w]; dark != 0; dark &= dark - 1) {
+        column[64 * w + std::countr_zero(dark)] = true;
+      }
     }
   }
   return grid;

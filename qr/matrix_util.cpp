@@ -35,9 +35,6 @@ constexpr int kAlignmentPattern[kAlignmentSide * kAlignmentSide] = {
     1, 1, 1, 1, 1,
 };
 
-constexpr int kFormatDataLength = 5;     // 2 level bits and 3 mask bits
-constexpr int kFormatGenerator = 0x537;  // x^10 + x^8 + x^5 + x^4 + x^2 + x + 1
-constexpr int kFormatMask = 0x5412;      // 101010000010010
 constexpr int kVersionInfoLength = 18;
 constexpr int kVersionNumberLength = 6;
 constexpr int kVersionGenerator = 0x1F25;  // x^12 + x^11 + x^10 + x^9 + x^8 + x^5 + x^2 + 1
@@ -156,19 +153,6 @@ void TMatrixUtil::PlaceTimingLines(TByteMatrix& matrix) {
     if (IsFree(matrix.Get(i, kTimingCoordinate))) matrix.SetInteger(i, kTimingCoordinate, value);
     if (IsFree(matrix.Get(kTimingCoordinate, i))) matrix.SetInteger(kTimingCoordinate, i, value);
   }
-}
-
-int TMatrixUtil::BitLength(int value) {
-  int length = 0;
-  for (unsigned v = static_cast<unsigned>(value); v != 0; v >>= 1) ++length;
-  return length;
-}
-
-int TMatrixUtil::BchRemainder(int value, int generator) {
-  const int m = BitLength(generator);
-  value <<= m - 1;
-  while (BitLength(value) >= m) value ^= generator << (BitLength(value) - m);
-  return value;
 }
 
 void TMatrixUtil::BuildFormatBits(const TErrorCorrectionLevel& ecLevel, int maskPattern,

@@ -12,6 +12,9 @@
 namespace qr {
 
 inline constexpr int kFormatInfoLength = 15;
+inline constexpr int kFormatDataLength = 5;     // 2 level bits and 3 mask bits
+inline constexpr int kFormatGenerator = 0x537;  // x^10 + x^8 + x^5 + x^4 + x^2 + x + 1
+inline constexpr int kFormatMask = 0x5412;      // 101010000010010
 
 struct TCell {
   int x;  // column
@@ -46,9 +49,25 @@ class TMatrixUtil {
   // The 18-bit version word: the version number and its BCH code.
   void BuildVersionBits(int version, TBitArray& bits);
   // Remainder of value * x^(degree of generator) divided by generator, polynomials over GF(2).
-  static int BchRemainder(int value, int generator);
+  static constexpr int BchRemainder(int value, int generator) {
+    const int m = BitLength(generator);
+    value <<= m - 1;
+    while (BitLength(value) >= m) value ^= generator << (BitLength(value) - m);
+    return value;
+  }
   // Bits needed to write value: 0 for 0, 1 for 1, 11 for 1335.
-  static int BitLength(int value);
+  static constexpr int BitLength(int value) {
+    int length = 0;
+    for (unsigned v = static_cast<unsigned>(value); v != 0; v >>= 1) ++length;
+    return length;
+  }
+  // The word BuildFormatBits builds, as a number (bit 0 the last bit of the sequence).
+  static constexpr int FormatInfoWord(int levelBits, int maskPattern) {
+    const int data = (levelBits << 3) | maskPattern;
+    return ((data << (kFormatInfoLength - kFormatDataLength)) |
+            BchRemainder(data, kFormatGenerator)) ^
+           kFormatMask;
+  }
   static bool IsFree(int value) { return value == -1; }
   // Where the format information goes in a symbol of that side: entry i takes bit i (counted from
   // the least significant) in the first copy, entry kFormatInfoLength + i the same bit in the

@@ -1,8 +1,9 @@
 #include "qr/reed_solomon_remainder.h"
 
-#include <algorithm>
 #include <array>
 #include <cassert>
+
+#include "qr/version_table.h"
 
 namespace qr {
 namespace {
@@ -10,10 +11,12 @@ namespace {
 constexpr int kPrimitive = 0x11D;  // x^8 + x^4 + x^3 + x^2 + 1
 constexpr int kFieldSize = 256;
 constexpr int kOrder = kFieldSize - 1;
+constexpr int kMaxECCodewordsPerBlock = 30;
+constexpr int kRegisterWords = (kMaxECCodewordsPerBlock + 7) / 8;
+constexpr int kLevelLOrdinal = 0;
 
 struct TFieldTables {
-  // exp doubled in length, so that exp[log a + log b] needs no reduction modulo 255.
-  std::array<std::uint8_t, 2 * kOrder> exp{};
+  std::array<std::uint8_t, kOrder> exp{};
   std::array<std::uint8_t, kFieldSize> log{};
 };
 
@@ -22,7 +25,6 @@ constexpr TFieldTables MakeFieldTables() {
   int x = 1;
   for (int i = 0; i < kOrder; ++i) {
     tables.exp[i] = static_cast<std::uint8_t>(x);
-    tables.exp[i + kOrder] = static_cast<std::uint8_t>(x);
     tables.log[x] = static_cast<std::uint8_t>(i);
     x <<= 1;
     if (x >= kFieldSize) x ^= kPrimitive;
@@ -34,51 +36,84 @@ constexpr TFieldTables kField = MakeFieldTables();
 
 constexpr int Multiply(int a, int b) {
   if (a == 0 || b == 0) return 0;
-  return kField.exp[kField.log[a] + kField.log[b]];
+  return kField.exp[(kField.log[a] + kField.log[b]) % kOrder];
 }
 
-// Logarithms of the coefficients of every generator polynomial (x - alpha^0)...(x - alpha^(n-1)),
-// n = 1..30, without the leading 1: logs[n][i] belongs to x^(n - 1 - i).
-struct TGeneratorLogs {
-  std::array<std::array<std::uint8_t, kMaxECCodewordsPerBlock>, kMaxECCodewordsPerBlock + 1> logs{};
-  bool allNonZero = true;  // the shift register below relies on it
+// Register cell i of a remainder lives in bits 8 * (i % 8) of word i / 8; cell 0 is the highest
+// degree.
+using TRegister = std::array<std::uint64_t, kRegisterWords>;
+
+// For one generator degree n: row f holds f times the generator's coefficients below the leading
+// 1, cell i being the coefficient of x^(n - 1 - i).
+struct TProductTable {
+  int degree = 0;
+  std::array<TRegister, kFieldSize> rows{};
 };
 
-constexpr TGeneratorLogs MakeGeneratorLogs() {
-  TGeneratorLogs result;
-  std::array<int, kMaxECCodewordsPerBlock + 1> g{};  // highest degree first
-  g[0] = 1;
-  for (int n = 1; n <= kMaxECCodewordsPerBlock; ++n) {
-    // g := g * (x + alpha^(n-1)); g has n coefficients before, n + 1 after.
-    const int root = kField.exp[n - 1];
-    for (int i = n; i >= 1; --i) g[i] = g[i] ^ Multiply(g[i - 1], root);
-    for (int i = 0; i < n; ++i) {
-      if (g[i + 1] == 0) result.allNonZero = false;
-      result.logs[n][i] = kField.log[g[i + 1]];
+// The distinct error-correction codeword counts of level L blocks.
+constexpr int kLevelLDegreeCount = [] {
+  std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
+  int count = 0;
+  for (const TVersionRow& row : kVersionTable) {
+    const int n = row.levels[kLevelLOrdinal].ecCodewordsPerBlock;
+    if (!seen[n]) ++count;
+    seen[n] = true;
+  }
+  return count;
+}();
+
+constexpr std::array<TProductTable, kLevelLDegreeCount> MakeProductTables() {
+  std::array<TProductTable, kLevelLDegreeCount> tables{};
+  std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
+  int next = 0;
+  for (const TVersionRow& row : kVersionTable) {
+    const int n = row.levels[kLevelLOrdinal].ecCodewordsPerBlock;
+    if (seen[n]) continue;
+    seen[n] = true;
+    // The generator (x - alpha^0)...(x - alpha^(n-1)), highest degree first.
+    std::array<int, kMaxECCodewordsPerBlock + 1> g{};
+    g[0] = 1;
+    for (int d = 1; d <= n; ++d) {
+      for (int i = d; i >= 1; --i) g[i] ^= Multiply(g[i - 1], kField.exp[d - 1]);
+    }
+    TProductTable& table = tables[next++];
+    table.degree = n;
+    for (int f = 0; f < kFieldSize; ++f) {
+      for (int i = 0; i < n; ++i) {
+        table.rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1])) << (8 * (i % 8));
+      }
     }
   }
-  return result;
+  return tables;
 }
 
-constexpr TGeneratorLogs kGenerators = MakeGeneratorLogs();
-static_assert(kGenerators.allNonZero, "every generator coefficient must have a logarithm");
+constexpr std::array<TProductTable, kLevelLDegreeCount> kProductTables = MakeProductTables();
+
+const TProductTable& ProductTable(int degree) {
+  for (const TProductTable& table : kProductTables) {
+    if (table.degree == degree) return table;
+  }
+  assert(false && "no level L block has that many error-correction codewords");
+  return kProductTables[0];
+}
 
 }  // namespace
 
 void ReedSolomonRemainder(std::span<const std::uint8_t> data, std::span<std::uint8_t> ec) {
-  const std::size_t n = ec.size();
-  assert(n >= 1 && n <= kMaxECCodewordsPerBlock);
-  const auto& generator = kGenerators.logs[n];
-  std::array<std::uint8_t, kMaxECCodewordsPerBlock> remainder{};
+  const TProductTable& table = ProductTable(static_cast<int>(ec.size()));
+  TRegister remainder{};
   for (std::uint8_t byte : data) {
-    const int factor = byte ^ remainder[0];
-    std::copy(remainder.begin() + 1, remainder.begin() + n, remainder.begin());
-    remainder[n - 1] = 0;
-    if (factor == 0) continue;
-    const int logFactor = kField.log[factor];
-    for (std::size_t i = 0; i < n; ++i) remainder[i] ^= kField.exp[logFactor + generator[i]];
+    const int factor = byte ^ static_cast<int>(remainder[0] & 0xFF);
+    const TRegister& product = table.rows[factor];
+    // Shift the register by one cell toward cell 0 and add factor * generator.
+    for (int w = 0; w < kRegisterWords; ++w) {
+      const std::uint64_t next = w + 1 < kRegisterWords ? remainder[w + 1] << 56 : 0;
+      remainder[w] = ((remainder[w] >> 8) | next) ^ product[w];
+    }
   }
-  std::copy_n(remainder.begin(), n, ec.begin());
+  for (std::size_t i = 0; i < ec.size(); ++i) {
+    ec[i] = static_cast<std::uint8_t>(remainder[i / 8] >> (8 * (i % 8)));
+  }
 }
 
 }  // namespace qr

@@ -1,9 +1,9 @@
 #include "qr/symbol_template.h"
 
+#include <algorithm>
 #include <mutex>
 #include <optional>
 
-#include "qr/bit_array.h"
 #include "qr/byte_matrix.h"
 #include "qr/error_correction_level.h"
 #include "qr/matrix_util.h"
@@ -24,7 +24,8 @@ void ClearBit(std::vector<std::uint64_t>& lines, int words, int line, int cell) 
 
 // The data cells in placement order: two-column strips from the right, upwards then downwards,
 // skipping the vertical timing column and every cell already taken.
-std::vector<TDataCell> DataOrder(const TByteMatrix& matrix) {
+std::vector<TDataCell> DataOrder(const TByteMatrix& matrix, int words) {
+  const T2DByteArray& cells = matrix.GetArray();
   const int side = matrix.Width();
   std::vector<TDataCell> order;
   order.reserve(side * side);
@@ -34,9 +35,10 @@ std::vector<TDataCell> DataOrder(const TByteMatrix& matrix) {
     for (int step = 0; step < side; ++step) {
       const int y = upwards ? side - 1 - step : step;
       for (int x = right; x > right - 2; --x) {
-        if (TMatrixUtil::IsFree(matrix.Get(x, y))) {
-          order.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)});
-        }
+        if (cells[y][x] != kEmptyCell) continue;
+        order.push_back({static_cast<std::uint16_t>(y * words + x / 64),
+                         static_cast<std::uint16_t>(x * words + y / 64),
+                         static_cast<std::uint8_t>(x % 64), static_cast<std::uint8_t>(y % 64)});
       }
     }
     upwards = !upwards;
@@ -61,18 +63,19 @@ TSymbolTemplate BuildTemplate(int version) {
   TSymbolTemplate result;
   result.side = side;
   result.words = words;
-  result.dataOrder = DataOrder(matrix);
+  result.dataOrder = DataOrder(matrix, words);
   std::vector<std::uint64_t> rows(side * words, 0);
   std::vector<std::uint64_t> columns(side * words, 0);
   result.dataRows.assign(side * words, 0);
   result.dataColumns.assign(side * words, 0);
+  const T2DByteArray& cells = matrix.GetArray();
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
-      const int value = matrix.Get(x, y);
+      const std::uint8_t value = cells[y][x];
       if (value == 1) {
         SetBit(rows, words, y, x);
         SetBit(columns, words, x, y);
-      } else if (TMatrixUtil::IsFree(value)) {
+      } else if (value == kEmptyCell) {
         SetBit(result.dataRows, words, y, x);
         SetBit(result.dataColumns, words, x, y);
       }
@@ -84,16 +87,20 @@ TSymbolTemplate BuildTemplate(int version) {
     ClearBit(rows, words, cell.y, cell.x);
     ClearBit(columns, words, cell.x, cell.y);
   }
+  const std::size_t boardWords = rows.size();
+  result.functionRows.resize(kMaskPatternCount * boardWords);
+  result.functionColumns.resize(kMaskPatternCount * boardWords);
   for (int mask = 0; mask < kMaskPatternCount; ++mask) {
-    TBitArray format;
-    util.BuildFormatBits(level, mask, format);
-    result.functionRows[mask] = rows;
-    result.functionColumns[mask] = columns;
+    const auto maskRows = result.functionRows.begin() + mask * boardWords;
+    const auto maskColumns = result.functionColumns.begin() + mask * boardWords;
+    std::copy(rows.begin(), rows.end(), maskRows);
+    std::copy(columns.begin(), columns.end(), maskColumns);
+    const int format = TMatrixUtil::FormatInfoWord(kLevelBitsL, mask);
     for (int i = 0; i < kFormatInfoLength; ++i) {
-      if (!format.Get(kFormatInfoLength - 1 - i)) continue;  // bit i from the least significant
+      if (!((format >> i) & 1)) continue;
       for (const TCell& cell : {formatCells[i], formatCells[kFormatInfoLength + i]}) {
-        SetBit(result.functionRows[mask], words, cell.y, cell.x);
-        SetBit(result.functionColumns[mask], words, cell.x, cell.y);
+        maskRows[cell.y * words + cell.x / 64] |= std::uint64_t{1} << (cell.x % 64);
+        maskColumns[cell.x * words + cell.y / 64] |= std::uint64_t{1} << (cell.y % 64);
       }
     }
   }

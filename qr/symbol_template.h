@@ -12,18 +12,21 @@
 
 namespace qr {
 
+// A data cell as the words and bits it takes in the row lines and in the column lines.
 struct TDataCell {
-  std::uint8_t x;  // column
-  std::uint8_t y;  // row
+  std::uint16_t rowWord;     // y * words + x / 64
+  std::uint16_t columnWord;  // x * words + y / 64
+  std::uint8_t rowBit;       // x % 64
+  std::uint8_t columnBit;    // y % 64
 };
 
 struct TSymbolTemplate {
   int side;   // modules per side
   int words;  // 64-bit words per line
-  // Dark function modules, format information of mask m included: row y is words [y * words, ...),
-  // column x likewise in the column board.
-  std::array<std::vector<std::uint64_t>, kMaskPatternCount> functionRows;
-  std::array<std::vector<std::uint64_t>, kMaskPatternCount> functionColumns;
+  // Dark function modules, format information of mask m included: row y of mask m starts at word
+  // (m * side + y) * words, column x likewise in the column lines.
+  std::vector<std::uint64_t> functionRows;
+  std::vector<std::uint64_t> functionColumns;
   // The cells that take data (and remainder) bits, which masks invert.
   std::vector<std::uint64_t> dataRows;
   std::vector<std::uint64_t> dataColumns;

@@ -23,6 +23,7 @@
 #include "app/core/preview_raster.h"
 #include "app_test_support.h"
 #include "list/core/utf8.h"
+#include "support/zbar_scan.h"
 
 namespace {
 
@@ -104,20 +105,6 @@ TEST(JpegTest, StreamIsBaselineJfifWithThreeComponentsAndUnitQuantisers) {
   EXPECT_TRUE(HasMarker(stream, 0xC0));
 }
 
-// With --raw -Sbinary, zbarimg prints the payload bytes exactly, with no line feed after them.
-std::string Scan(const std::string& path) {
-  const std::string command = "zbarimg --raw -Sbinary -q '" + path + "' 2>/dev/null";
-  std::FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return "(zbarimg did not start)";
-  std::string output;
-  char buffer[4096];
-  std::size_t got;
-  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
-  const int status = ::pclose(pipe);
-  if (status != 0) return "(zbarimg status " + std::to_string(status) + ")";
-  return output;
-}
-
 TEST(JpegTest, WrittenPictureScansBackToTheTextsUtf8Bytes) {
   TScratchFolder folder;
   for (const std::u16string& text :
@@ -128,7 +115,7 @@ TEST(JpegTest, WrittenPictureScansBackToTheTextsUtf8Bytes) {
     app::WriteJpegFile(path,
                        app::ExportPicture(app::PreviewRaster(text), static_cast<int>(text.size())),
                        app::kExportJpegQuality);
-    EXPECT_EQ(Scan(path), list::EncodeUtf8(text));
+    EXPECT_EQ(test_support::ZbarScan(path), list::EncodeUtf8(text));
   }
 }
 

@@ -1,0 +1,180 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/core/batch_arrays.h"
+#include "app/ui/radio_group.h"
+#include "app/ui/text_conversion.h"
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+#include "fake_dialogs.h"
+#include "list/core/utf8.h"
+#include "support/zbar_scan.h"
+
+namespace {
+
+struct TRow {
+  std::u16string fileName, text;
+};
+
+struct BatchRunTest : testing::Test {
+  FakeDialogs dialogs;
+  ui::TForm1 form{dialogs};
+  QTemporaryDir folder;
+
+  void SetUp() override {
+    form.show();
+    form.rbSel->Item(1)->click();  // "Vários códigos"
+  }
+
+  // What the list window's "Fechar" leaves: the rows from entry 0 on, without gaps.
+  void HandOver(const std::vector<TRow>& rows) {
+    for (std::size_t i = 0; i < app::BatchFileNames.size(); ++i) {
+      app::BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
+      app::BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
+    }
+    form.bGerar->setEnabled(!rows.empty());
+  }
+  void PickFolder(const QString& path) {
+    dialogs.folderAnswers.push_back(path);
+    form.bPasta->click();
+  }
+  std::string File(const char* name) const {
+    return folder.filePath(QString::fromUtf8(name)).toStdString();
+  }
+};
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(BatchRunTest, WritesOneFilePerRowThenRestoresThePlaceholderAndSaysWhere) {
+  HandOver({{u"cliente1", u"Olá"}, {u"cliente2", u"linha um\r\nlinha dois"}, {u"a.jpg", u"três"}});
+  PickFolder(folder.path());
+  EXPECT_EQ(form.Edit1->text(), folder.path());
+  form.bGerar->click();
+
+  EXPECT_EQ(test_support::ZbarScan(File("cliente1.jpg")), "Olá");
+  EXPECT_EQ(test_support::ZbarScan(File("cliente2.jpg")), "linha um\r\nlinha dois");
+  EXPECT_EQ(test_support::ZbarScan(File("a.jpg.jpg")), "três");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+  EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código");
+  EXPECT_EQ(form.CurrentFileName, u"a.jpg");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0],
+            "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountBoth) {
+  HandOver({{u"same", u"primeiro"}, {u"same", u"segundo"}});
+  PickFolder(folder.path());
+  form.bGerar->click();
+  EXPECT_EQ(test_support::ZbarScan(File("same.jpg")), "segundo");
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+}
+
+TEST_F(BatchRunTest, WithoutAFolderOnlyAsksForOne) {
+  HandOver({{u"x", u"y"}});
+  form.bGerar->click();
+  EXPECT_EQ(dialogs.messages, std::vector<QString>{"Tens de indicar a pasta para os códigos."});
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+}
+
+TEST_F(BatchRunTest, ACancelledPickerKeepsTheEarlierFolder) {
+  PickFolder(folder.path());
+  dialogs.folderAnswers.push_back(std::nullopt);
+  form.bPasta->click();
+  EXPECT_EQ(form.Edit1->text(), folder.path());
+  EXPECT_EQ(form.OutputFolder, ui::ToU16(folder.path()));
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
+  ASSERT_TRUE(QDir(folder.path()).mkdir("c.jpg"));  // a folder where the third file should go
+  HandOver({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"terceiro"}, {u"d", u"4"}, {u"e", u"5"}});
+  PickFolder(folder.path());
+  form.bGerar->click();
+  EXPECT_TRUE(std::filesystem::exists(File("a.jpg")));
+  EXPECT_TRUE(std::filesystem::exists(File("b.jpg")));
+  EXPECT_FALSE(std::filesystem::exists(File("d.jpg")));
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0],
+            "Cannot create file \"" + folder.filePath("c.jpg") + "\". Is a directory.");
+  EXPECT_EQ(form.Memo1->Text(), u"terceiro");
+  EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
+  QTemporaryDir outside;
+  const QString escape = "../" + QDir(outside.path()).dirName() + "/fora";
+  for (const std::u16string& name : {ui::ToU16(escape), std::u16string(u"sub/x"),
+                                     std::u16string(u"nul\0x", 5)}) {
+    dialogs.errors.clear();
+    HandOver({{name, u"texto"}});
+    PickFolder(folder.path());
+    form.bGerar->click();
+    ASSERT_EQ(dialogs.errors.size(), 1u);
+    EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot create file \""));
+    EXPECT_TRUE(dialogs.errors[0].contains("may not contain \"/\" or a NUL character"));
+  }
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
+  EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+TEST_F(BatchRunTest, LongTextsGoInWholeAndGreekPassesThroughTheCodePage) {
+  PickFolder(folder.path());
+  HandOver({{u"longo", std::u16string(2100, u'9')}});
+  form.bGerar->click();
+  EXPECT_EQ(form.Image1().Width, 1000);
+  EXPECT_EQ(test_support::ZbarScan(File("longo.jpg")), std::string(2100, '9'));
+
+  HandOver({{u"grego", u"αβγ ação"}});
+  form.bGerar->click();
+  EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), "??? ação");
+}
+
+TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
+  HandOver({{u"a", u"1"}, {u"b", u"2"}});
+  PickFolder(folder.path());
+  form.rbSel->Item(0)->click();
+  dialogs.saveAnswers = {QString(folder.filePath("escolhido.jpg")), std::nullopt};
+  form.bGerar->click();
+  EXPECT_EQ(dialogs.saveAsked.size(), 2u);
+  EXPECT_EQ(test_support::ZbarScan(File("escolhido.jpg")), "1");
+  EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+}
+
+TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
+  HandOver({{u"um", u"Olá mundo"}, {u"dois", std::u16string(1200, u'x') + u"€"}});
+  PickFolder(folder.path());
+  form.bGerar->click();
+
+  QTemporaryDir cliFolder;
+  const std::string list = cliFolder.filePath("list.txt").toStdString();
+  std::ofstream(list, std::ios::binary)
+      << "um;Ol\xE1 mundo\r\ndois;" << std::string(1200, 'x') << "\x80\r\n";
+  const std::string out = cliFolder.filePath("out").toStdString();
+  std::filesystem::create_directory(out);
+  const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr batch '" + list +
+                              "' -o '" + out + "' > /dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  for (const char* name : {"um.jpg", "dois.jpg"}) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(File(name)));
+  }
+}
+
+}  // namespace

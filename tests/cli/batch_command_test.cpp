@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/app_test_support.h"
+#include "support/zbar_scan.h"
+
+namespace {
+
+using app_test::TScratchFolder;
+
+struct TRun {
+  int status;
+  std::string out, err;
+};
+
+// Runs selvarqr with the arguments (already quoted for the shell).
+TRun Selvarqr(const std::string& arguments, const TScratchFolder& scratch) {
+  const std::string out = scratch / "stdout", err = scratch / "stderr";
+  const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr " + arguments +
+                              " > '" + out + "' 2> '" + err + "'";
+  const int status = std::system(command.c_str());
+  const auto text = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Quoted(const std::string& path) { return "'" + path + "'"; }
+
+// The same three rows in each way a list file may come.
+struct TEncodedList {
+  const char* name;
+  std::string bytes;
+};
+
+std::string Utf16(const std::u16string& text, bool bigEndian) {
+  std::string bytes;
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
+const std::u16string kRows = u"um;Olá, código\r\ndois,x;a;b\r\n  tres  ;  ação \r\nsem separador\r\n";
+
+std::vector<TEncodedList> EncodedLists() {
+  return {
+      {"ansi", "um;Ol\xE1, c\xF3" "digo\r\ndois,x;a;b\r\n  tres  ;  a\xE7\xE3o \r\nsem separador\r\n"},
+      {"utf8 without mark",
+       "um;Ol\xC3\xA1, c\xC3\xB3" "digo\ndois,x;a;b\n  tres  ;  a\xC3\xA7\xC3\xA3o \nsem separador"},
+      {"utf8 with mark", "\xEF\xBB\xBFum;Ol\xC3\xA1, c\xC3\xB3" "digo\rdois,x;a;b\r  tres  ;  "
+                         "a\xC3\xA7\xC3\xA3o \r"},
+      {"utf16le", "\xFF\xFE" + Utf16(kRows, false)},
+      {"utf16be", "\xFE\xFF" + Utf16(kRows, true)},
+  };
+}
+
+TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
+  for (const TEncodedList& list : EncodedLists()) {
+    SCOPED_TRACE(list.name);
+    TScratchFolder scratch;
+    WriteFile(scratch / "list.txt", list.bytes);
+    std::filesystem::create_directory(scratch / "out");
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / "out"),
+                              scratch);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
+    EXPECT_EQ(run.err, "");  // not a terminal: no progress bar
+    EXPECT_EQ(test_support::ZbarScan(scratch / "out/um.jpg"), "Olá, código");
+    EXPECT_EQ(test_support::ZbarScan(scratch / "out/dois,x.jpg"), "a;b");
+    EXPECT_EQ(test_support::ZbarScan(scratch / "out/tres.jpg"), "ação");  // trimmed, as handed over
+  }
+}
+
+TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 40; ++i) {
+    list.append("f").append(std::to_string(i % 31)).append(";");
+    list.append(1 + i * 37, static_cast<char>('a' + i % 26)).append("\r\n");
+  }
+  WriteFile(scratch / "list.txt", list);
+  for (const char* jobs : {"1", "2"}) {
+    std::filesystem::create_directory(scratch / jobs);
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / jobs) + " --jobs " + jobs,
+                              scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+  }
+  for (int i = 0; i < 31; ++i) {
+    const std::string name = "/f" + std::to_string(i) + ".jpg";
+    EXPECT_EQ(app_test::ReadBytes(scratch / ("1" + name)), app_test::ReadBytes(scratch / ("2" + name)))
+        << name;
+  }
+  // Of two rows with one name, the later one's picture stays, as in the window's run.
+  EXPECT_EQ(test_support::ZbarScan(scratch / "1/f0.jpg"), std::string(1 + 31 * 37, static_cast<char>('a' + 31 % 26)));
+}
+
+TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n../fora;2\r\nsub/x;3\r\nb;4\r\n");
+  std::filesystem::create_directory(scratch / "out");
+  const TRun run = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_TRUE(std::filesystem::exists(scratch / "out/a.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(scratch / "out/b.jpg"));
+  EXPECT_FALSE(std::filesystem::exists(scratch / "fora.jpg"));
+  EXPECT_NE(run.err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.err;
+  EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
+}
+
+TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n");
+  const struct {
+    const char* what;
+    std::string arguments;
+    const char* says;
+  } cases[] = {
+      {"missing folder", "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "no"),
+       "does not exist"},
+      {"folder is a file",
+       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "list.txt"),
+       "not a folder"},
+      {"missing list", "batch " + Quoted(scratch / "none.txt") + " -o " + Quoted(scratch.Path()),
+       "No such file or directory"},
+      {"list is a folder", "batch " + Quoted(scratch.Path()) + " -o " + Quoted(scratch.Path()),
+       "Is a directory"},
+      {"bad separator", "batch x -o y --separator pipe", "unknown separator"},
+      {"bad jobs", "batch x -o y --jobs 0", "--jobs"},
+      {"no output", "batch x", "-o DIR"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TRun run = Selvarqr(c.arguments, scratch);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+}  // namespace

@@ -288,20 +288,29 @@ constexpr bool IsLowSurrogate(char16_t c) {
 
 }  // namespace
 
-std::u16string AnsiToUtf16(std::string_view bytes) {
-  std::u16string text(bytes.size(), u'\0');
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& text) {
+  const std::size_t start = text.size();
+  text.resize(start + bytes.size());
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    text[i] = DecodeByte(static_cast<std::uint8_t>(bytes[i]));
+    text[start + i] = DecodeByte(static_cast<std::uint8_t>(bytes[i]));
   }
+}
+
+std::u16string AnsiToUtf16(std::string_view bytes) {
+  std::u16string text;
+  AppendAnsiAsUtf16(bytes, text);
   return text;
 }
 
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& bytes) {
+  std::size_t end = bytes.size();
+  bytes.resize(end + text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char16_t c = text[i];
     if (IsHighSurrogate(c) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) ++i;
-    bytes.push_back(static_cast<char>(kEncodeTable[c]));
+    bytes[end++] = static_cast<char>(kEncodeTable[c]);
   }
+  bytes.resize(end);
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {

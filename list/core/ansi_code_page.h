@@ -11,6 +11,9 @@ namespace list {
 // become U+0081, U+008D, U+008F, U+0090 and U+009D, as Windows decodes them.
 std::u16string AnsiToUtf16(std::string_view bytes);
 
+// Appends AnsiToUtf16(bytes) to text; lets a caller reuse its buffer.
+void AppendAnsiAsUtf16(std::string_view bytes, std::u16string& text);
+
 // One byte per character. A character that Windows-1252 lacks becomes its best-fit look-alike
 // (ā -> a, "‐" -> "-", "Ａ" -> "A", see ansi_code_page.cpp) or else "?". A surrogate pair is one
 // character and so one "?"; a lone surrogate is one "?" as well.

@@ -11,6 +11,11 @@ namespace {
 
 constexpr char16_t kFirstNonAscii = 0x80;
 
+bool HasNonAsciiByte(std::string_view bytes) {
+  return std::any_of(bytes.begin(), bytes.end(),
+                     [](char b) { return static_cast<unsigned char>(b) >= kFirstNonAscii; });
+}
+
 }  // namespace
 
 void NormaliseImportLine(std::u16string& line) {
@@ -20,11 +25,17 @@ void NormaliseImportLine(std::u16string& line) {
     return;
   }
   const std::string bytes = Utf16ToAnsi(line);
-  if (std::all_of(bytes.begin(), bytes.end(),
-                  [](char b) { return static_cast<unsigned char>(b) < kFirstNonAscii; })) {
-    return;
-  }
+  if (!HasNonAsciiByte(bytes)) return;
   if (std::optional<std::u16string> decoded = DecodeUtf8(bytes)) line = *std::move(decoded);
+}
+
+void DecodeAnsiLine(std::string_view bytes, std::u16string& line) {
+  line.clear();
+  if (HasNonAsciiByte(bytes) && IsWellFormedUtf8(bytes)) {
+    AppendUtf8Replacing(bytes, true, line);  // nothing to replace in well-formed bytes
+  } else {
+    AppendAnsiAsUtf16(bytes, line);
+  }
 }
 
 }  // namespace list

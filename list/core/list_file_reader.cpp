@@ -1,5 +1,7 @@
 #include "list/core/list_file_reader.h"
 
+#include <algorithm>
+
 #include "list/core/byte_order_mark.h"
 #include "list/core/file_reader.h"
 #include "list/core/line_breaks.h"
@@ -11,53 +13,96 @@ namespace list {
 namespace {
 
 constexpr std::size_t kLongestByteOrderMark = 3;
+constexpr unsigned char kLastBlank = 32;
+
+bool IsBlankBytes(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(),
+                     [](char b) { return static_cast<unsigned char>(b) <= kLastBlank; });
+}
+
+// Whether the line of an ANSI file gives a row, told from its bytes without decoding them:
+// decoding (as ANSI or as UTF-8) keeps each ASCII byte as that character and turns every run of
+// other bytes into characters above 32, so separator and blanks are where the bytes show them.
+bool IsAnsiRowLine(std::string_view line, char16_t separator) {
+  const std::size_t at = line.find(static_cast<char>(separator));
+  return at != std::string_view::npos && !IsBlankBytes(line.substr(0, at)) &&
+         !IsBlankBytes(line.substr(at + 1));
+}
 
 }  // namespace
 
-TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow)
+TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows)
     : FSeparator(separator),
       FOnRow(std::move(onRow)),
-      FCutter([this](std::u16string_view line) { OnLine(line); }) {}
+      FRowsLeft(maxRows),
+      FByteCutter([this](std::string_view line) { OnByteLine(line); }),
+      FTextCutter([this](std::u16string_view line) { OnTextLine(line); }) {}
 
 bool TImportRowReader::Feed(std::string_view bytes) {
-  FText.clear();
-  if (FDecoder) {
-    FDecoder->Decode(bytes, FText);
-  } else {
-    FStart.append(bytes);
-    if (FStart.size() < kLongestByteOrderMark) return true;
-    Begin(FText);
-  }
-  return FCutter.Cut(FText);
+  if (FBegun) return FeedAfterMark(bytes);
+  FStart.append(bytes);
+  return FStart.size() < kLongestByteOrderMark || Begin();
 }
 
 void TImportRowReader::Finish() {
-  FText.clear();
-  if (!FDecoder) Begin(FText);
-  FDecoder->Finish(FText);
-  FCutter.Cut(FText);
-  FCutter.Finish();
+  if (!FBegun) Begin();
+  if (FDecoder) {
+    FText.clear();
+    FDecoder->Finish(FText);
+    FTextCutter.Cut(FText);
+    FTextCutter.Finish();
+  } else {
+    FByteCutter.Finish();
+  }
 }
 
-void TImportRowReader::Begin(std::u16string& text) {
+bool TImportRowReader::Begin() {
   const TByteOrderMark mark = DetectByteOrderMark(FStart);
-  FDecoder.emplace(mark.Encoding);
-  FDecoder->Decode(std::string_view(FStart).substr(mark.Length), text);
-  FStart.clear();
+  if (mark.Encoding != teAnsi) FDecoder.emplace(mark.Encoding);
+  FBegun = true;
+  const std::string start = std::move(FStart);
+  return FeedAfterMark(std::string_view(start).substr(mark.Length));
 }
 
-void TImportRowReader::OnLine(std::u16string_view line) {
+bool TImportRowReader::FeedAfterMark(std::string_view bytes) {
+  if (!FDecoder) return FByteCutter.Cut(bytes);
+  FText.clear();
+  FDecoder->Decode(bytes, FText);
+  return FTextCutter.Cut(FText);
+}
+
+void TImportRowReader::OnByteLine(std::string_view line) {
+  if (FRowsLeft == 0) {
+    if (IsAnsiRowLine(line, FSeparator)) ++FRowsPastLimit;
+    return;
+  }
+  DecodeAnsiLine(line, FLine);
+  OnLine();
+}
+
+void TImportRowReader::OnTextLine(std::u16string_view line) {
   FLine.assign(line);
   NormaliseImportLine(FLine);
+  OnLine();
+}
+
+void TImportRowReader::OnLine() {
   const std::optional<TSplitLine> split = SplitAtSeparator(FLine, FSeparator);
   if (!split || IsBlank(split->FileName) || IsBlank(split->Text)) return;
+  if (FRowsLeft == 0) {
+    ++FRowsPastLimit;
+    return;
+  }
+  --FRowsLeft;
   FOnRow(RestoreLineBreaks(split->FileName, FFileName), RestoreLineBreaks(split->Text, FRowText));
 }
 
-void ReadImportRows(const std::filesystem::path& path, char16_t separator, const TRowSink& onRow) {
-  TImportRowReader reader(separator, onRow);
+std::size_t ReadImportRows(const std::filesystem::path& path, char16_t separator,
+                           const TRowSink& onRow, std::size_t maxRows) {
+  TImportRowReader reader(separator, onRow, maxRows);
   ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
   reader.Finish();
+  return reader.RowsPastLimit();
 }
 
 std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator) {

@@ -7,7 +7,9 @@
 // Bad bytes never stop the reading: ill-formed UTF-8 after a UTF-8 mark gives U+FFFD for each bad
 // sequence, and the odd last byte of a UTF-16 file gives U+FFFD.
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +21,13 @@
 
 namespace list {
 
-// The import's reading, fed with the file's bytes piece by piece.
+constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
+
+// The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
+// onRow; the rows after them are only counted, which costs far less for a huge file.
 class TImportRowReader {
  public:
-  TImportRowReader(char16_t separator, TRowSink onRow);
+  TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows = kNoRowLimit);
 
   // Reads the next bytes; returns false once a NUL has ended the text (more bytes are ignored).
   bool Feed(std::string_view bytes);
@@ -30,21 +35,33 @@ class TImportRowReader {
   // Ends the file; the last line without a line break gives its row here.
   void Finish();
 
+  // The valid rows that came after the first maxRows.
+  std::size_t RowsPastLimit() const { return FRowsPastLimit; }
+
  private:
-  void Begin(std::u16string& text);
-  void OnLine(std::u16string_view line);
+  bool Begin();
+  bool FeedAfterMark(std::string_view bytes);
+  void OnByteLine(std::string_view line);
+  void OnTextLine(std::u16string_view line);
+  void OnLine();
 
   char16_t FSeparator;
   TRowSink FOnRow;
+  std::size_t FRowsLeft;  // rows still to give to FOnRow
+  std::size_t FRowsPastLimit = 0;
   std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
-  std::optional<TTextDecoder> FDecoder;
-  TLineCutter FCutter;
+  bool FBegun = false;
+  std::optional<TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes
+  TLineCutter<char> FByteCutter;
+  TLineCutter<char16_t> FTextCutter;
   std::u16string FText, FLine, FFileName, FRowText;  // buffers kept from line to line
 };
 
-// Calls onRow for every row of the list file at path. Throws TFileError when the file cannot be
-// read; rows given before the failure stay given.
-void ReadImportRows(const std::filesystem::path& path, char16_t separator, const TRowSink& onRow);
+// Calls onRow for each of the first maxRows rows of the list file at path and returns the number
+// of valid rows after them. Throws TFileError when the file cannot be read; rows given before
+// the failure stay given.
+std::size_t ReadImportRows(const std::filesystem::path& path, char16_t separator,
+                           const TRowSink& onRow, std::size_t maxRows = kNoRowLimit);
 
 // Every row of the list file at path, in file order, without any limit on their number: the
 // reader of the command line. Throws TFileError.

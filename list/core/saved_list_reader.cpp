@@ -11,45 +11,60 @@ namespace list {
 namespace {
 
 constexpr char kEndOfFile = 26;  // the old DOS end-of-file mark
-constexpr char16_t kCR = u'\r';
-constexpr char16_t kLF = u'\n';
+constexpr char kCR = '\r';
+constexpr char kLF = '\n';
+constexpr char kSeparatorByte = static_cast<char>(kSavedListSeparator);
 
 }  // namespace
 
 bool TSavedListRowReader::Feed(std::string_view bytes) {
   if (FEnded) return false;
-  const std::size_t end = bytes.find(kEndOfFile);
-  const std::u16string text = AnsiToUtf16(bytes.substr(0, end));
-  std::u16string_view rest = text;
-  for (std::size_t lineFeed; (lineFeed = rest.find(kLF)) != std::u16string_view::npos;) {
-    FLine.append(rest.substr(0, lineFeed));
-    OnLine();
+  const std::size_t endOfFile = bytes.find(kEndOfFile);
+  std::string_view rest = bytes.substr(0, endOfFile);
+  for (std::size_t lineFeed; (lineFeed = rest.find(kLF)) != std::string_view::npos;) {
+    if (FPartialLine.empty()) {
+      OnLine(rest.substr(0, lineFeed));
+    } else {
+      FPartialLine.append(rest.substr(0, lineFeed));
+      OnLine(FPartialLine);
+      FPartialLine.clear();
+    }
     rest.remove_prefix(lineFeed + 1);
   }
-  FLine.append(rest);
-  if (end == std::string_view::npos) return true;
+  FPartialLine.append(rest);
+  if (endOfFile == std::string_view::npos) return true;
   Finish();
   return false;
 }
 
 void TSavedListRowReader::Finish() {
   if (FEnded) return;
-  OnLine();
+  OnLine(FPartialLine);
+  FPartialLine.clear();
   FEnded = true;
 }
 
-void TSavedListRowReader::OnLine() {
-  std::erase(FLine, kCR);
-  if (const std::optional<TSplitLine> split = SplitAtSeparator(FLine, kSavedListSeparator)) {
-    FOnRow(RestoreLineBreaks(split->FileName, FFileName), RestoreLineBreaks(split->Text, FText));
+void TSavedListRowReader::OnLine(std::string_view line) {
+  if (line.find(kSeparatorByte) == std::string_view::npos) return;
+  if (FRowsLeft == 0) {
+    ++FRowsPastLimit;
+    return;
   }
+  --FRowsLeft;
+  FLineBytes.assign(line);
+  std::erase(FLineBytes, kCR);
   FLine.clear();
+  AppendAnsiAsUtf16(FLineBytes, FLine);
+  const std::optional<TSplitLine> split = SplitAtSeparator(FLine, kSavedListSeparator);
+  FOnRow(RestoreLineBreaks(split->FileName, FFileName), RestoreLineBreaks(split->Text, FText));
 }
 
-void ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow) {
-  TSavedListRowReader reader(onRow);
+std::size_t ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow,
+                              std::size_t maxRows) {
+  TSavedListRowReader reader(onRow, maxRows);
   ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
   reader.Finish();
+  return reader.RowsPastLimit();
 }
 
 }  // namespace list

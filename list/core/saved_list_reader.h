@@ -5,7 +5,9 @@
 // for blanks, so a line that begins with ";" gives a row with an empty file name. Character 11
 // is turned back into CR LF (line_breaks.h).
 
+#include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -13,10 +15,13 @@
 
 namespace list {
 
-// The saved list's reading, fed with the file's bytes piece by piece.
+// The saved list's reading, fed with the file's bytes piece by piece. The first maxRows rows go
+// to onRow; the rows after them are only counted.
 class TSavedListRowReader {
  public:
-  explicit TSavedListRowReader(TRowSink onRow) : FOnRow(std::move(onRow)) {}
+  explicit TSavedListRowReader(TRowSink onRow,
+                               std::size_t maxRows = std::numeric_limits<std::size_t>::max())
+      : FOnRow(std::move(onRow)), FRowsLeft(maxRows) {}
 
   // Reads the next bytes; returns false once byte 26 has ended the file.
   bool Feed(std::string_view bytes);
@@ -24,16 +29,25 @@ class TSavedListRowReader {
   // Ends the file; a last line without a line break gives its row here.
   void Finish();
 
+  // The rows that came after the first maxRows.
+  std::size_t RowsPastLimit() const { return FRowsPastLimit; }
+
  private:
-  void OnLine();
+  void OnLine(std::string_view line);
 
   TRowSink FOnRow;
+  std::size_t FRowsLeft;
+  std::size_t FRowsPastLimit = 0;
+  std::string FPartialLine;  // bytes of a line that the previous piece did not finish
+  std::string FLineBytes;
   std::u16string FLine, FFileName, FText;
   bool FEnded = false;
 };
 
-// Calls onRow for every row of the saved list at path. Throws TFileError when it cannot be read;
-// rows given before the failure stay given.
-void ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow);
+// Calls onRow for each of the first maxRows rows of the saved list at path and returns the
+// number of rows after them. Throws TFileError when it cannot be read; rows given before the
+// failure stay given.
+std::size_t ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow,
+                              std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
 }  // namespace list

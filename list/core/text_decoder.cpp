@@ -26,7 +26,7 @@ void TTextDecoder::Decode(std::string_view bytes, std::u16string& text) {
 void TTextDecoder::DecodeJoined(std::string_view bytes, std::u16string& text) {
   switch (FEncoding) {
     case teAnsi:
-      text += AnsiToUtf16(bytes);
+      AppendAnsiAsUtf16(bytes, text);
       return;
     case teUtf8: {
       const std::size_t used = AppendUtf8Replacing(bytes, false, text);

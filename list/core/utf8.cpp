@@ -59,6 +59,18 @@ TSequence ReadSequence(std::string_view bytes, std::size_t i) {
   return sequence;
 }
 
+// Writes the scalar's code units at text[at]; returns the position after them.
+std::size_t PutScalar(char32_t scalar, std::u16string& text, std::size_t at) {
+  if (scalar < 0x10000) {
+    text[at] = static_cast<char16_t>(scalar);
+    return at + 1;
+  }
+  scalar -= 0x10000;
+  text[at] = static_cast<char16_t>(0xD800 + (scalar >> 10));
+  text[at + 1] = static_cast<char16_t>(0xDC00 + (scalar & 0x3FF));
+  return at + 2;
+}
+
 void AppendScalar(char32_t scalar, std::u16string& text) {
   if (scalar < 0x10000) {
     text.push_back(static_cast<char16_t>(scalar));
@@ -93,19 +105,27 @@ std::optional<std::u16string> DecodeUtf8(std::string_view bytes) {
 }
 
 std::size_t AppendUtf8Replacing(std::string_view bytes, bool atEnd, std::u16string& text) {
+  // Each sequence, and each ill-formed piece, gives no more code units than it has bytes.
+  std::size_t end = text.size();
+  text.resize(end + bytes.size());
   std::size_t i = 0;
   while (i < bytes.size()) {
+    if (static_cast<std::uint8_t>(bytes[i]) < 0x80) {
+      text[end++] = static_cast<char16_t>(bytes[i++]);
+      continue;
+    }
     const TSequence sequence = ReadSequence(bytes, i);
     if (sequence.Length > 0) {
-      AppendScalar(sequence.Scalar, text);
+      end = PutScalar(sequence.Scalar, text, end);
       i += sequence.Length;
     } else if (sequence.Truncated && !atEnd) {
       break;
     } else {
-      text.push_back(static_cast<char16_t>(kReplacementCharacter));
+      text[end++] = static_cast<char16_t>(kReplacementCharacter);
       i += sequence.Valid > 0 ? sequence.Valid : 1;
     }
   }
+  text.resize(end);
   return i;
 }
 

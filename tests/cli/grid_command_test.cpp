@@ -37,7 +37,7 @@ TEST(GridCommandTest, PrintsTheImageRowByRowWithItsQuietZone) {
   ASSERT_EQ(run.out.size(), 23u * 24u);
   EXPECT_EQ(run.out.substr(0, 24), std::string(23, '0') + "\n");
   EXPECT_EQ(run.out.substr(24, 9), "011111110");  // the top of the top-left finder pattern
-  EXPECT_EQ(run.out.substr(24 + 14, 10), "01111111\n");  // and of the top-right one
+  EXPECT_EQ(run.out.substr(24 + 14, 10), "011111110\n");  // and of the top-right one
   EXPECT_EQ(run.err, "");
 }
 

@@ -1,0 +1,54 @@
+// A keystroke in a long text, to the finished repaint of the preview: the main window's work on
+// every change of its text (counter, three encodings through the symbol object, raster, synchronous
+// repaint), on the offscreen platform.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "app/ui/dialogs.h"
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+
+namespace {
+
+struct TNoDialogs : ui::TDialogs {
+  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> ExistingFolder(QWidget*) override { return std::nullopt; }
+  void ShowMessage(QWidget*, const QString&) override {}
+  void ShowError(QWidget*, const QString&) override {}
+};
+
+// 1999 characters of Portuguese prose: about 2100 bytes of UTF-8, a version 37 symbol.
+std::u16string LongMixedText() {
+  const std::u16string sentence = u"A ação do código QR é rápida, não? Olá, 123 — fim. ";
+  std::u16string text;
+  while (text.size() < 1999) text += sentence;
+  text.resize(1999);
+  return text;
+}
+
+void BM_KeystrokeToRepaint(benchmark::State& state) {
+  TNoDialogs dialogs;
+  ui::TForm1 form(dialogs);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window was not shown");
+  form.Memo1->SetText(LongMixedText());
+  form.Memo1->moveCursor(QTextCursor::End);
+  bool typeLetter = true;
+  for (auto _ : state) {
+    // Type a letter, then take it back: the text stays at 1999 or 2000 characters.
+    QTest::keyClick(form.Memo1, typeLetter ? Qt::Key_A : Qt::Key_Backspace);
+    typeLetter = !typeLetter;
+  }
+  state.counters["textLength"] = form.TextLength;
+}
+BENCHMARK(BM_KeystrokeToRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

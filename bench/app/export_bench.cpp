@@ -4,17 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <string>
-
-// clang-format off
-#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
-#include <jpeglib.h>
-// clang-format on
 
 #include "app/core/export_picture.h"
 #include "app/core/jpeg_compression.h"
 #include "app/core/preview_raster.h"
+#include "libjpeg_alone.h"
 
 namespace {
 
@@ -41,30 +36,7 @@ void BM_LibjpegAlone(benchmark::State& state) {
   const std::u16string& text = TextOf(state);
   const app::TRaster picture =
       app::ExportPicture(app::PreviewRaster(text), static_cast<int>(text.size()));
-  for (auto _ : state) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* stream = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &stream, &size);
-    info.image_width = picture.Width;
-    info.image_height = picture.Height;
-    info.input_components = 3;
-    info.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, app::kExportJpegQuality, TRUE);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-      JSAMPROW row = const_cast<JSAMPROW>(picture.Row(static_cast<int>(info.next_scanline)));
-      jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    benchmark::DoNotOptimize(stream);
-    std::free(stream);
-  }
+  for (auto _ : state) benchmark::DoNotOptimize(bench::CompressWithLibjpegAlone(picture));
 }
 
 // The three steps of BM_Export on their own, to show where its time goes.

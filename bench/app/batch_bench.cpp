@@ -1,0 +1,67 @@
+// A batch of 2000 rows of mixed lengths written to files one after the other, as `selvarqr batch
+// --jobs 1` writes them, against libjpeg alone compressing the same 2000 pictures in memory.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/core/batch_row.h"
+#include "libjpeg_alone.h"
+#include "list/core/ansi_code_page.h"
+
+namespace {
+
+constexpr int kRows = 2000;
+
+struct TRow {
+  std::u16string FileName, Text;
+};
+
+// Texts of 1 to 2000 characters, letters, digits and accents, so every export size appears.
+const std::vector<TRow>& MixedRows() {
+  static const std::vector<TRow> rows = [] {
+    constexpr std::u16string_view kAlphabet = u"abcdefghijklmnopqrstuvwxyz0123456789 ãçéõú-/:";
+    std::mt19937 random(20261215);
+    std::vector<TRow> made;
+    for (int i = 0; i < kRows; ++i) {
+      const std::size_t length = 1 + random() % 2000;
+      std::u16string text(length, u' ');
+      for (char16_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
+      made.push_back({u"linha" + std::u16string(1, u'a' + i % 26) + std::u16string(1, u'0' + i % 10) +
+                          std::u16string(1, u'a' + i / 260 % 26),
+                      text});
+    }
+    return made;
+  }();
+  return rows;
+}
+
+void BM_BatchRowsToFiles(benchmark::State& state) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "selvar-batch-bench";
+  std::filesystem::create_directories(folder);
+  for (auto _ : state) {
+    for (const TRow& row : MixedRows()) app::WriteBatchRow(folder.string(), row.FileName, row.Text);
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BatchRowsToFiles)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+// The pictures are made with the clock stopped: 2000 of them held at once would take 3 GB.
+void BM_LibjpegAloneOnTheSamePictures(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const TRow& row : MixedRows()) {
+      state.PauseTiming();
+      const app::TRaster picture = app::BatchRowPicture(list::AnsiRoundTrip(row.Text));
+      state.ResumeTiming();
+      benchmark::DoNotOptimize(bench::CompressWithLibjpegAlone(picture));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_LibjpegAloneOnTheSamePictures)->Unit(benchmark::kMillisecond)->MinTime(5);
+
+}  // namespace

@@ -20,11 +20,14 @@ bool IsBlankBytes(std::string_view bytes) {
                      [](char b) { return static_cast<unsigned char>(b) <= kLastBlank; });
 }
 
+constexpr char16_t kFirstNonAscii = 0x80;
+
 // Whether the line of an ANSI file gives a row, told from its bytes without decoding them:
 // decoding (as ANSI or as UTF-8) keeps each ASCII byte as that character and turns every run of
-// other bytes into characters above 32, so separator and blanks are where the bytes show them.
-bool IsAnsiRowLine(std::string_view line, char16_t separator) {
-  const std::size_t at = line.find(static_cast<char>(separator));
+// other bytes into characters above 32, so an ASCII separator and the blanks are where the
+// bytes show them.
+bool IsAnsiRowLine(std::string_view line, char asciiSeparator) {
+  const std::size_t at = line.find(asciiSeparator);
   return at != std::string_view::npos && !IsBlankBytes(line.substr(0, at)) &&
          !IsBlankBytes(line.substr(at + 1));
 }
@@ -72,8 +75,8 @@ bool TImportRowReader::FeedAfterMark(std::string_view bytes) {
 }
 
 void TImportRowReader::OnByteLine(std::string_view line) {
-  if (FRowsLeft == 0) {
-    if (IsAnsiRowLine(line, FSeparator)) ++FRowsPastLimit;
+  if (FRowsLeft == 0 && FSeparator < kFirstNonAscii) {
+    if (IsAnsiRowLine(line, static_cast<char>(FSeparator))) ++FRowsPastLimit;
     return;
   }
   DecodeAnsiLine(line, FLine);

@@ -28,6 +28,8 @@ constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
 class TImportRowReader {
  public:
   TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows = kNoRowLimit);
+  TImportRowReader(const TImportRowReader&) = delete;  // its line cutters call back into it
+  TImportRowReader& operator=(const TImportRowReader&) = delete;
 
   // Reads the next bytes; returns false once a NUL has ended the text (more bytes are ignored).
   bool Feed(std::string_view bytes);

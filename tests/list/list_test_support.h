@@ -2,7 +2,7 @@
 // Helpers of the list tests: a temporary folder, files of given bytes, readable rows.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#include <stdlib.h>  // mkdtemp
 
 #include <cstdlib>
 #include <filesystem>
@@ -59,10 +59,6 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 inline std::filesystem::path TestData(std::string_view name) {
   return std::filesystem::path(SELVAR_TEST_DATA_DIR) / "list" / name;
-}
-
-inline bool RunningAsRoot() {
-  return ::geteuid() == 0;
 }
 
 }  // namespace list_test

@@ -1,5 +1,6 @@
-// Start-up: the theme, the title, the main window, then the message loop until "Sair" or the close
-// box ends it. Nothing is saved when the program ends.
+// Start-up: the theme, the title, the main window, the list window (hidden; its creation loads the
+// saved list), then the message loop until "Sair" or the close box ends it. Nothing is saved when
+// the program ends.
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@
 #include "app/ui/qt_dialogs.h"
 #include "app/ui/sky_theme.h"
 #include "app/ui/tform1.h"
+#include "list/ui/tfrm_lista.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -15,6 +17,8 @@ int main(int argc, char** argv) {
 
   ui::TQtDialogs dialogs;
   ui::TForm1 form1(dialogs);
+  ui::TfrmLista frmLista(dialogs, *form1.bGerar, &form1);
+  form1.SetListWindow(&frmLista);
   form1.show();
   return QApplication::exec();
 }

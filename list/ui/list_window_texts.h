@@ -1,0 +1,94 @@
+#pragma once
+// Every text the list window shows, in one place.
+
+#include <QString>
+#include <QStringList>
+
+namespace ui::list_texts {
+
+inline const QString kCaption = QStringLiteral("Selvar QR Code - Lista");
+
+// The grid's header row.
+inline const QString kMarkHeader = QStringLiteral("INCLUIR");
+inline const QString kFileNameHeader = QStringLiteral("FICHEIRO");
+inline const QString kTextHeader = QStringLiteral("TEXTO");
+
+// The top bar: captions, items and hints.
+inline const QString kGoToStartHint = QStringLiteral("Início");
+inline const QString kAllNone = QStringLiteral("Tudo/Nada");
+inline const QString kAllNoneHint = QStringLiteral("Marcar/Desmarcar tudo");
+inline const QString kImportSeparatorCaption = QStringLiteral("Separador Importação");
+inline const QString kImportSeparatorHint = QStringLiteral("Separador do ficheiro de Importação");
+inline const QString kExportSeparatorCaption = QStringLiteral("Separador Exportação");
+inline const QString kExportSeparatorHint =
+    QStringLiteral("Separador para o ficheiro de Exportação");
+inline const QStringList kSeparatorItems = {QStringLiteral(" ;"), QStringLiteral(" ,"),
+                                            QStringLiteral("Tab")};
+inline const QString kImportModeCaption = QStringLiteral("Importação");
+inline const QStringList kImportModeItems = {QStringLiteral("Limpar"), QStringLiteral("Adicionar")};
+inline const QString kImportModeHint =
+    QStringLiteral("Limpa a tabela ou adiciona aos dados existentes.");
+inline const QString kHelpHint = QStringLiteral("Ajuda");
+inline const QString kClearAllHint = QStringLiteral("Apagar tudo");
+inline const QString kImportHint = QStringLiteral("Importar ficheiro");
+inline const QString kExportHint = QStringLiteral("Exportar");
+inline const QString kCloseHint = QStringLiteral("Fechar");
+
+// The file dialogs of import and export. Both cases of each pattern, since names on this
+// platform are case sensitive.
+inline const QString kChooseFileTitle = QStringLiteral("Seleciona o ficheiro");
+inline const QString kImportFilter =
+    QStringLiteral("Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv)");
+inline const QString kExportFilter =
+    QStringLiteral("Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
+inline const QString kListFileSuffix = QStringLiteral("TXT");
+
+// The footer: "Linhas preenchidas: 12   Marcadas: 3".
+inline QString FooterText(qsizetype filled, qsizetype marked) {
+  return QStringLiteral("Linhas preenchidas: ") + QString::number(filled) +
+         QStringLiteral("   Marcadas: ") + QString::number(marked);
+}
+
+// The help panel, left column.
+inline const QString kHelpImport =
+    QStringLiteral("Importar dados de um ficheiro texto (.TXT: .CSV).");
+inline const QString kHelpFileFormat =
+    QStringLiteral("O ficheiro deverá conter um código por linha, no formaro:");
+inline const QString kHelpFileNamePart = QStringLiteral("[ficheiro]");
+inline const QString kHelpSeparatorPart = QStringLiteral("[separador]");
+inline const QString kHelpTextPart = QStringLiteral("[texto]");
+inline const QString kHelpExamples = QStringLiteral("Exemplos;");
+inline const QString kHelpExampleFileName1 = QStringLiteral("ficheiro1");
+inline const QString kHelpExampleText1 = QStringLiteral("texto para o código um");
+inline const QString kHelpExampleFileName2 = QStringLiteral("ficheiro2");
+inline const QString kHelpExampleText2 = QStringLiteral("texto para o código dois");
+inline const QString kHelpExampleSeparator = QStringLiteral(";");
+inline const QString kHelpExport =
+    QStringLiteral("Exportar dados para um ficheiro texto (.TXT; .CSV). ");
+inline const QString kHelpClear = QStringLiteral("Esvaziar a lista");
+inline const QString kHelpGoToStart = QStringLiteral("Início");
+inline const QString kHelpClose =
+    QStringLiteral("Retorna os dados da tabela com os códigos a serem gerados.");
+inline const QString kHelpLineBreakNote =
+    QStringLiteral("CRTL+Enter numa célula: quebra de linha.");
+
+// The help panel, right column.
+inline const QString kHelpMarkHeading = QStringLiteral("INCLUIR:");
+inline const QString kHelpMark = QStringLiteral(
+    "Indica se  o código é gerado ou não. Duplo clique para marcar/desmarcar. Valida dados de "
+    "Ficheiro e Texto.");
+inline const QString kHelpFileNameHeading = QStringLiteral("FICHEIRO: ");
+inline const QString kHelpFileName = QStringLiteral("O nome do ficheiro a ser gerado");
+inline const QString kHelpTextHeading = QStringLiteral("TEXTO: ");
+inline const QString kHelpText = QStringLiteral("O texto para o código");
+inline const QString kHelpSeparatorsCaption = QStringLiteral("Separador Importação/Exportação");
+inline const QStringList kHelpSeparatorItems = {QStringLiteral(";"), QStringLiteral(","),
+                                                QStringLiteral("Tab")};
+inline const QString kHelpSeparators =
+    QStringLiteral("Símbolo separador  usado nos ficheiros de Importação / Exportação");
+inline const QString kHelpImportModeHint = QStringLiteral("Importação de dados");
+inline const QString kHelpImportMode =
+    QStringLiteral("Importa os dados para uma tabela vazia ou acrescenta-os aos já existentes.");
+inline const QString kHelpOk = QStringLiteral("OK");
+
+}  // namespace ui::list_texts

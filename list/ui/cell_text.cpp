@@ -35,10 +35,19 @@ QString ReplaceBreaks(const QString& cell, QChar lineBreak) {
 }  // namespace
 
 int CellLineCount(std::u16string_view cell) {
-  if (cell.find_first_of(u"\r\n") == std::u16string_view::npos) return 1;
+  // One pass with a cheap test first: every row is scanned after each edit, and almost every
+  // character lies above CR and LF.
   int lines = 1;
-  ForEachBreak(
-      cell, [&] { ++lines; }, [](char16_t) {});
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const char16_t c = cell[i];
+    if (c > kCR) continue;
+    if (c == kLF) {
+      ++lines;
+    } else if (c == kCR) {
+      ++lines;
+      if (i + 1 < cell.size() && cell[i + 1] == kLF) ++i;
+    }
+  }
   return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "list/ui/help_panel.h"
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -67,13 +68,20 @@ QLayout* PartsRow(std::initializer_list<std::pair<QString, QRgb>> parts) {
   return row;
 }
 
-QLayout* HeadingRow(const QString& heading, const QString& text) {
-  auto* row = new QHBoxLayout;
-  QLabel* headingLabel = MakeLabel(heading, {{}, true});
-  headingLabel->setWordWrap(false);
-  row->addWidget(headingLabel, 0, Qt::AlignTop);
-  row->addWidget(MakeLabel(text), 1);
-  return row;
+// Bold headings in one column with their texts beside them, aligned.
+QLayout* HeadingRows(std::initializer_list<std::pair<QString, QString>> rows) {
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(8);
+  int at = 0;
+  for (const auto& [heading, text] : rows) {
+    QLabel* headingLabel = MakeLabel(heading, {{}, true});
+    headingLabel->setWordWrap(false);
+    grid->addWidget(headingLabel, at, 0, Qt::AlignTop);
+    grid->addWidget(MakeLabel(text), at, 1);
+    ++at;
+  }
+  grid->setColumnStretch(1, 1);
+  return grid;
 }
 
 // A group that only shows its items: no item selected, none can be clicked or focused.
@@ -114,9 +122,9 @@ QLayout* LeftColumn() {
 QLayout* RightColumn(QPushButton* ok) {
   namespace t = list_texts;
   auto* column = new QVBoxLayout;
-  column->addLayout(HeadingRow(t::kHelpMarkHeading, t::kHelpMark));
-  column->addLayout(HeadingRow(t::kHelpFileNameHeading, t::kHelpFileName));
-  column->addLayout(HeadingRow(t::kHelpTextHeading, t::kHelpText));
+  column->addLayout(HeadingRows({{t::kHelpMarkHeading, t::kHelpMark},
+                                 {t::kHelpFileNameHeading, t::kHelpFileName},
+                                 {t::kHelpTextHeading, t::kHelpText}}));
   column->addSpacing(4);
   column->addWidget(DisplayOnlyGroup(t::kHelpSeparatorsCaption, t::kHelpSeparatorItems, 3));
   column->addWidget(MakeLabel(t::kHelpSeparators));

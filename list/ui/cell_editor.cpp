@@ -22,8 +22,9 @@ TCellEditor::TCellEditor(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TCellEditor::SetCellText(const QString& cell) {
+  // All selected, as a grid's editor opens: typing replaces, a click places the cursor.
   setPlainText(CellEditorText(cell));
-  moveCursor(QTextCursor::End);
+  selectAll();
 }
 
 QString TCellEditor::CellText() const {

@@ -9,6 +9,9 @@
 
 namespace app {
 
+// The error of a file that cannot be created: `Cannot create file "<full path>". <reason>`.
+TExportError CannotCreateFile(const std::string& path, std::string_view reason);
+
 // Creates or truncates the file at path (UTF-8) before anything is compressed, then writes the
 // picture's JPEG stream at quality 1..100. Throws TExportError:
 // - `Cannot create file "<full path>". <reason>` when the file cannot be created;
@@ -16,9 +19,6 @@ namespace app {
 // - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
 //   empty rather than holding part of a picture).
 // <full path> is the absolute form of path, <reason> the system's description of the failure.
-// The error of a file that cannot be created: `Cannot create file "<full path>". <reason>`.
-TExportError CannotCreateFile(const std::string& path, std::string_view reason);
-
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality);
 
 }  // namespace app

@@ -1,0 +1,104 @@
+// The production path (EncodeToGrid) against the step-by-step reference (EncodeToGridReference):
+// both must give the very same grid for every input.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "qr/encode_to_grid_reference.h"
+#include "qr/qr_code_symbol.h"
+#include "sample_texts.h"
+
+namespace qr {
+namespace {
+
+constexpr TQRCodeEncoding kEncodings[] = {qrAuto,     qrNumeric,   qrAlphanumeric,
+                                          qrISO88591, qrUTF8NoBOM, qrUTF8BOM};
+
+TEST(FastPath, EqualsReferenceForEveryVersionAndEncoding) {
+  std::mt19937 random(2024);
+  for (TQRCodeEncoding encoding : kEncodings) {
+    for (int version = 1; version <= 40; ++version) {
+      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const T2DBooleanArray fast = EncodeToGrid(sample.text, encoding);
+      ASSERT_EQ(int(fast.size()), 17 + 4 * version) << encoding << " " << version;
+      ASSERT_EQ(fast, EncodeToGridReference(sample.text, encoding))
+          << "encoding " << encoding << ", version " << version;
+    }
+  }
+}
+
+TEST(FastPath, EqualsReferenceForOddTexts) {
+  const std::u16string cases[] = {
+      u"",
+      u"\xD800",
+      u"a\xDC00z",
+      u"\xDBFF\xDBFF\xDC00",
+      u"\U0001F600\xD83D",
+      u"0",
+      u"A0",
+      u"aA0",
+      u"HELLO WORLD",
+      u"hello world",
+      std::u16string(17, u'x'),
+      std::u16string(18, u'x'),
+      std::u16string(230, u'x'),
+      std::u16string(231, u'x'),
+      std::u16string(2953, u'x'),
+      std::u16string(2954, u'x'),
+      std::u16string(7089, u'9'),
+      std::u16string(7090, u'9'),
+      std::u16string(4296, u'Z'),
+      std::u16string(4297, u'Z'),
+      std::u16string(2000, u'ç'),
+      std::u16string(1000, u'\0'),
+  };
+  for (const std::u16string& text : cases) {
+    for (TQRCodeEncoding encoding : kEncodings) {
+      EXPECT_EQ(EncodeToGrid(text, encoding), EncodeToGridReference(text, encoding))
+          << "length " << text.size() << ", encoding " << encoding;
+    }
+  }
+}
+
+TEST(FastPath, EqualsReferenceForRandomLengths) {
+  std::mt19937 random(99);
+  for (int trial = 0; trial < 60; ++trial) {
+    std::u16string text(random() % 1200, u' ');
+    for (char16_t& c : text)
+      c = static_cast<char16_t>(random() % (trial % 3 == 0 ? 0x80 : 0x10000));
+    const TQRCodeEncoding encoding = kEncodings[trial % 6];
+    EXPECT_EQ(EncodeToGrid(text, encoding), EncodeToGridReference(text, encoding)) << trial;
+  }
+}
+
+// The batch command encodes on every core at once: both paths must give the same grids from
+// several threads, the first use of each version's tables included.
+TEST(FastPath, SafeFromSeveralThreads) {
+  std::vector<std::u16string> texts;
+  std::vector<T2DBooleanArray> expected;
+  for (int length : {5, 40, 100, 200, 300, 500, 800, 1200, 1700, 2300, 2900}) {
+    texts.push_back(std::u16string(length, u'k'));
+    expected.push_back(EncodeToGridReference(texts.back(), qrUTF8BOM));
+  }
+  constexpr int kThreads = 4;
+  std::vector<int> mismatches(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::size_t k = (i + t * 3) % texts.size();  // threads start on different versions
+        if (EncodeToGrid(texts[k], qrUTF8BOM) != expected[k]) ++mismatches[t];
+        if (int(k % 4) == t && EncodeToGridReference(texts[k], qrUTF8BOM) != expected[k])
+          ++mismatches[t];
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(mismatches, std::vector<int>(kThreads, 0));
+}
+
+}  // namespace
+}  // namespace qr

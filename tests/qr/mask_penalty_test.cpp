@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <vector>
+
+#include "qr/board_penalty.h"
+#include "qr/encoder.h"
+#include "qr/matrix_util.h"
+
+namespace qr {
+namespace {
+
+TByteMatrix Row(const std::vector<int>& cells) {
+  TByteMatrix matrix(static_cast<int>(cells.size()), 1);
+  for (std::size_t x = 0; x < cells.size(); ++x) matrix.SetInteger(int(x), 0, cells[x]);
+  return matrix;
+}
+
+TEST(MaskPenalty, RunsOfFiveOrMore) {
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(Row(std::vector<int>(21, 1)), true), 19);
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(Row({1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0}), true), 7);
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(Row({1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1}), true), 0);
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(Row({1, 1, 1, 1, 0, 0, 0, 0}), true), 0);
+  // Runs never continue into the next line.
+  TByteMatrix twoRows(3, 2);
+  twoRows.Clear(1);
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(twoRows, true), 0);
+  EXPECT_EQ(TEncoder::RunPenaltyOneWay(Row(std::vector<int>(21, 1)), false), 0);
+}
+
+TEST(MaskPenalty, BlocksOfTwoByTwoOverlap) {
+  TByteMatrix matrix(3, 3);
+  matrix.Clear(1);
+  EXPECT_EQ(TEncoder::BlockPenalty(matrix), 12);
+  matrix.SetInteger(1, 1, 0);
+  EXPECT_EQ(TEncoder::BlockPenalty(matrix), 0);
+}
+
+TEST(MaskPenalty, FinderLikePatternsWithFourLightCellsInside) {
+  const struct {
+    std::vector<int> row;
+    int penalty;
+  } cases[] = {
+      {{1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0}, 40},
+      {{0, 0, 0, 0, 1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0}, 40},  // light on both sides counts once
+      {{1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 1}, 0},
+      {{1, 0, 1, 1, 1, 0, 1, 0, 0, 0}, 0},  // the light run would reach past the edge
+      {{0, 0, 0, 0, 1, 0, 1, 1, 1, 0, 1}, 40},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TEncoder::FinderLikePenalty(Row(c.row)), c.penalty);
+  // Down a column just the same.
+  const std::vector<int> column = {1, 0, 1, 1, 1, 0, 1, 0, 0, 0, 0};
+  TByteMatrix matrix(1, int(column.size()));
+  for (std::size_t y = 0; y < column.size(); ++y) matrix.SetInteger(0, int(y), column[y]);
+  EXPECT_EQ(TEncoder::FinderLikePenalty(matrix), 40);
+}
+
+TEST(MaskPenalty, BalanceScoresZeroOrOne) {
+  const struct {
+    int dark;
+    int penalty;
+  } cases[] = {{0, 1}, {110, 1}, {220, 0}, {330, 0}, {331, 1}, {441, 1}};
+  for (const auto& c : cases) {
+    TByteMatrix matrix(21, 21);
+    for (int i = 0; i < c.dark; ++i) matrix.SetInteger(i % 21, i / 21, 1);
+    EXPECT_EQ(TEncoder::BalancePenalty(matrix), c.penalty) << c.dark;
+  }
+}
+
+TBitArray HelloWorldCodewords() {
+  const int codewords[] = {16, 32,  12, 86,  97, 128, 236, 17, 236, 17,  236, 17, 236,
+                           17, 236, 17, 236, 17, 236, 83,  85, 151, 103, 16,  5,  132};
+  TBitArray bits;
+  for (int codeword : codewords) bits.AppendBits(codeword, 8);
+  return bits;
+}
+
+TEST(SelectMask, ScoresEveryMaskAndTakesTheLowest) {
+  const TBitArray bits = HelloWorldCodewords();
+  const TErrorCorrectionLevel level(kLevelBitsL);
+  const int expected[] = {390, 386, 390, 346, 411, 445, 352, 369};
+  for (int mask = 0; mask < 8; ++mask) {
+    TByteMatrix matrix(21, 21);
+    TMatrixUtil util;
+    util.BuildMatrix(bits, level, 1, mask, matrix);
+    EXPECT_EQ(TEncoder::MaskPenalty(matrix), expected[mask]) << mask;
+  }
+  TByteMatrix scratch(21, 21);
+  EXPECT_EQ(TEncoder::SelectMask(bits, level, 1, scratch), 3);
+}
+
+// The word-parallel rules score exactly like the cell-by-cell ones, on symbols of every line width
+// and on random, striped and finder-like boards.
+TEST(BoardPenalty, EqualsMaskPenalty) {
+  std::mt19937 random(11);
+  for (int side : {11, 21, 57, 63, 64, 65, 101, 127, 128, 129, 177}) {
+    const int words = (side + 63) / 64;
+    for (int trial = 0; trial < 6; ++trial) {
+      TByteMatrix matrix(side, side);
+      std::vector<std::uint64_t> rows(side * words, 0);
+      std::vector<std::uint64_t> columns(side * words, 0);
+      for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+          int value = 0;
+          switch (trial) {
+            case 0:
+              value = random() % 2;
+              break;
+            case 1:
+              value = random() % 8 == 0;  // mostly light: long runs and balance 1
+              break;
+            case 2:
+              value = (x / 5 + y / 7) % 2;
+              break;
+            default:
+              // 1 0 1 1 1 0 1 patterns with light margins, in both directions.
+              value = (0b1011101 >> ((x + 3 * y + trial) % 11)) & 1 & (random() % 9 != 0);
+              break;
+          }
+          matrix.SetInteger(x, y, value);
+          if (value) {
+            rows[y * words + x / 64] |= std::uint64_t{1} << (x % 64);
+            columns[x * words + y / 64] |= std::uint64_t{1} << (y % 64);
+          }
+        }
+      }
+      EXPECT_EQ(BoardPenalty(rows.data(), columns.data(), side, words, INT_MAX),
+                TEncoder::MaskPenalty(matrix))
+          << side << " " << trial;
+      EXPECT_GE(BoardPenalty(rows.data(), columns.data(), side, words, 10), 10);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qr

@@ -1,0 +1,153 @@
+// What the encoder writes must scan: symbols of every version in every encoding are drawn as
+// pictures and read back with zbarimg, an independent decoder, which must return the payload bytes
+// exactly.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "qr/qr_code_symbol.h"
+#include "sample_texts.h"
+
+namespace qr {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kQuietZone = 4;
+// Two pixels per module read back as reliably as more, and keep the decoder quick.
+constexpr int kPixelsPerModule = 2;
+
+// A binary PGM of the symbol image, quiet zone included, dark modules black.
+void WritePicture(const T2DBooleanArray& grid, const fs::path& path) {
+  const int modules = static_cast<int>(grid.size()) + 2 * kQuietZone;
+  const int side = modules * kPixelsPerModule;
+  std::string pixels(static_cast<std::size_t>(side) * side, '\xFF');
+  for (int c = 0; c < int(grid.size()); ++c) {
+    for (int r = 0; r < int(grid.size()); ++r) {
+      if (!grid[c][r]) continue;
+      for (int dy = 0; dy < kPixelsPerModule; ++dy) {
+        const int y = (r + kQuietZone) * kPixelsPerModule + dy;
+        const int x = (c + kQuietZone) * kPixelsPerModule;
+        std::fill_n(pixels.begin() + y * side + x, kPixelsPerModule, '\0');
+      }
+    }
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << "P5\n" << side << " " << side << "\n255\n" << pixels;
+}
+
+// zbarimg on the pictures, in order, QR Code only (a linear symbology may find a false bar code in
+// the modules), in raw binary mode: its output is the symbols' bytes one after the other, with
+// nothing added between or after them. Started now, read by Output().
+class TScan {
+ public:
+  explicit TScan(const std::vector<fs::path>& pictures) {
+    std::string command = "zbarimg --raw -q --nodbus -Sdisable -Sqrcode.enable -Sbinary";
+    for (const fs::path& picture : pictures) command += " '" + picture.string() + "'";
+    command += " 2>/dev/null";
+    FPipe = popen(command.c_str(), "r");
+  }
+  TScan(const TScan&) = delete;
+  TScan& operator=(const TScan&) = delete;
+  ~TScan() {
+    if (FPipe != nullptr) pclose(FPipe);
+  }
+
+  std::string Output() {
+    std::string output;
+    if (FPipe == nullptr) return output;
+    std::array<char, 65536> buffer;
+    std::size_t read = 0;
+    while ((read = std::fread(buffer.data(), 1, buffer.size(), FPipe)) > 0) {
+      output.append(buffer.data(), read);
+    }
+    pclose(FPipe);
+    FPipe = nullptr;
+    return output;
+  }
+
+ private:
+  FILE* FPipe;
+};
+
+std::string Scan(const std::vector<fs::path>& pictures) {
+  return TScan(pictures).Output();
+}
+
+class Scanning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg missing";
+    folder = fs::temp_directory_path() / ("selvar-qr-scan-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+  fs::path folder;
+};
+
+TEST_F(Scanning, EveryVersionInEveryEncodingReadsBack) {
+  constexpr TQRCodeEncoding kEncodings[] = {qrAuto,     qrNumeric,   qrAlphanumeric,
+                                            qrISO88591, qrUTF8NoBOM, qrUTF8BOM};
+  std::mt19937 random(31);
+  std::vector<fs::path> pictures;
+  std::vector<std::string> payloads;
+  std::string expected;
+  for (TQRCodeEncoding encoding : kEncodings) {
+    for (int version = 1; version <= 40; ++version) {
+      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const T2DBooleanArray grid = EncodeToGrid(sample.text, encoding);
+      ASSERT_EQ(int(grid.size()), 17 + 4 * version);
+      pictures.push_back(folder /
+                         ("e" + std::to_string(encoding) + "v" + std::to_string(version) + ".pgm"));
+      WritePicture(grid, pictures.back());
+      payloads.push_back(sample.payload);
+      expected += sample.payload;
+    }
+  }
+  // Two decoders at once, each on half of the pictures; only when the whole differs is each
+  // picture read on its own, to name the ones that fail.
+  const std::size_t half = pictures.size() / 2;
+  TScan first({pictures.begin(), pictures.begin() + half});
+  TScan second({pictures.begin() + half, pictures.end()});
+  const std::string firstOutput = first.Output();
+  if (firstOutput + second.Output() == expected) return;
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    EXPECT_EQ(Scan({pictures[i]}), payloads[i]) << pictures[i].filename();
+  }
+}
+
+TEST_F(Scanning, ByteOrderMarkOnlyWithTheNoBOMEncoding) {
+  const std::u16string text = u"Ação € 1";
+  const struct {
+    TQRCodeEncoding encoding;
+    std::string payload;
+  } cases[] = {{qrUTF8NoBOM,
+                "\xEF\xBB\xBF"
+                "A\xC3\xA7\xC3\xA3o \xE2\x82\xAC 1"},
+               {qrUTF8BOM, "A\xC3\xA7\xC3\xA3o \xE2\x82\xAC 1"},
+               {qrISO88591, "A\xE7\xE3o  1"},
+               {qrAuto,
+                "\xEF\xBB\xBF"
+                "A\xC3\xA7\xC3\xA3o \xE2\x82\xAC 1"},
+               {qrAlphanumeric, "A  1"},
+               {qrNumeric, "1"}};
+  for (const auto& c : cases) {
+    const fs::path picture = folder / ("bom" + std::to_string(c.encoding) + ".pgm");
+    WritePicture(EncodeToGrid(text, c.encoding), picture);
+    EXPECT_EQ(Scan({picture}), c.payload) << c.encoding;
+  }
+}
+
+}  // namespace
+}  // namespace qr

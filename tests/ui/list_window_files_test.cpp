@@ -58,7 +58,9 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
     }
     EXPECT_TRUE(Cell(kName, 20).empty());
     EXPECT_EQ(Model().Rows().FilledRowCount(), static_cast<std::size_t>(c.rows));
-    if (c.rows > 0) EXPECT_EQ(Cell(kText, c.rows), c.lastRowText);
+    if (c.rows > 0) {
+      EXPECT_EQ(Cell(kText, c.rows), c.lastRowText);
+    }
   }
 
   const ui::TFileDialogOptions& asked = dialogs.openAsked.at(0);

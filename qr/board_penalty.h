@@ -9,7 +9,11 @@ namespace qr {
 
 // rows and columns each hold side lines of words 64-bit words; words is 1, 2 or 3. Once the score
 // reaches limit the rest is not counted: the result is then some value of at least limit.
+// Uses the processor's population count instruction where there is one.
 int BoardPenalty(const std::uint64_t* rows, const std::uint64_t* columns, int side, int words,
                  int limit);
+// The same without that instruction, what processors lacking it run.
+int BoardPenaltyPortable(const std::uint64_t* rows, const std::uint64_t* columns, int side,
+                         int words, int limit);
 
 }  // namespace qr

@@ -125,8 +125,10 @@ TEST(BoardPenalty, EqualsMaskPenalty) {
           }
         }
       }
-      EXPECT_EQ(BoardPenalty(rows.data(), columns.data(), side, words, INT_MAX),
-                TEncoder::MaskPenalty(matrix))
+      const int expected = TEncoder::MaskPenalty(matrix);
+      EXPECT_EQ(BoardPenalty(rows.data(), columns.data(), side, words, INT_MAX), expected)
+          << side << " " << trial;
+      EXPECT_EQ(BoardPenaltyPortable(rows.data(), columns.data(), side, words, INT_MAX), expected)
           << side << " " << trial;
       EXPECT_GE(BoardPenalty(rows.data(), columns.data(), side, words, 10), 10);
     }

@@ -1,0 +1,88 @@
+// The encoder on arbitrary UTF-16 text (lone surrogates included), every input encoding and any
+// quiet zone.
+//
+// Input: byte 0 picks the encoding (0..5), byte 1 the quiet zone (byte - 20, so negative values
+// and values above 100 come up too); the rest is the text, two bytes per code unit, low byte
+// first.
+//
+// Properties:
+// - the production path and the plain reference path give the same grid;
+// - the grid is empty (no version holds the text) or square with 17 + 4v modules a side,
+//   v from 1 to 40;
+// - TQRCodeSymbol, given the text, the encoding and the quiet zone, shows that grid inside a light
+//   quiet zone of the width it was given (a width outside 0..100 is ignored), and every place
+//   outside the image is light; when none of the three differed from a new object's values it
+//   has encoded nothing and shows nothing.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_check.h"
+#include "qr/encode_to_grid_reference.h"
+#include "qr/qr_code_symbol.h"
+
+namespace {
+
+constexpr std::size_t kControlBytes = 2;
+constexpr int kEncodingCount = 6;
+constexpr int kQuietZoneOffset = 20;
+constexpr int kMaxQuietZone = 100;
+// ISO/IEC 18004: a version v symbol is 17 + 4v modules a side, v from 1 to 40.
+constexpr int kSideOfVersion0 = 17;
+constexpr int kModulesPerVersion = 4;
+constexpr int kMaxVersion = 40;
+
+bool IsSymbolSide(int side) {
+  const int version = (side - kSideOfVersion0) / kModulesPerVersion;
+  return version >= 1 && version <= kMaxVersion &&
+         side == kSideOfVersion0 + kModulesPerVersion * version;
+}
+
+void CheckGridShape(const qr::T2DBooleanArray& grid) {
+  if (grid.empty()) return;
+  const int side = static_cast<int>(grid.size());
+  FUZZ_CHECK(IsSymbolSide(side));
+  for (const std::vector<bool>& column : grid) FUZZ_CHECK(static_cast<int>(column.size()) == side);
+}
+
+void CheckSymbol(const std::u16string& text, qr::TQRCodeEncoding encoding, int quietZone,
+                 const qr::T2DBooleanArray& grid) {
+  qr::TQRCodeSymbol symbol;
+  const bool zoneTaken = quietZone >= 0 && quietZone <= kMaxQuietZone;
+  const int zone = zoneTaken ? quietZone : symbol.QuietZone();
+  const bool encodes =
+      text != symbol.Data() || encoding != symbol.Encoding() || zone != symbol.QuietZone();
+  symbol.SetData(text);
+  symbol.SetEncoding(encoding);
+  symbol.SetQuietZone(quietZone);
+  FUZZ_CHECK(symbol.QuietZone() == zone);
+
+  const int side = encodes ? static_cast<int>(grid.size()) + 2 * zone : 0;
+  FUZZ_CHECK(symbol.Rows() == side && symbol.Columns() == side);
+  for (int r = -1; r <= side; ++r) {
+    for (int c = -1; c <= side; ++c) {
+      const bool inImage = encodes && r >= zone && c >= zone && r < side - zone && c < side - zone;
+      const bool dark = inImage && grid[c - zone][r - zone];
+      FUZZ_CHECK(symbol.IsBlack(r, c) == dark);
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < kControlBytes) return 0;
+  const auto encoding = static_cast<qr::TQRCodeEncoding>(data[0] % kEncodingCount);
+  const int quietZone = int{data[1]} - kQuietZoneOffset;
+  std::u16string text;
+  for (std::size_t i = kControlBytes; i + 1 < size; i += 2) {
+    text.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
+  }
+
+  const qr::T2DBooleanArray grid = qr::EncodeToGrid(text, encoding);
+  FUZZ_CHECK(grid == qr::EncodeToGridReference(text, encoding));
+  CheckGridShape(grid);
+  CheckSymbol(text, encoding, quietZone, grid);
+  return 0;
+}

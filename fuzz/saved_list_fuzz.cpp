@@ -1,0 +1,73 @@
+// The saved list's reading of arbitrary bytes: ANSI only, lines at LF or CR LF with every other
+// CR dropped, byte 26 as the end of the file, the split at the first ";".
+//
+// Input: byte 0 sets the piece size for reading the file in pieces and the row limit; the rest
+// is the file.
+//
+// Properties:
+// - reading the file whole or in pieces gives the same rows;
+// - no cell holds CR or LF other than the CR LF pairs read back from vertical tabs, nor a
+//   vertical tab, nor character 26; no file name holds ";";
+// - a reader limited to N rows gives the first N and counts the others;
+// - saving the rows and reading the saved list gives them back, for every row the saved list
+//   keeps: rows with an empty cell are left out by the save, and a NUL, which the import would
+//   take for the end of the text, is saved as "?".
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/list_row_checks.h"
+#include "list/core/list_file_writer.h"
+#include "list/core/saved_list_reader.h"
+#include "list/core/separators.h"
+
+namespace {
+
+constexpr std::size_t kControlBytes = 1;
+constexpr std::size_t kRowLimits = 8;
+constexpr char16_t kEndOfFileCharacter = 26;
+
+std::vector<list::TListRow> ReadSavedList(std::string_view bytes, std::size_t pieceSize) {
+  fuzz::TRowCollector collector;
+  list::TSavedListRowReader reader(collector.Sink());
+  fuzz::FeedInPieces(reader, bytes, pieceSize);
+  return collector.Rows;
+}
+
+bool IsKeptBySave(const list::TListRow& row) {
+  return !row.FileName.empty() && !row.Text.empty() &&
+         row.FileName.find(u'\0') == std::u16string::npos &&
+         row.Text.find(u'\0') == std::u16string::npos;
+}
+
+void CheckSaveThenLoad(const std::vector<list::TListRow>& rows) {
+  std::vector<list::TListRow> kept;
+  for (const list::TListRow& row : rows) {
+    if (IsKeptBySave(row)) kept.push_back(row);
+  }
+  const std::string saved = list::FormatListFile(kept, list::kSavedListSeparator);
+  FUZZ_CHECK(ReadSavedList(saved, saved.size() + 1) == kept);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < kControlBytes) return 0;
+  const std::size_t pieceSize = std::size_t{data[0]} + 1;
+  const std::string_view file(reinterpret_cast<const char*>(data + kControlBytes),
+                              size - kControlBytes);
+
+  const std::vector<list::TListRow> rows = ReadSavedList(file, file.size() + 1);
+  FUZZ_CHECK(ReadSavedList(file, pieceSize) == rows);
+  for (const list::TListRow& row : rows) {
+    fuzz::CheckReadRow(row, list::kSavedListSeparator);
+    FUZZ_CHECK(row.FileName.find(kEndOfFileCharacter) == std::u16string::npos &&
+               row.Text.find(kEndOfFileCharacter) == std::u16string::npos);
+  }
+  fuzz::CheckRowLimit<list::TSavedListRowReader>(rows, file, data[0] % kRowLimits);
+  CheckSaveThenLoad(rows);
+  return 0;
+}

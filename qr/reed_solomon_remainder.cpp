@@ -78,9 +78,18 @@ constexpr std::array<TProductTable, kLevelLDegreeCount> MakeProductTables() {
     }
     TProductTable& table = tables[next++];
     table.degree = n;
-    for (int f = 0; f < kFieldSize; ++f) {
+    // Multiplication is linear in f over GF(2): the rows of the powers of two are multiplied out,
+    // every other row is the sum of the row without f's lowest bit and the row of that bit.
+    for (int f = 1; f < kFieldSize; f <<= 1) {
       for (int i = 0; i < n; ++i) {
         table.rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1])) << (8 * (i % 8));
+      }
+    }
+    for (int f = 3; f < kFieldSize; ++f) {
+      const int lowest = f & -f;
+      if (lowest == f) continue;
+      for (int w = 0; w < kRegisterWords; ++w) {
+        table.rows[f][w] = table.rows[f ^ lowest][w] ^ table.rows[lowest][w];
       }
     }
   }

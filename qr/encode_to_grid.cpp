@@ -4,10 +4,12 @@
 // word-parallel on bit lines.
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cassert>
 #include <climits>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "qr/board_penalty.h"
@@ -77,7 +79,7 @@ void PlaceCodewords(const TSymbolTemplate& layout, const TByteArray& codewords, 
 void ApplyMask(const std::uint64_t* function, const std::uint64_t* data,
                const std::uint64_t* dataCells,
                const std::array<std::array<std::uint64_t, kMaxLineWords>, kMaskPeriod>& pattern,
-               int side, int words, std::uint64_t* __restrict out) {
+               int side, int words, std::uint64_t* out) {
   for (int line = 0, phase = 0; line < side;
        ++line, phase = phase + 1 == kMaskPeriod ? 0 : phase + 1) {
     const auto& maskLine = pattern[phase];
@@ -100,7 +102,7 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
   // One buffer for the unmasked data bits, the trial under way and the best trial so far, each as
   // rows and as columns.
   const std::size_t boardWords = static_cast<std::size_t>(side) * words;
-  std::vector<std::uint64_t> boards(6 * boardWords, 0);
+  std::vector<std::uint64_t> boards(5 * boardWords, 0);
   std::uint64_t* const dataRows = boards.data();
   std::uint64_t* const dataColumns = dataRows + boardWords;
   std::uint64_t* const rows = dataColumns + boardWords;

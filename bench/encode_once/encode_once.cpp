@@ -1,6 +1,10 @@
-// Encodes one fixed text once, for counting instructions with callgrind:
+// Encodes one fixed text once, for counting instructions with callgrind, either the encoding alone:
 //   valgrind --tool=callgrind --toggle-collect='qr::EncodeToGrid*' encode_once 40
-// The argument picks the text: 1, 10 or 40 for a symbol of that version, none for no encoding.
+// or the whole program less a run that does everything but the encoding:
+//   valgrind --tool=callgrind encode_once 40   minus   valgrind --tool=callgrind encode_once 40
+//   skip
+// The argument picks the text: 1, 10 or 40 for a symbol of that version; "skip" after it builds the
+// text and prints but encodes nothing.
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,9 +44,11 @@ std::u16string TextForVersion(int version) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) return 0;
+  if (argc < 2) return 2;
+  const std::u16string text = TextForVersion(std::atoi(argv[1]));
+  const bool skip = argc > 2 && std::string(argv[2]) == "skip";
   const qr::T2DBooleanArray grid =
-      qr::EncodeToGrid(TextForVersion(std::atoi(argv[1])), qr::qrUTF8BOM);
+      skip ? qr::T2DBooleanArray() : qr::EncodeToGrid(text, qr::qrUTF8BOM);
   const int version = grid.empty() ? 0 : (static_cast<int>(grid.size()) - 17) / 4;
   std::printf("version %d\n", version);
   return 0;

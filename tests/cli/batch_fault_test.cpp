@@ -1,0 +1,132 @@
+// `selvarqr batch` when its files stop being writable: the output folder removed while the run
+// goes on, a disk that is full, a folder it may not write into. It never crashes; it lists every
+// row that failed, says how many files it wrote and exits with 1 (2 before it starts).
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+#include "app/app_test_support.h"
+#include "support/unprivileged.h"
+
+namespace {
+
+using app_test::TScratchFolder;
+namespace fs = std::filesystem;
+
+struct TRun {
+  int status;  // the exit status; -1 when the process did not exit by itself (a crash)
+  std::string out, err;
+};
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Runs `selvarqr batch LIST -o OUT` through the shell, after setup (shell commands that shape the
+// process) and through runner (a command that runs it, such as another user's).
+TRun Batch(const TScratchFolder& scratch, const std::string& setup = "",
+           const std::string& runner = "") {
+  const std::string command = setup + "exec " + runner +
+                              "'" SELVAR_BINARY_DIR "/cli/selvarqr' batch '" +
+                              (scratch / "list.txt") + "' -o '" + (scratch / "out") + "' > '" +
+                              (scratch / "stdout") + "' 2> '" + (scratch / "stderr") + "'";
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(scratch / "stdout"),
+          ReadText(scratch / "stderr")};
+}
+
+// A list of rows named 0, 1, 2, ... with texts long enough to take a moment each.
+void WriteList(const TScratchFolder& scratch, int rows) {
+  std::ofstream list(scratch / "list.txt", std::ios::binary);
+  for (int i = 0; i < rows; ++i)
+    list << i << ";" << std::string(300 + i % 50, 'a' + i % 26) << "\r\n";
+}
+
+std::size_t CountOf(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+    ++count;
+  }
+  return count;
+}
+
+std::size_t FilesWritten(const std::string& out) {
+  return std::stoul(out);
+}
+
+TEST(BatchCommandFaultTest, TheFolderRemovedMidRunFailsTheRestAndListsThem) {
+  constexpr int kRows = 400;
+  TScratchFolder scratch;
+  WriteList(scratch, kRows);
+  const fs::path out = scratch / "out";
+  fs::create_directory(out);
+
+  // Takes the folder away as soon as the first picture is in it. Files that the workers create
+  // while it is being emptied make one pass fail; the next one gets them.
+  bool removedMidRun = false;
+  std::thread remover([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < deadline) {
+      std::error_code error;
+      if (fs::exists(out) && !fs::is_empty(out, error)) {
+        while (fs::exists(out)) fs::remove_all(out, error);
+        removedMidRun = true;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  const TRun run = Batch(scratch);
+  remover.join();
+
+  ASSERT_TRUE(removedMidRun);
+  EXPECT_EQ(run.status, 1) << run.err;
+  const std::size_t failed = CountOf(run.err, "selvarqr batch: row ");
+  EXPECT_GT(failed, 0u);
+  EXPECT_EQ(CountOf(run.err, "\". No such file or directory\n"), failed) << run.err;
+  EXPECT_EQ(FilesWritten(run.out) + failed, std::size_t{kRows}) << run.out;
+  EXPECT_NE(run.err.find("(" + std::to_string(kRows - 1) + "): Cannot create file \"" +
+                         (out / std::to_string(kRows - 1)).string() + ".jpg\""),
+            std::string::npos);
+}
+
+TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
+  TScratchFolder scratch;
+  WriteList(scratch, 3);
+  fs::create_directory(scratch / "out");
+  // Files beyond 8 blocks fail with EFBIG (the signal that would end the process ignored).
+  const TRun run = Batch(scratch, "trap '' XFSZ; ulimit -f 8; ");
+  EXPECT_EQ(run.status, 1) << run.err;
+  EXPECT_EQ(CountOf(run.err, "\". File too large\n"), 3u) << run.err;
+  EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
+  for (const char* name : {"0.jpg", "1.jpg", "2.jpg"}) {
+    EXPECT_EQ(fs::file_size(scratch.Path() / "out" / name), 0u) << name;
+  }
+}
+
+TEST(BatchCommandFaultTest, AFolderItMayNotWriteIntoStopsItBeforeTheFirstRow) {
+  TScratchFolder scratch;
+  WriteList(scratch, 3);
+  test_support::MakeReadOnlyFolder(scratch / "out");
+  fs::permissions(scratch / "list.txt", fs::perms::others_read, fs::perm_options::add);
+  // Root ignores permission bits: the command runs as an ordinary user then.
+  const std::string asUser =
+      ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+  const TRun run = Batch(scratch, "", asUser);
+  EXPECT_EQ(run.status, 2) << run.err;
+  EXPECT_EQ(run.err,
+            "selvarqr batch: cannot write into the output folder '" + (scratch / "out") + "'\n");
+  EXPECT_TRUE(fs::is_empty(scratch / "out"));
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+// A batch run whose files stop being writable part-way: the output folder removed between two
+// rows, the disk filling up. The run ends at that row with the error box, the window goes on.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/core/batch_arrays.h"
+#include "app/ui/radio_group.h"
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+#include "fake_dialogs.h"
+#include "support/file_size_limit.h"
+
+namespace {
+
+struct BatchRunFaultTest : testing::Test {
+  FakeDialogs dialogs;
+  ui::TForm1 form{dialogs};
+  QTemporaryDir scratch;
+  QString output = scratch.filePath("saida");
+
+  void SetUp() override {
+    form.show();
+    form.rbSel->Item(1)->click();  // "Vários códigos"
+    ASSERT_TRUE(QDir().mkdir(output));
+    dialogs.folderAnswers.push_back(output);
+    form.bPasta->click();
+    // What "Fechar" leaves for five marked rows.
+    const std::u16string names[] = {u"a", u"b", u"c", u"d", u"e"};
+    const std::u16string texts[] = {u"primeiro", u"segundo", u"terceiro", u"quarto", u"quinto"};
+    for (std::size_t i = 0; i < app::BatchFileNames.size(); ++i) {
+      app::BatchFileNames[i] = i < 5 ? names[i] : u"";
+      app::BatchTexts[i] = i < 5 ? texts[i] : u"";
+    }
+    form.bGerar->setEnabled(true);
+  }
+
+  std::filesystem::path File(const char* name) const {
+    return (std::filesystem::path(output.toStdString()) / name);
+  }
+
+  // The window answers input after the run: a key typed into the text box moves the counter.
+  void ExpectTheWindowAnswers() {
+    const QString before = form.sTC->text();
+    form.Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.Memo1, Qt::Key_X);
+    EXPECT_NE(form.sTC->text(), before);
+  }
+};
+
+TEST_F(BatchRunFaultTest, TheFolderRemovedBeforeTheThirdRowEndsTheRunThere) {
+  std::vector<bool> writtenBeforeRemoval;
+  // Each row's text goes into the text box before its file is written: the third one is the
+  // moment to take the folder away.
+  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, &form, [&] {
+    if (form.Memo1->Text() != u"terceiro") return;
+    writtenBeforeRemoval = {std::filesystem::exists(File("a.jpg")),
+                            std::filesystem::exists(File("b.jpg"))};
+    std::filesystem::remove_all(output.toStdString());
+  });
+  form.bGerar->click();
+
+  EXPECT_EQ(writtenBeforeRemoval, (std::vector<bool>{true, true}));
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0],
+            "Cannot create file \"" + output + "/c.jpg\". " + std::strerror(ENOENT) + ".");
+  EXPECT_TRUE(dialogs.messages.empty());  // no summary after a failed row
+  EXPECT_EQ(form.Memo1->Text(), u"terceiro");
+  EXPECT_FALSE(std::filesystem::exists(output.toStdString()));  // nothing made it again
+  ExpectTheWindowAnswers();
+}
+
+TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithAnEmptyFileAndARerunWritesEverything) {
+  {
+    const test_support::TFileSizeLimit limit(4096);
+    form.bGerar->click();
+  }
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0],
+            "Cannot write file \"" + output + "/a.jpg\". " + std::strerror(EFBIG) + ".");
+  EXPECT_EQ(std::filesystem::file_size(File("a.jpg")), 0u);
+  EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
+  EXPECT_TRUE(dialogs.messages.empty());
+  ExpectTheWindowAnswers();
+
+  form.bGerar->click();  // room again
+  EXPECT_EQ(dialogs.errors.size(), 1u);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 5 códigos na pasta:  "));
+  for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) {
+    EXPECT_GT(std::filesystem::file_size(File(name)), 4096u) << name;
+  }
+}
+
+}  // namespace

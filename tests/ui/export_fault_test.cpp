@@ -1,0 +1,75 @@
+// "Gravar" when the file cannot be written: the error box tells which file and why, the window
+// goes on, and no half picture is left behind.
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+#include "fake_dialogs.h"
+#include "support/file_size_limit.h"
+#include "support/unprivileged.h"
+
+namespace {
+
+struct GravarFaultTest : testing::Test {
+  FakeDialogs dialogs;
+  ui::TForm1 form{dialogs};
+  QTemporaryDir folder;
+
+  void SetUp() override { form.show(); }
+
+  // "Gravar" with the save dialog answering path; gives the error box's text, if one was shown.
+  QString GravarInto(const QString& path) {
+    dialogs.errors.clear();
+    dialogs.saveAnswers = {path};
+    form.bGravar->click();
+    return dialogs.errors.empty() ? QString() : dialogs.errors.back();
+  }
+  std::uintmax_t SizeOf(const QString& path) {
+    return std::filesystem::file_size(path.toStdString());
+  }
+};
+
+TEST_F(GravarFaultTest, AFullDeviceShowsTheWriteError) {
+  EXPECT_EQ(GravarInto("/dev/full"),
+            QString("Cannot write file \"/dev/full\". ") + std::strerror(ENOSPC) + ".");
+  EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
+  // The window is still there for the next try.
+  EXPECT_EQ(GravarInto(folder.filePath("ok.jpg")), QString());
+  EXPECT_GT(SizeOf(folder.filePath("ok.jpg")), 0u);
+}
+
+TEST_F(GravarFaultTest, ADiskThatFillsUpLeavesAnEmptyFileNotHalfAPicture) {
+  const QString path = folder.filePath("x.jpg");
+  ASSERT_EQ(GravarInto(path), QString());
+  ASSERT_GT(SizeOf(path), 4096u);
+  QString error;
+  {
+    const test_support::TFileSizeLimit limit(4096);
+    error = GravarInto(path);
+  }
+  EXPECT_EQ(error, "Cannot write file \"" + path + "\". " + std::strerror(EFBIG) + ".");
+  EXPECT_EQ(SizeOf(path), 0u);
+}
+
+TEST_F(GravarFaultTest, AReadOnlyFolderShowsTheCreateErrorAndGetsNoFile) {
+  const std::filesystem::path readOnly = folder.filePath("ro").toStdString();
+  test_support::MakeReadOnlyFolder(readOnly);
+  const QString path = folder.filePath("ro/x.jpg");
+  QString error;
+  {
+    const test_support::TUnprivileged user;
+    if (!user.BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
+    error = GravarInto(path);
+  }
+  EXPECT_EQ(error, "Cannot create file \"" + path + "\". " + std::strerror(EACCES) + ".");
+  EXPECT_TRUE(std::filesystem::is_empty(readOnly));
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once optimised, once under
-# AddressSanitizer + UndefinedBehaviorSanitizer. Any failure or sanitizer finding fails the run.
+# AddressSanitizer + UndefinedBehaviorSanitizer; runs `selvarqr batch` under valgrind and, where
+# clang is installed, every fuzz target for 30 s. Any failure or finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -11,10 +12,23 @@ jobs=$(nproc)
 bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
 (cd "$root/build/release" && ctest --output-on-failure --parallel "$jobs")
 
+# The optimised command line under valgrind: no memory error and no leak, with two workers.
+memcheck_out=$(mktemp -d)
+valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --quiet \
+  "$root/build/release/cli/selvarqr" batch "$root/tests/data/reliability/memcheck_list.txt" \
+  -o "$memcheck_out" --jobs 2
+rm -rf "$memcheck_out"
+
+if command -v clang++ >/dev/null; then
+  bash "$root/scripts/fuzz.sh" 30
+else
+  echo "clang++ is not installed: fuzz targets not run" >&2
+fi
+
 bash "$root/scripts/build.sh" build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSELVAR_SANITIZE=ON -DSELVAR_BENCH=OFF
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
 (cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$jobs")
-echo "All tests passed (optimised and sanitized builds)."
+echo "All tests passed (optimised and sanitized builds, memcheck, fuzzing)."

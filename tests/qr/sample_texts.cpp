@@ -39,16 +39,17 @@ void Append(std::u16string& text, const std::u16string& set, std::mt19937& rando
   text.push_back(set[random() % set.size()]);
 }
 
-// A long random text of the kind the encoding is meant for. For qrAuto the kind is drawn too, and
-// the first character fixes the mode for every prefix.
-std::u16string LongText(TQRCodeEncoding encoding, std::mt19937& random) {
-  constexpr std::size_t kLength = 9000;  // more than 7089 digits even after the dropped ones
+// A random text of the kind the encoding is meant for, long enough to need more than `bits` bits.
+// For qrAuto the kind is drawn too, and the first character fixes the mode for every prefix.
+std::u16string LongText(TQRCodeEncoding encoding, int bits, std::mt19937& random) {
+  // Digits take 10 bits per 3, and one character in six is dropped; nothing else is cheaper.
+  const std::size_t length = static_cast<std::size_t>(bits) * 2 / 5 + 8;
   std::u16string text;
   int kind = encoding == qrAuto ? static_cast<int>(random() % 4) : -1;
   if (kind == 1) text = u"A";
   if (kind == 2) text = u"a";
   if (kind == 3) text = u"€";
-  while (text.size() < kLength) {
+  while (text.size() < length) {
     switch (encoding) {
       case qrNumeric:
         Append(text, random() % 6 == 0 ? kDropped : kDigits, random);
@@ -88,7 +89,7 @@ TSample SampleForVersion(TQRCodeEncoding encoding, int version, std::mt19937& ra
   const int low = version == 1 ? 0 : 8 * DataCapacityAtLevelL(version - 1);
   const int high = 8 * DataCapacityAtLevelL(version);
   while (true) {
-    const std::u16string text = LongText(encoding, random);
+    const std::u16string text = LongText(encoding, high, random);
     const int target = low + 1 + static_cast<int>(random() % (high - low));
     // The longest prefix within the target; never cut a surrogate pair.
     std::size_t fits = 0;

@@ -1,6 +1,7 @@
-// `selvarqr batch` when its files stop being writable: the output folder removed while the run
-// goes on, a disk that is full, a folder it may not write into. It never crashes; it lists every
-// row that failed, says how many files it wrote and exits with 1 (2 before it starts).
+// `selvarqr batch` when its files stop being writable or readable: the output folder removed
+// while the run goes on, a disk that is full, a list it may not read, a folder it may not write
+// into. It never crashes; it lists every row that failed, says how many files it wrote and exits
+// with 1 (2, with one line, when it cannot start).
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,7 +16,6 @@
 #include <thread>
 
 #include "app/app_test_support.h"
-#include "support/unprivileged.h"
 
 namespace {
 
@@ -114,19 +114,50 @@ TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
   }
 }
 
-TEST(BatchCommandFaultTest, AFolderItMayNotWriteIntoStopsItBeforeTheFirstRow) {
-  TScratchFolder scratch;
-  WriteList(scratch, 3);
-  test_support::MakeReadOnlyFolder(scratch / "out");
-  fs::permissions(scratch / "list.txt", fs::perms::others_read, fs::perm_options::add);
+// Refusals that come before the first row: nothing is written and the status is 2.
+TEST(BatchCommandFaultTest, AListItMayNotReadOrAFolderItMayNotWriteIntoStopItBeforeTheFirstRow) {
+  const struct {
+    const char* what;
+    void (*refuse)(const TScratchFolder&);
+    const char* says;  // after "selvarqr batch: "; %L stands for the list, %O for the folder
+  } cases[] = {
+      {"a list without read permission",
+       [](const TScratchFolder& scratch) {
+         fs::permissions(scratch.Path() / "list.txt", fs::perms::owner_write);
+       },
+       "cannot read '%L': Permission denied"},
+      {"a read-only output folder",
+       [](const TScratchFolder& scratch) {
+         fs::permissions(scratch.Path() / "out", fs::perms::owner_read | fs::perms::owner_exec |
+                                                     fs::perms::others_read |
+                                                     fs::perms::others_exec);
+       },
+       "cannot write into the output folder '%O'"},
+  };
   // Root ignores permission bits: the command runs as an ordinary user then.
   const std::string asUser =
       ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-  const TRun run = Batch(scratch, "", asUser);
-  EXPECT_EQ(run.status, 2) << run.err;
-  EXPECT_EQ(run.err,
-            "selvarqr batch: cannot write into the output folder '" + (scratch / "out") + "'\n");
-  EXPECT_TRUE(fs::is_empty(scratch / "out"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScratchFolder scratch;
+    WriteList(scratch, 3);
+    fs::create_directory(scratch / "out");
+    fs::permissions(scratch / "out", fs::perms::all);
+    fs::permissions(scratch / "list.txt", fs::perms::others_read, fs::perm_options::add);
+    fs::permissions(scratch.Path(), fs::perms::others_exec, fs::perm_options::add);
+    c.refuse(scratch);
+    std::string says = c.says;
+    if (const auto at = says.find("%L"); at != std::string::npos) {
+      says.replace(at, 2, scratch / "list.txt");
+    }
+    if (const auto at = says.find("%O"); at != std::string::npos)
+      says.replace(at, 2, scratch / "out");
+
+    const TRun run = Batch(scratch, "", asUser);
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_EQ(run.err, "selvarqr batch: " + says + "\n");
+    EXPECT_TRUE(fs::is_empty(scratch / "out"));
+  }
 }
 
 }  // namespace

@@ -1,22 +1,32 @@
 #pragma once
 // Permission bits do not stop root. A test that needs a read-only folder runs the step that must
 // be refused as an ordinary user: while a TUnprivileged lives, a process running as root acts
-// with the effective user "nobody" (its real user stays root, so it can switch back).
+// as user "nobody" of group "nogroup", without root's other groups (its real user stays root,
+// so it can switch back).
 
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace test_support {
 
 constexpr uid_t kNobody = 65534;
+constexpr gid_t kNoGroup = 65534;
 
 class TUnprivileged {
  public:
-  TUnprivileged() : FSwitched(::geteuid() == 0 && ::seteuid(kNobody) == 0) {}
+  TUnprivileged() {
+    if (::geteuid() != 0) return;
+    FGroups.resize(static_cast<std::size_t>(::getgroups(0, nullptr)));
+    ::getgroups(static_cast<int>(FGroups.size()), FGroups.data());
+    FSwitched = ::setgroups(0, nullptr) == 0 && ::setegid(kNoGroup) == 0 && ::seteuid(kNobody) == 0;
+    if (!FSwitched) Restore();
+  }
   ~TUnprivileged() {
-    if (FSwitched) static_cast<void>(::seteuid(0) == 0);
+    if (FSwitched) Restore();
   }
   TUnprivileged(const TUnprivileged&) = delete;
   TUnprivileged& operator=(const TUnprivileged&) = delete;
@@ -26,7 +36,13 @@ class TUnprivileged {
   bool BitsApply() const { return ::geteuid() != 0; }
 
  private:
-  bool FSwitched;
+  void Restore() {
+    static_cast<void>(::seteuid(0) == 0 && ::setegid(0) == 0 &&
+                      ::setgroups(FGroups.size(), FGroups.data()) == 0);
+  }
+
+  bool FSwitched = false;
+  std::vector<gid_t> FGroups;
 };
 
 // Makes folder (inside a scratch folder of the test, under the world-enterable temporary folder)

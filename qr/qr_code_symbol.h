@@ -40,20 +40,29 @@ class TQRCodeSymbol {
   // Values outside 0..100 are ignored.
   void SetQuietZone(int value);
 
-  int Rows() const { return FRows; }
-  int Columns() const { return FColumns; }
+  int Rows() const;
+  int Columns() const;
   // Row first; quiet-zone modules and indices outside the image are light.
   bool IsBlack(int row, int column) const;
 
  private:
+  // Every effective setter recomputes the grid. The encoding itself runs when the grid is next
+  // read: a caller that sets the text, the encoding and the quiet zone in a row (as the preview
+  // does on every keystroke) then pays for one encoding instead of three, and reads exactly the
+  // grid the last recomputation gives. The grid never depends on the quiet zone, so a new quiet
+  // zone alone only resizes the image.
+  enum class TGridState { None, Stale, Current };
+
   void RecomputeGrid();
+  void SettleGrid() const;
 
   std::u16string FData;
-  int FRows = 0;
-  int FColumns = 0;
+  mutable int FRows = 0;
+  mutable int FColumns = 0;
   TQRCodeEncoding FEncoding = qrAuto;
   int FQuietZone = 4;
-  T2DBooleanArray FElements;
+  mutable T2DBooleanArray FElements;
+  mutable TGridState FGridState = TGridState::None;
 };
 
 }  // namespace qr

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,35 +7,19 @@
 #include <vector>
 
 #include "app/app_test_support.h"
+#include "selvarqr_run.h"
 #include "support/zbar_scan.h"
 
 namespace {
 
 using app_test::TScratchFolder;
-
-struct TRun {
-  int status;
-  std::string out, err;
-};
-
-// Runs selvarqr with the arguments (already quoted for the shell).
-TRun Selvarqr(const std::string& arguments, const TScratchFolder& scratch) {
-  const std::string out = scratch / "stdout", err = scratch / "stderr";
-  const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr " + arguments +
-                              " > '" + out + "' 2> '" + err + "'";
-  const int status = std::system(command.c_str());
-  const auto text = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
-}
+using cli_test::Quoted;
+using cli_test::Selvarqr;
+using cli_test::TRun;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
-
-std::string Quoted(const std::string& path) { return "'" + path + "'"; }
 
 // The same three rows in each way a list file may come.
 struct TEncodedList {

@@ -1,32 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <fstream>
 #include <iterator>
 #include <string>
 
 #include "app/app_test_support.h"
+#include "selvarqr_run.h"
 
 namespace {
 
 using app_test::TScratchFolder;
-
-struct TRun {
-  int status;
-  std::string out, err;
-};
+using cli_test::TRun;
 
 TRun Grid(const std::string& arguments, const TScratchFolder& scratch) {
-  const std::string out = scratch / "stdout", err = scratch / "stderr";
-  const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr grid " + arguments +
-                              " > '" + out + "' 2> '" + err + "'";
-  const int status = std::system(command.c_str());
-  const auto text = [](const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  };
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text(out), text(err)};
+  return cli_test::Selvarqr("grid " + arguments, scratch);
 }
 
 TEST(GridCommandTest, PrintsTheImageRowByRowWithItsQuietZone) {

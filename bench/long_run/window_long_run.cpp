@@ -1,0 +1,139 @@
+// A window batch run of many rows, measured: time, heap in use and resident memory before, every
+// 1000 rows and after each run, and whether the window answers a key right after.
+//
+//   window_long_run OUTPUT_FOLDER [ROWS (9999)] [RUNS (2)]
+//
+// The rows are what "Fechar" hands over: names r00001..., texts of every export size step (short,
+// about 300, 900 and 1600 characters), each text different from the one before it.
+
+#include <malloc.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "app/core/batch_arrays.h"
+#include "app/ui/dialogs.h"
+#include "app/ui/radio_group.h"
+#include "app/ui/tform1.h"
+#include "app/ui/windows_memo.h"
+
+namespace {
+
+constexpr int kSampleEvery = 1000;
+
+struct TLongRunDialogs : ui::TDialogs {
+  QString folder;
+  int messages = 0, errors = 0;
+
+  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
+    return std::nullopt;
+  }
+  std::optional<QString> ExistingFolder(QWidget*) override { return folder; }
+  void ShowMessage(QWidget*, const QString& text) override {
+    ++messages;
+    std::printf("message: %s\n", text.toUtf8().constData());
+  }
+  void ShowError(QWidget*, const QString& text) override {
+    ++errors;
+    std::printf("error box: %s\n", text.toUtf8().constData());
+  }
+};
+
+// The kilobytes of a line of /proc/self/status ("VmRSS:", "VmHWM:").
+long StatusKilobytes(const std::string& field) {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
+  }
+  return -1;
+}
+
+void PrintMemory(const char* when) {
+  const struct mallinfo2 heap = ::mallinfo2();
+  std::printf("%-22s heap in use %8.1f MiB   resident %8.1f MiB   resident peak %8.1f MiB\n", when,
+              static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
+              StatusKilobytes("VmRSS:") / 1024.0, StatusKilobytes("VmHWM:") / 1024.0);
+  std::fflush(stdout);
+}
+
+std::u16string RowText(int row) {
+  static constexpr int kLengths[] = {12, 300, 900, 1600};
+  const std::u16string number = QString::number(row).toStdU16String();
+  std::u16string text = u"Linha " + number + u": ";
+  const std::u16string filler = u"Ação rápida do código QR, número " + number + u". ";
+  while (text.size() < static_cast<std::size_t>(kLengths[row % 4])) text += filler;
+  text.resize(kLengths[row % 4]);
+  return text;
+}
+
+void HandOver(int rows) {
+  for (int i = 0; i < app::kBatchCapacity; ++i) {
+    app::BatchFileNames[i] = i < rows ? QString::asprintf("r%05d", i + 1).toStdU16String() : u"";
+    app::BatchTexts[i] = i < rows ? RowText(i + 1) : u"";
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication application(argc, argv);
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: window_long_run OUTPUT_FOLDER [ROWS] [RUNS]\n");
+    return 2;
+  }
+  const int rows = argc > 2 ? std::atoi(argv[2]) : app::kBatchCapacity - 1;
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 2;
+
+  TLongRunDialogs dialogs;
+  dialogs.folder = QString::fromLocal8Bit(argv[1]);
+  ui::TForm1 form(dialogs);
+  form.show();
+  form.rbSel->Item(1)->click();  // "Vários códigos"
+  form.bPasta->click();
+  HandOver(rows);
+  form.bGerar->setEnabled(true);
+
+  int changes = 0;
+  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, &form, [&] {
+    if (++changes % kSampleEvery == 0) {
+      PrintMemory(QString::asprintf("  row %d", changes).toUtf8().constData());
+    }
+  });
+
+  PrintMemory("before run 1");
+  for (int run = 1; run <= runs; ++run) {
+    changes = 0;
+    const auto start = std::chrono::steady_clock::now();
+    form.bGerar->click();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    std::printf("run %d: %d rows in %.1f s (%.2f ms a row), %d error boxes\n", run, rows,
+                took.count(), 1000 * took.count() / rows, dialogs.errors);
+    PrintMemory(QString::asprintf("after run %d", run).toUtf8().constData());
+  }
+
+  // The window answers right after: a key typed into the text box moves the counter.
+  const QString counterBefore = form.sTC->text();
+  form.Memo1->moveCursor(QTextCursor::End);
+  const auto keyStart = std::chrono::steady_clock::now();
+  QTest::keyClick(form.Memo1, Qt::Key_X);
+  const std::chrono::duration<double, std::milli> keyTook =
+      std::chrono::steady_clock::now() - keyStart;
+  std::printf("key after the runs: counter \"%s\" -> \"%s\" in %.1f ms\n",
+              counterBefore.toUtf8().constData(), form.sTC->text().toUtf8().constData(),
+              keyTook.count());
+  return form.sTC->text() != counterBefore && dialogs.errors == 0 ? 0 : 1;
+}

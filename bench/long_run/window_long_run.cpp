@@ -1,5 +1,6 @@
 // A window batch run of many rows, measured: time, heap in use and resident memory before, every
-// 1000 rows and after each run, and whether the window answers a key right after.
+// 1000 rows, after each run and once the events posted during it are handled, and whether the
+// window answers a key right after.
 //
 //   window_long_run OUTPUT_FOLDER [ROWS (9999)] [RUNS (2)]
 //
@@ -123,6 +124,10 @@ int main(int argc, char** argv) {
     std::printf("run %d: %d rows in %.1f s (%.2f ms a row), %d error boxes\n", run, rows,
                 took.count(), 1000 * took.count() / rows, dialogs.errors);
     PrintMemory(QString::asprintf("after run %d", run).toUtf8().constData());
+    // A run keeps the event loop waiting: what the widgets posted meanwhile (about 180 bytes a
+    // row, queued by the text box's scroll bar) is handled and freed only now.
+    QCoreApplication::processEvents();
+    PrintMemory("  events handled");
   }
 
   // The window answers right after: a key typed into the text box moves the counter.

@@ -32,12 +32,14 @@ std::string ReadText(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Runs `selvarqr batch LIST -o OUT` through the shell, after setup (shell commands that shape the
-// process) and through runner (a command that runs it, such as another user's).
+constexpr const char* kSelvarqr = SELVAR_BINARY_DIR "/cli/selvarqr";
+
+// Runs `selvarqr batch LIST -o OUT` (the program at binary) through the shell, after setup (shell
+// commands that shape the process) and through runner (a command that runs it, such as another
+// user's).
 TRun Batch(const TScratchFolder& scratch, const std::string& setup = "",
-           const std::string& runner = "") {
-  const std::string command = setup + "exec " + runner +
-                              "'" SELVAR_BINARY_DIR "/cli/selvarqr' batch '" +
+           const std::string& runner = "", const std::string& binary = kSelvarqr) {
+  const std::string command = setup + "exec " + runner + "'" + binary + "' batch '" +
                               (scratch / "list.txt") + "' -o '" + (scratch / "out") + "' > '" +
                               (scratch / "stdout") + "' 2> '" + (scratch / "stderr") + "'";
   const int status = std::system(command.c_str());
@@ -153,7 +155,9 @@ TEST(BatchCommandFaultTest, AListItMayNotReadOrAFolderItMayNotWriteIntoStopItBef
     if (const auto at = says.find("%O"); at != std::string::npos)
       says.replace(at, 2, scratch / "out");
 
-    const TRun run = Batch(scratch, "", asUser);
+    // The build folder may be closed to other users: the ordinary user runs a copy.
+    fs::copy_file(kSelvarqr, scratch / "selvarqr");
+    const TRun run = Batch(scratch, "", asUser, scratch / "selvarqr");
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(run.err, "selvarqr batch: " + says + "\n");
     EXPECT_TRUE(fs::is_empty(scratch / "out"));

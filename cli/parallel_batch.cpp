@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/core/batch_row.h"
@@ -17,29 +18,25 @@ namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
 
+// A row as the hand-over gives it (name and text trimmed); views into the list's rows, so that a
+// list of many long texts is not held twice.
 struct TJob {
-  std::u16string FileName;
-  std::u16string Text;
+  std::u16string_view FileName;
+  std::u16string_view Text;
   std::size_t Row;
 };
 
 // The rows as the hand-over gives them, without those whose file a later row replaces.
 std::vector<TJob> JobsOf(const std::vector<list::TListRow>& rows) {
-  std::unordered_map<std::u16string, std::size_t> lastRowOfName;
+  std::unordered_map<std::u16string_view, std::size_t> lastRowOfName;
+  for (std::size_t i = 0; i < rows.size(); ++i) lastRowOfName[list::Trim(rows[i].FileName)] = i;
   std::vector<TJob> jobs;
-  jobs.reserve(rows.size());
+  jobs.reserve(lastRowOfName.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    TJob job{std::u16string(list::Trim(rows[i].FileName)), std::u16string(list::Trim(rows[i].Text)),
-             i + 1};
-    lastRowOfName[job.FileName] = jobs.size();
-    jobs.push_back(std::move(job));
+    const std::u16string_view name = list::Trim(rows[i].FileName);
+    if (lastRowOfName[name] == i) jobs.push_back({name, list::Trim(rows[i].Text), i + 1});
   }
-  std::vector<TJob> kept;
-  kept.reserve(lastRowOfName.size());
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    if (lastRowOfName[jobs[i].FileName] == i) kept.push_back(std::move(jobs[i]));
-  }
-  return kept;
+  return jobs;
 }
 
 }  // namespace
@@ -56,10 +53,10 @@ TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const st
     for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
       const TJob& job = work[i];
       try {
-        app::WriteBatchRow(folder, job.FileName, job.Text);
+        app::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text));
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
-        outcome.Failures.push_back({job.Row, job.FileName, error.what()});
+        outcome.Failures.push_back({job.Row, std::u16string(job.FileName), error.what()});
       }
       if (done.fetch_add(1) + 1 == work.size()) {
         const std::lock_guard lock(mutex);

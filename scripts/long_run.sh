@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Long runs, measured (too long for test.sh): `selvarqr batch` over 20000 rows and the window's
-# batch run over 9999 rows (twice), each with its time and memory, and each once more under
+# batch run over 9999 rows (three times), each with its time and memory, and each once more under
 # heaptrack for its peak heap and what is left allocated at the end; the import of a 512 MB list.
 #   long_run.sh [BUILD_DIR (build/release)] [WORK_DIR (a new temporary folder)]
 # Needs a few GB of room in WORK_DIR for the pictures and the big list; removes them at the end.
@@ -41,10 +41,10 @@ if command -v heaptrack >/dev/null; then
 fi
 rm -rf "$work/cli"
 
-echo "== window batch run, $window_rows rows, twice"
+echo "== window batch run, $window_rows rows, three times"
 mkdir -p "$work/window"
 /usr/bin/time -f "wall %e s, user %U s, max resident %M KiB" \
-  "$build/bench/window_long_run" "$work/window" "$window_rows" 2 2>&1 |
+  "$build/bench/window_long_run" "$work/window" "$window_rows" 3 2>&1 |
   grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR
 if command -v heaptrack >/dev/null; then
   echo "-- under heaptrack"

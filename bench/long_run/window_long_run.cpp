@@ -115,6 +115,8 @@ int main(int argc, char** argv) {
     }
   });
 
+  // The window as a user first sees it: shown and painted, with whatever that first caches.
+  QCoreApplication::processEvents();
   PrintMemory("before run 1");
   for (int run = 1; run <= runs; ++run) {
     changes = 0;

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csetjmp>
-#include <csignal>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,6 +21,7 @@
 #include "app/core/preview_raster.h"
 #include "app_test_support.h"
 #include "list/core/utf8.h"
+#include "support/file_size_limit.h"
 #include "support/zbar_scan.h"
 
 namespace {
@@ -159,33 +158,13 @@ TEST(JpegTest, FullDeviceGivesTheWriteErrorAndStaysADevice) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
-// Limits the size of files this process may write, for as long as it lives.
-class TFileSizeLimit {
- public:
-  explicit TFileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &FSaved);
-    FSavedHandler = std::signal(SIGXFSZ, SIG_IGN);  // get EFBIG instead of being killed
-    rlimit limit = FSaved;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~TFileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &FSaved);
-    std::signal(SIGXFSZ, FSavedHandler);
-  }
-
- private:
-  rlimit FSaved{};
-  void (*FSavedHandler)(int);
-};
-
 TEST(JpegTest, FailedWriteLeavesNoPartialPicture) {
   TScratchFolder folder;
   const std::string path = folder / "partial.jpg";
   const app::TRaster picture = app::ExportPicture(app::PreviewRaster(u"x"), 1);
   std::string error;
   {
-    TFileSizeLimit limit(4096);
+    test_support::TFileSizeLimit limit(4096);
     error = ErrorOf(path, picture);
   }
   EXPECT_EQ(error, "Cannot write file \"" + path + "\". " + std::strerror(EFBIG));

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "app/ui/text_conversion.h"
 
@@ -44,7 +46,9 @@ QString WithLf(const std::u16string& text) {
   return qtText;
 }
 
-int CrLfLength(const QString& qtText) { return static_cast<int>(WithCrLf(qtText).size()); }
+int CrLfLength(const QString& qtText) {
+  return static_cast<int>(WithCrLf(qtText).size());
+}
 
 // The longest prefix of qtText whose CR LF length fits room; a line break is never split.
 QString CutToFit(const QString& qtText, int room) {
@@ -65,7 +69,14 @@ QString CutToFit(const QString& qtText, int room) {
 
 TWindowsMemo::TWindowsMemo(int maxTypedLength, QWidget* parent)
     : QPlainTextEdit(parent), FMaxTypedLength(maxTypedLength) {
+  // A Windows memo draws plain glyphs without ligatures or kerning; skipping the shaping of scripts
+  // that do not need it also keeps a keystroke in a long paragraph cheap.
+  QFont plainGlyphs = font();
+  plainGlyphs.setStyleStrategy(QFont::PreferNoShaping);
+  setFont(plainGlyphs);
   connect(this, &QPlainTextEdit::textChanged, this, &TWindowsMemo::OnContentsChanged);
+  // Runs before the changed paragraphs are laid out again.
+  connect(document(), &QTextDocument::contentsChange, this, &TWindowsMemo::KeepGlyphs);
 }
 
 void TWindowsMemo::SetText(const std::u16string& text) {
@@ -106,6 +117,16 @@ void TWindowsMemo::insertFromMimeData(const QMimeData* source) {
   if (!source->hasText()) return;
   const QString pasted = WithLf(ToU16(source->text()));
   insertPlainText(CutToFit(pasted, Room()));
+}
+
+void TWindowsMemo::KeepGlyphs(int position, int, int added) {
+  // A paragraph's layout drops its shaped glyphs once laid out, and drawing it shapes them again;
+  // kept, a keystroke in a long paragraph shapes it once instead of twice.
+  const QTextBlock last = document()->findBlock(position + added);
+  for (QTextBlock block = document()->findBlock(position); block.isValid(); block = block.next()) {
+    block.layout()->setCacheEnabled(true);
+    if (block == last) break;
+  }
 }
 
 void TWindowsMemo::OnContentsChanged() {

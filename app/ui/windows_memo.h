@@ -33,6 +33,7 @@ class TWindowsMemo : public QPlainTextEdit {
  private:
   // How many code units may still be typed in place of the current selection.
   int Room() const;
+  void KeepGlyphs(int position, int removed, int added);
   void OnContentsChanged();
 
   int FMaxTypedLength;

@@ -23,19 +23,21 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
   if (fileName.find_first_of(kForbiddenInFileName) == std::u16string::npos) return;
   // A NUL would cut the message short wherever it is shown; show the control picture instead.
   std::string shown;
-  for (char c : path) shown += c == '\0' ? std::string_view(kSymbolForNull) : std::string_view(&c, 1);
+  for (char c : path)
+    shown += c == '\0' ? std::string_view(kSymbolForNull) : std::string_view(&c, 1);
   throw CannotCreateFile(shown, kUnsafeNameReason);
-}
-
-TRaster BatchRowPicture(const std::u16string& text) {
-  return ExportPicture(PreviewRaster(text), static_cast<int>(text.size()));
 }
 
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                    const std::u16string& text) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  WriteJpegFile(path, BatchRowPicture(list::AnsiRoundTrip(text)), kExportJpegQuality);
+  const std::u16string passed = list::AnsiRoundTrip(text);
+  const TRaster preview = PreviewRaster(passed);
+  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
+  // only be written once and read once.
+  TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
+  WriteJpegFile(path, picture, kExportJpegQuality);
 }
 
 }  // namespace app

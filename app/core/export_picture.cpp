@@ -24,6 +24,13 @@ TPixelMaps ResizeMaps(TSize from, TSize to) {
           StretchMap(from.Height, to.Height, to.Height)};
 }
 
+// Drawing the area and resizing it are both lookups per axis; their composition gives the resized
+// picture without drawing the area first.
+TPixelMaps ExportMaps(const TRaster& preview, int textLength) {
+  const TPixelMaps paint = PaintMaps({preview.Width, preview.Height}, kPaintAreaSize);
+  return Compose(ResizeMaps(kPaintAreaSize, ExportSize(textLength)), paint);
+}
+
 }  // namespace
 
 TSize ExportSize(int textLength) {
@@ -38,10 +45,11 @@ void ResizeBitmap(TRaster& bitmap, int width, int height) {
 }
 
 TRaster ExportPicture(const TRaster& preview, int textLength) {
-  // Drawing the area and resizing it are both lookups per axis; their composition gives the
-  // resized picture without drawing the area first.
-  const TPixelMaps paint = PaintMaps({preview.Width, preview.Height}, kPaintAreaSize);
-  return MapPicture(preview, Compose(ResizeMaps(kPaintAreaSize, ExportSize(textLength)), paint));
+  return MapPicture(preview, ExportMaps(preview, textLength));
+}
+
+TMappedScanlines ExportScanlines(const TRaster& preview, int textLength) {
+  return TMappedScanlines(preview, ExportMaps(preview, textLength));
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // The picture that "Gravar" writes: the preview area as drawn, enlarged by the text's length.
 
+#include "app/core/nearest_neighbour.h"
 #include "app/core/raster.h"
 
 namespace app {
@@ -18,5 +19,7 @@ void ResizeBitmap(TRaster& bitmap, int width, int height);
 // The preview area drawn from the preview raster, then resized to ExportSize(textLength): the
 // same pixels as PaintPreviewArea followed by ResizeBitmap, made in one pass.
 TRaster ExportPicture(const TRaster& preview, int textLength);
+// The rows of ExportPicture(preview, textLength), drawn one at a time; preview must outlive them.
+TMappedScanlines ExportScanlines(const TRaster& preview, int textLength);
 
 }  // namespace app

@@ -90,7 +90,7 @@ struct TCompression {
 };
 
 // False when libjpeg reported an error; its code is then in compression.Errors.Manager.msg_code.
-bool Compress(TCompression& compression, const TRaster& picture, int quality) {
+bool Compress(TCompression& compression, TScanlines& picture, int quality) {
   jpeg_compress_struct& info = compression.Info;
   info.err = jpeg_std_error(&compression.Errors.Manager);
   compression.Errors.Manager.error_exit = EscapeToCaller;
@@ -102,8 +102,9 @@ bool Compress(TCompression& compression, const TRaster& picture, int quality) {
   compression.Destination.Manager.empty_output_buffer = EmptyDestination;
   compression.Destination.Manager.term_destination = TermDestination;
   info.dest = &compression.Destination.Manager;
-  info.image_width = static_cast<JDIMENSION>(picture.Width);
-  info.image_height = static_cast<JDIMENSION>(picture.Height);
+  const TSize size = picture.Size();
+  info.image_width = static_cast<JDIMENSION>(size.Width);
+  info.image_height = static_cast<JDIMENSION>(size.Height);
   info.input_components = kRgbSamples;
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
@@ -120,12 +121,17 @@ bool Compress(TCompression& compression, const TRaster& picture, int quality) {
 
 }  // namespace
 
-std::vector<std::uint8_t> CompressJpeg(const TRaster& picture, int quality) {
+std::vector<std::uint8_t> CompressJpeg(TScanlines& picture, int quality) {
   TCompression compression;
   if (!Compress(compression, picture, quality)) {
     throw TExportError("JPEG error #" + std::to_string(compression.Errors.Manager.msg_code));
   }
   return std::move(compression.Destination.Stream);
+}
+
+std::vector<std::uint8_t> CompressJpeg(const TRaster& picture, int quality) {
+  TRasterScanlines rows(picture);
+  return CompressJpeg(rows, quality);
 }
 
 }  // namespace app

@@ -91,7 +91,7 @@ TExportError CannotCreateFile(const std::string& path, std::string_view reason) 
   return FileError(kCannotCreateFile, path, reason);
 }
 
-void WriteJpegFile(const std::string& path, const TRaster& picture, int quality) {
+void WriteJpegFile(const std::string& path, TScanlines& picture, int quality) {
   TFileDescriptor file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
   if (file.Get() < 0) throw FileError(kCannotCreateFile, path, errno);
@@ -111,6 +111,11 @@ void WriteJpegFile(const std::string& path, const TRaster& picture, int quality)
     if (regular) EmptyFile(path);
     throw FileError(kCannotWriteFile, path, error);
   }
+}
+
+void WriteJpegFile(const std::string& path, const TRaster& picture, int quality) {
+  TRasterScanlines rows(picture);
+  WriteJpegFile(path, rows, quality);
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "app/core/export_error.h"
 #include "app/core/raster.h"
+#include "app/core/scanlines.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ TExportError CannotCreateFile(const std::string& path, std::string_view reason);
 // - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
 //   empty rather than holding part of a picture).
 // <full path> is the absolute form of path, <reason> the system's description of the failure.
+void WriteJpegFile(const std::string& path, TScanlines& picture, int quality);
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality);
 
 }  // namespace app

@@ -3,16 +3,12 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 namespace app {
 namespace {
 
-// Consecutive destination columns that take the same source column.
-struct TColumnRun {
-  int Start;
-  int Length;
-  int Source;
-};
+using TColumnRun = TMappedScanlines::TColumnRun;
 
 std::vector<TColumnRun> ColumnRuns(const std::vector<int>& columns,
                                    [[maybe_unused]] int sourceWidth) {
@@ -28,14 +24,19 @@ std::vector<TColumnRun> ColumnRuns(const std::vector<int>& columns,
   return runs;
 }
 
+// in is the source row, or null for a row that stays white.
 void DrawRow(const std::uint8_t* in, std::uint8_t* out, const std::vector<TColumnRun>& runs) {
   for (const TColumnRun& run : runs) {
-    if (run.Source == kWhitePixel) continue;  // the picture starts white
-    const std::uint8_t* pixel = in + static_cast<std::size_t>(run.Source) * kRgbSamples;
     std::uint8_t* target = out + static_cast<std::size_t>(run.Start) * kRgbSamples;
+    const std::size_t bytes = static_cast<std::size_t>(run.Length) * kRgbSamples;
+    if (in == nullptr || run.Source == kWhitePixel) {
+      std::memset(target, kWhiteSample, bytes);
+      continue;
+    }
+    const std::uint8_t* pixel = in + static_cast<std::size_t>(run.Source) * kRgbSamples;
     if (pixel[0] == pixel[1] && pixel[1] == pixel[2]) {
       // Black, white or grey: the run is one byte value repeated, as the symbols always are.
-      std::memset(target, pixel[0], static_cast<std::size_t>(run.Length) * kRgbSamples);
+      std::memset(target, pixel[0], bytes);
     } else {
       for (int i = 0; i < run.Length; ++i, target += kRgbSamples) {
         std::memcpy(target, pixel, kRgbSamples);
@@ -71,21 +72,38 @@ TPixelMaps Compose(const TPixelMaps& outer, const TPixelMaps& inner) {
 }
 
 TRaster MapPicture(const TRaster& source, const TPixelMaps& maps) {
-  TRaster picture =
-      WhiteRaster(static_cast<int>(maps.Columns.size()), static_cast<int>(maps.Rows.size()));
-  // Worked out once per picture; an enlargement repeats every source column and row.
-  const std::vector<TColumnRun> runs = ColumnRuns(maps.Columns, source.Width);
+  TMappedScanlines rows(source, maps);
+  TRaster picture;
+  picture.Width = static_cast<int>(maps.Columns.size());
+  picture.Height = static_cast<int>(maps.Rows.size());
+  // Reserved, not sized: every byte is written once, by the copy of its row.
+  picture.Rgb.reserve(picture.RowBytes() * static_cast<std::size_t>(picture.Height));
   for (int y = 0; y < picture.Height; ++y) {
-    const int sourceRow = maps.Rows[y];
-    if (sourceRow == kWhitePixel) continue;
-    assert(sourceRow >= 0 && sourceRow < source.Height);
-    if (y > 0 && sourceRow == maps.Rows[y - 1]) {
-      std::memcpy(picture.Row(y), picture.Row(y - 1), picture.RowBytes());
-    } else {
-      DrawRow(source.Row(sourceRow), picture.Row(y), runs);
-    }
+    const std::uint8_t* row = rows.Row(y);
+    picture.Rgb.insert(picture.Rgb.end(), row, row + picture.RowBytes());
   }
   return picture;
+}
+
+TMappedScanlines::TMappedScanlines(const TRaster& source, TPixelMaps maps)
+    : FSource(source),
+      FMaps(std::move(maps)),
+      FRuns(ColumnRuns(FMaps.Columns, source.Width)),
+      FRow(FMaps.Columns.size() * kRgbSamples) {}
+
+TSize TMappedScanlines::Size() const {
+  return {static_cast<int>(FMaps.Columns.size()), static_cast<int>(FMaps.Rows.size())};
+}
+
+const std::uint8_t* TMappedScanlines::Row(int y) {
+  assert(y >= 0 && static_cast<std::size_t>(y) < FMaps.Rows.size());
+  const int sourceRow = FMaps.Rows[y];
+  if (sourceRow != FDrawnSourceRow) {
+    assert(sourceRow == kWhitePixel || (sourceRow >= 0 && sourceRow < FSource.Height));
+    DrawRow(sourceRow == kWhitePixel ? nullptr : FSource.Row(sourceRow), FRow.data(), FRuns);
+    FDrawnSourceRow = sourceRow;
+  }
+  return FRow.data();
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/core/raster.h"
+#include "app/core/scanlines.h"
 
 namespace app {
 
@@ -30,5 +31,32 @@ TPixelMaps Compose(const TPixelMaps& outer, const TPixelMaps& inner);
 // The picture of maps.Columns.size() x maps.Rows.size() whose pixel (x, y) is source pixel
 // (maps.Columns[x], maps.Rows[y]), or white when either is kWhitePixel.
 TRaster MapPicture(const TRaster& source, const TPixelMaps& maps);
+
+// The rows of MapPicture(source, maps), each drawn only when asked for, into one row of memory that
+// stays in the cache; a row that takes the same source row as the one before is not drawn again.
+// source must outlive the object.
+class TMappedScanlines final : public TScanlines {
+ public:
+  TMappedScanlines(const TRaster& source, TPixelMaps maps);
+
+  TSize Size() const override;
+  const std::uint8_t* Row(int y) override;
+
+  // Consecutive destination columns that take the same source column.
+  struct TColumnRun {
+    int Start;
+    int Length;
+    int Source;
+  };
+
+ private:
+  static constexpr int kNothingDrawn = kWhitePixel - 1;
+
+  const TRaster& FSource;
+  TPixelMaps FMaps;
+  std::vector<TColumnRun> FRuns;  // worked out once: an enlargement repeats every source column
+  std::vector<std::uint8_t> FRow;
+  int FDrawnSourceRow = kNothingDrawn;
+};
 
 }  // namespace app

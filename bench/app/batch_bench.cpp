@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/core/batch_row.h"
+#include "app/core/export_picture.h"
+#include "app/core/preview_raster.h"
 #include "libjpeg_alone.h"
 #include "list/core/ansi_code_page.h"
 
@@ -30,8 +32,8 @@ const std::vector<TRow>& MixedRows() {
       const std::size_t length = 1 + random() % 2000;
       std::u16string text(length, u' ');
       for (char16_t& c : text) c = kAlphabet[random() % kAlphabet.size()];
-      made.push_back({u"linha" + std::u16string(1, u'a' + i % 26) + std::u16string(1, u'0' + i % 10) +
-                          std::u16string(1, u'a' + i / 260 % 26),
+      made.push_back({u"linha" + std::u16string(1, u'a' + i % 26) +
+                          std::u16string(1, u'0' + i % 10) + std::u16string(1, u'a' + i / 260 % 26),
                       text});
     }
     return made;
@@ -40,7 +42,8 @@ const std::vector<TRow>& MixedRows() {
 }
 
 void BM_BatchRowsToFiles(benchmark::State& state) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "selvar-batch-bench";
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / "selvar-batch-bench";
   std::filesystem::create_directories(folder);
   for (auto _ : state) {
     for (const TRow& row : MixedRows()) app::WriteBatchRow(folder.string(), row.FileName, row.Text);
@@ -55,7 +58,9 @@ void BM_LibjpegAloneOnTheSamePictures(benchmark::State& state) {
   for (auto _ : state) {
     for (const TRow& row : MixedRows()) {
       state.PauseTiming();
-      const app::TRaster picture = app::BatchRowPicture(list::AnsiRoundTrip(row.Text));
+      const std::u16string passed = list::AnsiRoundTrip(row.Text);
+      const app::TRaster picture =
+          app::ExportPicture(app::PreviewRaster(passed), static_cast<int>(passed.size()));
       state.ResumeTiming();
       benchmark::DoNotOptimize(bench::CompressWithLibjpegAlone(picture));
     }

@@ -40,18 +40,11 @@ int TQRCodeSymbol::Columns() const {
   return FColumns;
 }
 
-bool TQRCodeSymbol::IsBlack(int row, int column) const {
-  SettleGrid();
-  const int r = row - FQuietZone;
-  const int c = column - FQuietZone;
-  if (r < 0 || c < 0 || r >= FRows - 2 * FQuietZone || c >= FColumns - 2 * FQuietZone) return false;
-  return FElements[c][r];
+void TQRCodeSymbol::RecomputeGrid() {
+  FGridState = TGridState::Stale;
 }
 
-void TQRCodeSymbol::RecomputeGrid() { FGridState = TGridState::Stale; }
-
-void TQRCodeSymbol::SettleGrid() const {
-  if (FGridState != TGridState::Stale) return;
+void TQRCodeSymbol::EncodeStaleGrid() const {
   // The encoding goes in by value: what qrAuto settles to stays inside the encoder.
   FElements = EncodeToGrid(FData, FEncoding);
   FRows = static_cast<int>(FElements.size()) + 2 * FQuietZone;

@@ -42,8 +42,16 @@ class TQRCodeSymbol {
 
   int Rows() const;
   int Columns() const;
-  // Row first; quiet-zone modules and indices outside the image are light.
-  bool IsBlack(int row, int column) const;
+  // Row first; quiet-zone modules and indices outside the image are light. Inline: a picture
+  // asks this of every pixel.
+  bool IsBlack(int row, int column) const {
+    SettleGrid();
+    const int r = row - FQuietZone;
+    const int c = column - FQuietZone;
+    const int dimension = FRows - 2 * FQuietZone;
+    if (r < 0 || c < 0 || r >= dimension || c >= dimension) return false;
+    return FElements[c][r];
+  }
 
  private:
   // Every effective setter recomputes the grid. The encoding itself runs when the grid is next
@@ -54,7 +62,10 @@ class TQRCodeSymbol {
   enum class TGridState { None, Stale, Current };
 
   void RecomputeGrid();
-  void SettleGrid() const;
+  void SettleGrid() const {
+    if (FGridState == TGridState::Stale) EncodeStaleGrid();
+  }
+  void EncodeStaleGrid() const;
 
   std::u16string FData;
   mutable int FRows = 0;

@@ -26,9 +26,9 @@ TRaster PreviewRaster(const std::u16string& text) {
   symbol.SetQuietZone(kPreviewQuietZone);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
-  for (int r = 0; r < symbol.Rows(); ++r) {
-    for (int c = 0; c < symbol.Columns(); ++c) {
-      SetPixel(raster, c, r, symbol.IsBlack(r, c) ? kBlackSample : kWhiteSample);
+  for (int r = 0; r < raster.Height; ++r) {
+    for (int c = 0; c < raster.Width; ++c) {
+      if (symbol.IsBlack(r, c)) SetPixel(raster, c, r, kBlackSample);
     }
   }
   return raster;

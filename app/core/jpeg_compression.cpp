@@ -1,7 +1,7 @@
 #include "app/core/jpeg_compression.h"
 
-#include <algorithm>
 #include <csetjmp>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -33,55 +33,86 @@ struct TJpegErrors {
 // Warnings would go to stderr; a library has no business printing.
 void IgnoreMessage(j_common_ptr) {}
 
-// libjpeg writes straight into the stream's vector, sized from the picture and doubled when it
-// fills up, so a stream of half a megabyte is neither reallocated piece by piece nor copied out.
-struct TVectorDestination {
+// libjpeg fills a buffer small enough to stay in the cache, and each full buffer goes to the
+// output; the output's refusal ends the compression through the error manager's escape.
+constexpr std::size_t kOutputChunkBytes = 64 * 1024;
+
+struct TChunkDestination {
   jpeg_destination_mgr Manager;  // first, so that cinfo->dest points at the whole struct
-  std::vector<std::uint8_t> Stream;
+  TJpegOutput* Output = nullptr;
+  std::unique_ptr<std::uint8_t[]> Chunk =
+      std::make_unique_for_overwrite<std::uint8_t[]>(kOutputChunkBytes);
+  bool OutputRefused = false;
 };
 
-TVectorDestination& DestinationOf(j_compress_ptr info) {
-  return *reinterpret_cast<TVectorDestination*>(info->dest);
+TChunkDestination& DestinationOf(j_compress_ptr info) {
+  return *reinterpret_cast<TChunkDestination*>(info->dest);
 }
 
-// Grows the stream to size and hands libjpeg the bytes from used on; a failed allocation is the
-// library's own out-of-memory error.
-void GrowStream(j_compress_ptr info, std::size_t used, std::size_t size) {
-  TVectorDestination& destination = DestinationOf(info);
+void StartChunk(TChunkDestination& destination) {
+  destination.Manager.next_output_byte = destination.Chunk.get();
+  destination.Manager.free_in_buffer = kOutputChunkBytes;
+}
+
+// Hands the first size bytes of the chunk to the output, or escapes when it refuses them. An
+// output out of memory is the library's own out-of-memory error; no exception may cross libjpeg.
+void PassChunk(j_compress_ptr info, std::size_t size) {
+  TChunkDestination& destination = DestinationOf(info);
+  if (size == 0) return;
+  bool taken = false;
+  bool outOfMemory = false;
   try {
-    destination.Stream.resize(size);
+    taken = destination.Output->Write(destination.Chunk.get(), size);
   } catch (const std::bad_alloc&) {
-    info->err->msg_code = JERR_OUT_OF_MEMORY;
-    info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
+    outOfMemory = true;
   }
-  destination.Manager.next_output_byte = destination.Stream.data() + used;
-  destination.Manager.free_in_buffer = size - used;
+  if (taken) return;
+  if (outOfMemory) {
+    info->err->msg_code = JERR_OUT_OF_MEMORY;
+  } else {
+    destination.OutputRefused = true;
+  }
+  info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
 }
 
 void InitDestination(j_compress_ptr info) {
-  constexpr std::size_t kSmallestStream = 16384;
-  // Quality 100 of a black-and-white picture takes about half a byte per pixel.
-  const std::size_t pixels = static_cast<std::size_t>(info->image_width) * info->image_height;
-  GrowStream(info, 0, std::max(kSmallestStream, pixels * 3 / 4));
+  StartChunk(DestinationOf(info));
 }
 
 boolean EmptyDestination(j_compress_ptr info) {
-  const std::size_t full = DestinationOf(info).Stream.size();
-  GrowStream(info, full, 2 * full);
+  PassChunk(info, kOutputChunkBytes);
+  StartChunk(DestinationOf(info));
   return TRUE;
 }
 
 void TermDestination(j_compress_ptr info) {
-  TVectorDestination& destination = DestinationOf(info);
-  destination.Stream.resize(destination.Stream.size() - destination.Manager.free_in_buffer);
+  PassChunk(info, kOutputChunkBytes - DestinationOf(info).Manager.free_in_buffer);
 }
+
+// Collects the stream in memory, reserved from the picture's size so that it is rarely moved.
+class TStreamInMemory final : public TJpegOutput {
+ public:
+  explicit TStreamInMemory(TSize picture) {
+    // Quality 100 of a black-and-white picture takes about half a byte per pixel.
+    FStream.reserve(static_cast<std::size_t>(picture.Width) * picture.Height * 3 / 4);
+  }
+
+  bool Write(const std::uint8_t* bytes, std::size_t size) override {
+    FStream.insert(FStream.end(), bytes, bytes + size);
+    return true;
+  }
+  std::vector<std::uint8_t> Take() { return std::move(FStream); }
+
+ private:
+  std::vector<std::uint8_t> FStream;
+};
 
 // Everything the library writes lives here, outside the frame that calls setjmp, so none of it is
 // lost when an error jumps back; the destructor releases it on both paths.
 struct TCompression {
   jpeg_compress_struct Info{};
   TJpegErrors Errors{};
-  TVectorDestination Destination{};
+  TChunkDestination Destination{};
 
   TCompression() = default;
   TCompression(const TCompression&) = delete;
@@ -90,7 +121,7 @@ struct TCompression {
 };
 
 // False when libjpeg reported an error; its code is then in compression.Errors.Manager.msg_code.
-bool Compress(TCompression& compression, TScanlines& picture, int quality) {
+bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpegOutput& output) {
   jpeg_compress_struct& info = compression.Info;
   info.err = jpeg_std_error(&compression.Errors.Manager);
   compression.Errors.Manager.error_exit = EscapeToCaller;
@@ -101,6 +132,7 @@ bool Compress(TCompression& compression, TScanlines& picture, int quality) {
   compression.Destination.Manager.init_destination = InitDestination;
   compression.Destination.Manager.empty_output_buffer = EmptyDestination;
   compression.Destination.Manager.term_destination = TermDestination;
+  compression.Destination.Output = &output;
   info.dest = &compression.Destination.Manager;
   const TSize size = picture.Size();
   info.image_width = static_cast<JDIMENSION>(size.Width);
@@ -121,17 +153,18 @@ bool Compress(TCompression& compression, TScanlines& picture, int quality) {
 
 }  // namespace
 
-std::vector<std::uint8_t> CompressJpeg(TScanlines& picture, int quality) {
+bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output) {
   TCompression compression;
-  if (!Compress(compression, picture, quality)) {
-    throw TExportError("JPEG error #" + std::to_string(compression.Errors.Manager.msg_code));
-  }
-  return std::move(compression.Destination.Stream);
+  if (Compress(compression, picture, quality, output)) return true;
+  if (compression.Destination.OutputRefused) return false;
+  throw TExportError("JPEG error #" + std::to_string(compression.Errors.Manager.msg_code));
 }
 
 std::vector<std::uint8_t> CompressJpeg(const TRaster& picture, int quality) {
   TRasterScanlines rows(picture);
-  return CompressJpeg(rows, quality);
+  TStreamInMemory stream(rows.Size());
+  CompressJpeg(rows, quality, stream);  // memory never refuses bytes; running out is a JPEG error
+  return stream.Take();
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 // JPEG streams as every export writes them: libjpeg defaults, the given quality with baseline
 // tables, three components (JFIF, YCbCr), one sequential scan.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -10,9 +11,19 @@
 
 namespace app {
 
-// The complete JPEG stream of a non-empty picture at quality 1..100. Throws TExportError
-// "JPEG error #N", N being libjpeg's message code, when the library refuses.
-std::vector<std::uint8_t> CompressJpeg(TScanlines& picture, int quality);
+// Takes the stream piece by piece while it is made, so that it never has to be held whole.
+class TJpegOutput {
+ public:
+  virtual ~TJpegOutput() = default;
+  // False when the bytes could not be taken; the compression then stops.
+  virtual bool Write(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
+// Compresses a non-empty picture at quality 1..100 into output. False when output refused bytes.
+// Throws TExportError "JPEG error #N", N being libjpeg's message code, when the library refuses.
+bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output);
+
+// The complete stream in memory.
 std::vector<std::uint8_t> CompressJpeg(const TRaster& picture, int quality);
 
 }  // namespace app

@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <string_view>
 #include <utility>
-#include <vector>
 
 #include "app/core/export_error.h"
 #include "app/core/jpeg_compression.h"
@@ -58,19 +57,30 @@ class TFileDescriptor {
   int FFd;
 };
 
-// False with errno set when not every byte could be written.
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return false;
+// Writes the stream into the file as it is made; remembers why a write failed.
+class TFileOutput final : public TJpegOutput {
+ public:
+  explicit TFileOutput(int fd) : FFd(fd) {}
+
+  bool Write(const std::uint8_t* bytes, std::size_t size) override {
+    std::size_t done = 0;
+    while (done < size) {
+      const ssize_t written = ::write(FFd, bytes + done, size - done);
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        FError = errno;
+        return false;
+      }
+      done += static_cast<std::size_t>(written);
     }
-    done += static_cast<std::size_t>(written);
+    return true;
   }
-  return true;
-}
+  int Error() const { return FError; }
+
+ private:
+  int FFd;
+  int FError = 0;
+};
 
 bool IsRegularFile(int fd) {
   struct stat status {};
@@ -96,14 +106,19 @@ void WriteJpegFile(const std::string& path, TScanlines& picture, int quality) {
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));
   if (file.Get() < 0) throw FileError(kCannotCreateFile, path, errno);
 
-  const std::vector<std::uint8_t> stream = CompressJpeg(picture, quality);
-
-  // Only a regular file can keep half a picture; a device such as /dev/full is left alone.
+  // Only a regular file can keep part of a picture; a device such as /dev/full is left alone.
   const bool regular = IsRegularFile(file.Get());
-  if (!WriteAll(file.Get(), stream)) {
-    const int error = errno;
+  TFileOutput output(file.Get());
+  bool written = false;
+  try {
+    written = CompressJpeg(picture, quality, output);
+  } catch (const TExportError&) {
     if (regular) EmptyFile(file.Get());
-    throw FileError(kCannotWriteFile, path, error);
+    throw;
+  }
+  if (!written) {
+    if (regular) EmptyFile(file.Get());
+    throw FileError(kCannotWriteFile, path, output.Error());
   }
   // Some file systems report a failed write only when the file is closed.
   if (file.Close() != 0) {

@@ -14,9 +14,9 @@ namespace app {
 TExportError CannotCreateFile(const std::string& path, std::string_view reason);
 
 // Creates or truncates the file at path (UTF-8) before anything is compressed, then writes the
-// picture's JPEG stream at quality 1..100. Throws TExportError:
+// picture's JPEG stream at quality 1..100 as it is made. Throws TExportError:
 // - `Cannot create file "<full path>". <reason>` when the file cannot be created;
-// - "JPEG error #N" when compression fails (the created file stays empty);
+// - "JPEG error #N" when compression fails (a regular file is left empty);
 // - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
 //   empty rather than holding part of a picture).
 // <full path> is the absolute form of path, <reason> the system's description of the failure.

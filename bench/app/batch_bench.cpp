@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -41,32 +42,38 @@ const std::vector<TRow>& MixedRows() {
   return rows;
 }
 
-void BM_BatchRowsToFiles(benchmark::State& state) {
+// Each row is written to its file as `selvarqr batch --jobs 1` writes it, then the same picture is
+// made with the clock stopped and compressed in memory by libjpeg alone. Timing the two in turn,
+// row by row, keeps the machine's ups and downs out of their ratio.
+void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
+  using TClock = std::chrono::steady_clock;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "selvar-batch-bench";
   std::filesystem::create_directories(folder);
-  for (auto _ : state) {
-    for (const TRow& row : MixedRows()) app::WriteBatchRow(folder.string(), row.FileName, row.Text);
-  }
-  state.SetItemsProcessed(state.iterations() * kRows);
-  std::filesystem::remove_all(folder);
-}
-BENCHMARK(BM_BatchRowsToFiles)->Unit(benchmark::kMillisecond)->MinTime(5);
-
-// The pictures are made with the clock stopped: 2000 of them held at once would take 3 GB.
-void BM_LibjpegAloneOnTheSamePictures(benchmark::State& state) {
+  TClock::duration ours{}, libjpegAlone{};
   for (auto _ : state) {
     for (const TRow& row : MixedRows()) {
-      state.PauseTiming();
+      const TClock::time_point start = TClock::now();
+      app::WriteBatchRow(folder.string(), row.FileName, row.Text);
+      ours += TClock::now() - start;
+
       const std::u16string passed = list::AnsiRoundTrip(row.Text);
       const app::TRaster picture =
           app::ExportPicture(app::PreviewRaster(passed), static_cast<int>(passed.size()));
-      state.ResumeTiming();
+      const TClock::time_point libjpegStart = TClock::now();
       benchmark::DoNotOptimize(bench::CompressWithLibjpegAlone(picture));
+      libjpegAlone += TClock::now() - libjpegStart;
     }
   }
-  state.SetItemsProcessed(state.iterations() * kRows);
+  std::filesystem::remove_all(folder);
+  const double rows = static_cast<double>(state.iterations()) * kRows;
+  const auto msPerRow = [rows](TClock::duration total) {
+    return std::chrono::duration<double, std::milli>(total).count() / rows;
+  };
+  state.counters["ours_ms_per_row"] = msPerRow(ours);
+  state.counters["libjpeg_alone_ms_per_row"] = msPerRow(libjpegAlone);
+  state.counters["ratio"] = msPerRow(ours) / msPerRow(libjpegAlone);
 }
-BENCHMARK(BM_LibjpegAloneOnTheSamePictures)->Unit(benchmark::kMillisecond)->MinTime(5);
+BENCHMARK(BM_BatchRowsAgainstLibjpegAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

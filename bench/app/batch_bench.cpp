@@ -42,21 +42,24 @@ const std::vector<TRow>& MixedRows() {
   return rows;
 }
 
-// Each row is written to its file as `selvarqr batch --jobs 1` writes it, then the same picture is
-// made with the clock stopped and compressed in memory by libjpeg alone. Timing the two in turn,
-// row by row, keeps the machine's ups and downs out of their ratio.
+// Each round writes the 2000 rows to their files as `selvarqr batch --jobs 1` writes them, then has
+// libjpeg alone compress the same pictures in memory, each picture made with the clock stopped.
+// Alternating whole rounds keeps the machine's ups and downs out of the ratio while each side runs
+// as it would on its own.
 void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
   using TClock = std::chrono::steady_clock;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "selvar-batch-bench";
-  std::filesystem::create_directories(folder);
   TClock::duration ours{}, libjpegAlone{};
   for (auto _ : state) {
-    for (const TRow& row : MixedRows()) {
-      const TClock::time_point start = TClock::now();
-      app::WriteBatchRow(folder.string(), row.FileName, row.Text);
-      ours += TClock::now() - start;
+    // An empty folder each time, as a new batch is usually written.
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const TClock::time_point start = TClock::now();
+    for (const TRow& row : MixedRows()) app::WriteBatchRow(folder.string(), row.FileName, row.Text);
+    ours += TClock::now() - start;
 
+    for (const TRow& row : MixedRows()) {
       const std::u16string passed = list::AnsiRoundTrip(row.Text);
       const app::TRaster picture =
           app::ExportPicture(app::PreviewRaster(passed), static_cast<int>(passed.size()));
@@ -74,6 +77,6 @@ void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
   state.counters["libjpeg_alone_ms_per_row"] = msPerRow(libjpegAlone);
   state.counters["ratio"] = msPerRow(ours) / msPerRow(libjpegAlone);
 }
-BENCHMARK(BM_BatchRowsAgainstLibjpegAlone)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BatchRowsAgainstLibjpegAlone)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -2,31 +2,17 @@
 
 #include <csetjmp>
 
-// clang-format off
-#include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
-#include <jpeglib.h>
-// clang-format on
+#include "app/core/jpeg_errors.h"
 
 namespace fuzz {
 namespace {
-
-struct TJpegErrors {
-  jpeg_error_mgr Manager;  // first, so that cinfo->err points at the whole struct
-  std::jmp_buf Escape;
-};
-
-[[noreturn]] void EscapeToCaller(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<TJpegErrors*>(info->err)->Escape, 1);
-}
-
-void IgnoreMessage(j_common_ptr) {}
 
 constexpr std::size_t kRgbComponents = 3;
 
 // Kept outside the frame that calls setjmp, so that nothing is lost when an error jumps back.
 struct TDecompression {
   jpeg_decompress_struct Info{};
-  TJpegErrors Errors{};
+  app::TJpegErrors Errors{};
 
   TDecompression() = default;
   TDecompression(const TDecompression&) = delete;
@@ -37,9 +23,7 @@ struct TDecompression {
 bool Decompress(TDecompression& decompression, const std::vector<std::uint8_t>& stream,
                 TDecodedJpeg& decoded) {
   jpeg_decompress_struct& info = decompression.Info;
-  info.err = jpeg_std_error(&decompression.Errors.Manager);
-  decompression.Errors.Manager.error_exit = EscapeToCaller;
-  decompression.Errors.Manager.output_message = IgnoreMessage;
+  info.err = app::EscapingErrorManager(decompression.Errors);
   if (setjmp(decompression.Errors.Escape)) return false;
 
   jpeg_create_decompress(&info);

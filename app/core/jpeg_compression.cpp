@@ -13,25 +13,13 @@
 // clang-format on
 
 #include "app/core/export_error.h"
+#include "app/core/jpeg_errors.h"
 
 namespace app {
 namespace {
 
 constexpr boolean kForceBaseline = TRUE;
 constexpr boolean kWriteAllTables = TRUE;
-
-// libjpeg's own error_exit ends the process; ours jumps back to Compress instead.
-struct TJpegErrors {
-  jpeg_error_mgr Manager;  // first, so that cinfo->err points at the whole struct
-  std::jmp_buf Escape;
-};
-
-[[noreturn]] void EscapeToCaller(j_common_ptr info) {
-  std::longjmp(reinterpret_cast<TJpegErrors*>(info->err)->Escape, 1);
-}
-
-// Warnings would go to stderr; a library has no business printing.
-void IgnoreMessage(j_common_ptr) {}
 
 // libjpeg fills a buffer small enough to stay in the cache, and each full buffer goes to the
 // output; the output's refusal ends the compression through the error manager's escape.
@@ -123,9 +111,7 @@ struct TCompression {
 // False when libjpeg reported an error; its code is then in compression.Errors.Manager.msg_code.
 bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpegOutput& output) {
   jpeg_compress_struct& info = compression.Info;
-  info.err = jpeg_std_error(&compression.Errors.Manager);
-  compression.Errors.Manager.error_exit = EscapeToCaller;
-  compression.Errors.Manager.output_message = IgnoreMessage;
+  info.err = EscapingErrorManager(compression.Errors);
   if (setjmp(compression.Errors.Escape)) return false;
 
   jpeg_create_compress(&info);

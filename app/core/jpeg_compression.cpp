@@ -47,18 +47,11 @@ void StartChunk(TChunkDestination& destination) {
 void PassChunk(j_compress_ptr info, std::size_t size) {
   TChunkDestination& destination = DestinationOf(info);
   if (size == 0) return;
-  bool taken = false;
-  bool outOfMemory = false;
   try {
-    taken = destination.Output->Write(destination.Chunk.get(), size);
-  } catch (const std::bad_alloc&) {
-    outOfMemory = true;
-  }
-  if (taken) return;
-  if (outOfMemory) {
-    info->err->msg_code = JERR_OUT_OF_MEMORY;
-  } else {
+    if (destination.Output->Write(destination.Chunk.get(), size)) return;
     destination.OutputRefused = true;
+  } catch (const std::bad_alloc&) {
+    info->err->msg_code = JERR_OUT_OF_MEMORY;
   }
   info->err->error_exit(reinterpret_cast<j_common_ptr>(info));
 }

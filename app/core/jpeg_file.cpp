@@ -109,16 +109,13 @@ void WriteJpegFile(const std::string& path, TScanlines& picture, int quality) {
   // Only a regular file can keep part of a picture; a device such as /dev/full is left alone.
   const bool regular = IsRegularFile(file.Get());
   TFileOutput output(file.Get());
-  bool written = false;
   try {
-    written = CompressJpeg(picture, quality, output);
+    if (!CompressJpeg(picture, quality, output)) {
+      throw FileError(kCannotWriteFile, path, output.Error());
+    }
   } catch (const TExportError&) {
     if (regular) EmptyFile(file.Get());
     throw;
-  }
-  if (!written) {
-    if (regular) EmptyFile(file.Get());
-    throw FileError(kCannotWriteFile, path, output.Error());
   }
   // Some file systems report a failed write only when the file is closed.
   if (file.Close() != 0) {

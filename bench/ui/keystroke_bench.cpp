@@ -49,6 +49,9 @@ void BM_KeystrokeToRepaint(benchmark::State& state) {
   }
   state.counters["textLength"] = form.TextLength;
 }
-BENCHMARK(BM_KeystrokeToRepaint)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_KeystrokeToRepaint)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// Windows in tests and benchmarks run headless: the offscreen platform (unless another is asked
+// for), a private runtime folder and a private data folder, so that nothing touches the user's
+// saved list.
+
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace test_support {
+
+// Made before the application object and kept for its whole life.
+class THeadlessSession {
+ public:
+  THeadlessSession() {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    setenv("XDG_RUNTIME_DIR", FRuntime.path().toLocal8Bit().constData(), 0);
+    setenv("XDG_DATA_HOME", FData.path().toLocal8Bit().constData(), 1);
+  }
+
+ private:
+  QTemporaryDir FRuntime, FData;
+};
+
+}  // namespace test_support

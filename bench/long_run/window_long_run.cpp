@@ -27,6 +27,7 @@
 #include "app/ui/radio_group.h"
 #include "app/ui/tform1.h"
 #include "app/ui/windows_memo.h"
+#include "tests/support/headless_session.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ void HandOver(int rows) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const test_support::THeadlessSession session;
   QApplication application(argc, argv);
   if (argc < 2) {
     std::fprintf(stderr, "usage: window_long_run OUTPUT_FOLDER [ROWS] [RUNS]\n");

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <thread>
 
+#include "cli/argument_cursor.h"
 #include "cli/commands.h"
 #include "cli/parallel_batch.h"
 #include "cli/progress_bar.h"
@@ -46,7 +47,8 @@ constexpr std::string_view kHelp =
     "  --separator SEP       semicolon (default), comma or tab\n"
     "  --jobs N              rows written at once (default: the number of cores)\n\n"
     "A failing row does not stop the others; they are listed at the end.\n"
-    "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable DIR.\n";
+    "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable "
+    "DIR.\n";
 
 struct BatchOptions {
   std::string list;
@@ -63,34 +65,22 @@ char16_t ParseSeparator(const std::string& value) {
 }
 
 int ParseJobs(const std::string& value) {
-  std::size_t used = 0;
-  int jobs = 0;
-  try {
-    jobs = std::stoi(value, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != value.size() || jobs < 1 || jobs > kMaxJobs) {
-    throw UsageError("--jobs takes a whole number from 1 to 256, not '" + value + "'");
-  }
-  return jobs;
+  const std::optional<int> jobs = WholeNumber(value, 1, kMaxJobs);
+  if (!jobs) throw UsageError("--jobs takes a whole number from 1 to 256, not '" + value + "'");
+  return *jobs;
 }
 
 BatchOptions ParseBatchOptions(const Arguments& args) {
   BatchOptions options;
   std::optional<std::string> list, folder;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
-      return args[++i];
-    };
+  for (TArgumentCursor cursor(args); !cursor.Done();) {
+    const std::string& arg = cursor.Next();
     if (arg == "-o" || arg == "--output") {
-      folder = value();
+      folder = cursor.ValueOf(arg);
     } else if (arg == "--separator") {
-      options.separator = ParseSeparator(value());
+      options.separator = ParseSeparator(cursor.ValueOf(arg));
     } else if (arg == "--jobs") {
-      options.jobs = ParseJobs(value());
+      options.jobs = ParseJobs(cursor.ValueOf(arg));
     } else if (arg.starts_with("-") && arg != "-") {
       throw UsageError("unknown option '" + arg + "'");
     } else {
@@ -125,9 +115,8 @@ void ReportFailures(const TBatchOutcome& outcome) {
 }  // namespace
 
 int RunBatchCommand(const Arguments& args) {
-  if (std::find_if(args.begin(), args.end(), [](const std::string& a) {
-        return a == "--help" || a == "-h";
-      }) != args.end()) {
+  if (std::find_if(args.begin(), args.end(),
+                   [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
     std::fputs(kHelp.data(), stdout);
     return 0;
   }

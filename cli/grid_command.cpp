@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/argument_cursor.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
@@ -57,38 +58,28 @@ qr::TQRCodeEncoding ParseEncoding(const std::string& value) {
 }
 
 int ParseQuietZone(const std::string& value) {
-  std::size_t used = 0;
-  int number = -1;
-  try {
-    number = std::stoi(value, &used);
-  } catch (const std::exception&) {
-    used = 0;
-  }
-  if (used != value.size() || number < 0 || number > kMaxQuietZone) {
+  const std::optional<int> number = WholeNumber(value, 0, kMaxQuietZone);
+  if (!number) {
     throw UsageError("the quiet zone must be a whole number from 0 to 100, not '" + value + "'");
   }
-  return number;
+  return *number;
 }
 
 GridOptions ParseGridOptions(const Arguments& args) {
   GridOptions options;
   std::optional<std::string> text, file;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
-      return args[++i];
-    };
+  for (TArgumentCursor cursor(args); !cursor.Done();) {
+    const std::string& arg = cursor.Next();
     if (arg == "--encoding") {
-      options.encoding = ParseEncoding(value());
+      options.encoding = ParseEncoding(cursor.ValueOf(arg));
     } else if (arg == "--quiet-zone") {
-      options.quietZone = ParseQuietZone(value());
+      options.quietZone = ParseQuietZone(cursor.ValueOf(arg));
     } else if (arg == "--file") {
       if (file) throw UsageError("--file given twice");
-      file = value();
+      file = cursor.ValueOf(arg);
     } else if (arg == "--") {
-      if (i + 2 != args.size()) throw UsageError("'--' must be followed by exactly one TEXT");
-      text = args[++i];
+      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
+      text = cursor.Next();
     } else if (arg.starts_with("--")) {
       throw UsageError("unknown option '" + arg + "'");
     } else {

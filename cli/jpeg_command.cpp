@@ -8,6 +8,7 @@
 #include "app/core/jpeg_file.h"
 #include "app/core/preview_raster.h"
 #include "app/core/status_text.h"
+#include "cli/argument_cursor.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
@@ -40,22 +41,18 @@ struct JpegOptions {
 
 JpegOptions ParseJpegOptions(const Arguments& args) {
   std::optional<std::string> text, file, output;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    const std::string& arg = args[i];
-    const auto value = [&]() -> const std::string& {
-      if (i + 1 >= args.size()) throw UsageError("option " + arg + " needs a value");
-      return args[++i];
-    };
+  for (TArgumentCursor cursor(args); !cursor.Done();) {
+    const std::string& arg = cursor.Next();
     if (arg == "-o" || arg == "--output") {
       if (output) throw UsageError("-o given twice");
-      output = value();
+      output = cursor.ValueOf(arg);
     } else if (arg == "--file") {
       if (file) throw UsageError("--file given twice");
-      file = value();
+      file = cursor.ValueOf(arg);
     } else if (arg == "--") {
-      if (i + 2 != args.size()) throw UsageError("'--' must be followed by exactly one TEXT");
+      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
       if (text) throw UsageError("more than one TEXT given");
-      text = args[++i];
+      text = cursor.Next();
     } else if (arg.starts_with("-")) {
       throw UsageError("unknown option '" + arg + "'");
     } else {

@@ -1,11 +1,11 @@
 #include "cli/text_input.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string_view>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include "cli/usage_error.h"
 #include "list/core/utf8.h"

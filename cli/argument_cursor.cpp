@@ -6,6 +6,14 @@
 
 namespace cli {
 
+bool AsksForHelp(const Arguments& args) {
+  for (const std::string& arg : args) {
+    if (arg == "--") return false;
+    if (arg == "--help" || arg == "-h") return true;
+  }
+  return false;
+}
+
 const std::string& TArgumentCursor::ValueOf(const std::string& option) {
   if (Done()) throw UsageError("option " + option + " needs a value");
   return Next();

@@ -25,6 +25,10 @@ class TArgumentCursor {
   std::size_t FNext = 0;
 };
 
+// Whether the arguments ask for the command's help: "--help" or "-h" before any "--", after
+// which every argument is an operand.
+bool AsksForHelp(const Arguments& args);
+
 // text as a whole number from min to max (read as std::stoi reads it, with nothing left after
 // the digits), or nothing.
 std::optional<int> WholeNumber(const std::string& text, int min, int max);

@@ -8,21 +8,19 @@
 #include <string_view>
 #include <thread>
 
+#include "batch/parallel_batch.h"
 #include "cli/argument_cursor.h"
 #include "cli/commands.h"
-#include "cli/parallel_batch.h"
 #include "cli/progress_bar.h"
 #include "cli/usage_error.h"
-#include "list/core/file_error.h"
-#include "list/core/list_file_reader.h"
-#include "list/core/separators.h"
-#include "list/core/utf8.h"
+#include "files/file_error.h"
+#include "list/list_file_reader.h"
+#include "list/separators.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
 
-constexpr int kExitSomeRowsFailed = 1;
-constexpr int kExitBadInput = 2;
 constexpr int kMaxJobs = 256;
 
 struct SeparatorName {
@@ -105,20 +103,19 @@ void CheckOutputFolder(const std::string& folder) {
   }
 }
 
-void ReportFailures(const TBatchOutcome& outcome) {
-  for (const TBatchFailure& failure : outcome.Failures) {
+void ReportFailures(const batch::TBatchOutcome& outcome) {
+  for (const batch::TBatchFailure& failure : outcome.Failures) {
     std::fprintf(stderr, "selvarqr batch: row %zu (%s): %s\n", failure.Row,
-                 list::EncodeUtf8(failure.FileName).c_str(), failure.Reason.c_str());
+                 text::EncodeUtf8(failure.FileName).c_str(), failure.Reason.c_str());
   }
 }
 
 }  // namespace
 
 int RunBatchCommand(const Arguments& args) {
-  if (std::find_if(args.begin(), args.end(),
-                   [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end()) {
+  if (AsksForHelp(args)) {
     std::fputs(kHelp.data(), stdout);
-    return 0;
+    return kExitSuccess;
   }
   BatchOptions options;
   std::vector<list::TListRow> rows;
@@ -127,25 +124,25 @@ int RunBatchCommand(const Arguments& args) {
     CheckOutputFolder(options.folder);
     try {
       rows = list::ReadListFile(options.list, options.separator);
-    } catch (const list::TFileError& error) {
+    } catch (const files::TFileError& error) {
       throw UsageError("cannot read '" + options.list + "': " + error.what());
     }
   } catch (const UsageError& error) {
     std::fprintf(stderr, "selvarqr batch: %s\n", error.what());
-    return kExitBadInput;
+    return kExitBadUsage;
   }
 
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
   if (terminal) bar.emplace(stderr, rows.size());
-  const TBatchOutcome outcome =
-      RunParallelBatch(rows, options.folder, options.jobs, [&](std::size_t done) {
+  const batch::TBatchOutcome outcome =
+      batch::RunParallelBatch(rows, options.folder, options.jobs, [&](std::size_t done) {
         if (bar) bar->Show(done);
       });
   if (bar) bar->Finish();
   ReportFailures(outcome);
   std::printf("%zu files written to %s\n", outcome.FilesWritten, options.folder.c_str());
-  return outcome.Failures.empty() ? 0 : kExitSomeRowsFailed;
+  return outcome.Failures.empty() ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace cli

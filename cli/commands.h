@@ -1,6 +1,5 @@
 #pragma once
-// The subcommands of selvarqr. Each takes the arguments after its name and returns the exit status:
-// 0 success, 1 partial failure, 2 bad usage or input, 3 a text that fits no symbol.
+// The subcommands of selvarqr. Each takes the arguments after its name and returns its exit status.
 
 #include <string>
 #include <vector>
@@ -8,6 +7,14 @@
 namespace cli {
 
 using Arguments = std::vector<std::string>;
+
+// The exit statuses of every command, as --help and the README tell them.
+enum TExitStatus : int {
+  kExitSuccess = 0,
+  kExitSomeFailed = 1,  // some rows or files were not written
+  kExitBadUsage = 2,    // bad usage or input: one line on stderr
+  kExitNoSymbol = 3,    // the text fits no symbol
+};
 
 int RunGridCommand(const Arguments& args);
 int RunJpegCommand(const Arguments& args);

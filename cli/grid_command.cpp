@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
+#include "qr/byte_mode_capacity.h"
 #include "qr/qr_code_symbol.h"
 
 namespace cli {
@@ -14,8 +15,6 @@ namespace {
 
 constexpr int kMaxQuietZone = 100;
 constexpr int kDefaultQuietZone = 2;
-constexpr int kExitNoSymbol = 3;
-constexpr int kMaxByteModeBytes = 2953;  // version 40 at level L
 
 struct EncodingName {
   std::string_view name;
@@ -97,43 +96,38 @@ GridOptions ParseGridOptions(const Arguments& args) {
 }  // namespace
 
 int RunGridCommand(const Arguments& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp.data(), stdout);
-      return 0;
-    }
+  if (AsksForHelp(args)) {
+    std::fputs(kHelp.data(), stdout);
+    return kExitSuccess;
   }
   GridOptions options;
   try {
     options = ParseGridOptions(args);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "selvarqr grid: %s (see 'selvarqr grid --help')\n", error.what());
-    return 2;
+    return kExitBadUsage;
   }
 
-  const qr::T2DBooleanArray grid = qr::EncodeToGrid(options.text, options.encoding);
-  if (grid.empty()) {
+  qr::TQRCodeSymbol symbol;
+  symbol.SetEncoding(options.encoding);
+  symbol.SetQuietZone(options.quietZone);
+  symbol.SetData(options.text);
+  const int side = symbol.Rows();
+  if (side <= 2 * symbol.QuietZone()) {
     std::fprintf(stderr,
                  "selvarqr grid: the text fits no QR Code symbol at level L (at most %d bytes, "
                  "4296 alphanumeric characters or 7089 digits)\n",
-                 kMaxByteModeBytes);
+                 qr::MaxByteModeCapacity());
     return kExitNoSymbol;
   }
 
-  // The same image a TQRCodeSymbol gives: grid is column first, light quiet zone around it.
-  const int side = static_cast<int>(grid.size()) + 2 * options.quietZone;
   std::string line(static_cast<std::size_t>(side) + 1, '0');
   line.back() = '\n';
   for (int r = 0; r < side; ++r) {
-    for (int c = 0; c < side; ++c) {
-      const int mr = r - options.quietZone, mc = c - options.quietZone;
-      const bool inside = mr >= 0 && mc >= 0 && mr < static_cast<int>(grid.size()) &&
-                          mc < static_cast<int>(grid.size());
-      line[c] = inside && grid[mc][mr] ? '1' : '0';
-    }
+    for (int c = 0; c < side; ++c) line[c] = symbol.IsBlack(r, c) ? '1' : '0';
     std::fwrite(line.data(), 1, line.size(), stdout);
   }
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace cli

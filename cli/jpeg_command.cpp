@@ -3,23 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "app/core/export_error.h"
-#include "app/core/export_picture.h"
-#include "app/core/jpeg_file.h"
-#include "app/core/preview_raster.h"
-#include "app/core/status_text.h"
 #include "cli/argument_cursor.h"
 #include "cli/commands.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
-#include "list/core/utf8.h"
+#include "picture/export_error.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_file.h"
+#include "picture/preview_raster.h"
+#include "picture/status_text.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
-
-constexpr int kExitFileFailed = 1;
-constexpr int kExitUsage = 2;
-constexpr int kExitNoSymbol = 3;
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
@@ -68,38 +64,35 @@ JpegOptions ParseJpegOptions(const Arguments& args) {
 }  // namespace
 
 int RunJpegCommand(const Arguments& args) {
-  for (const std::string& arg : args) {
-    if (arg == "--") break;
-    if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp.data(), stdout);
-      return 0;
-    }
+  if (AsksForHelp(args)) {
+    std::fputs(kHelp.data(), stdout);
+    return kExitSuccess;
   }
   JpegOptions options;
   try {
     options = ParseJpegOptions(args);
   } catch (const UsageError& error) {
     std::fprintf(stderr, "selvarqr jpeg: %s (see 'selvarqr jpeg --help')\n", error.what());
-    return kExitUsage;
+    return kExitBadUsage;
   }
 
-  const app::TRaster preview = app::PreviewRaster(options.text);
+  const picture::TRaster preview = picture::PreviewRaster(options.text);
   const auto textLength = static_cast<int>(options.text.size());
   try {
-    app::WriteJpegFile(options.output, app::ExportPicture(preview, textLength),
-                       app::kExportJpegQuality);
-  } catch (const app::TExportError& error) {
+    picture::WriteJpegFile(options.output, picture::ExportPicture(preview, textLength),
+                           picture::kExportJpegQuality);
+  } catch (const picture::TExportError& error) {
     std::fprintf(stderr, "selvarqr jpeg: %s\n", error.what());
-    return kExitFileFailed;
+    return kExitSomeFailed;
   }
 
-  const int version = app::PreviewVersion(preview);
+  const int version = picture::PreviewVersion(preview);
   if (version == 0) {
-    const std::string status = list::EncodeUtf8(app::StatusText(options.text, version));
+    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, version));
     std::fprintf(stderr, "selvarqr jpeg: %s; the picture is all white\n", status.c_str());
     return kExitNoSymbol;
   }
-  return 0;
+  return kExitSuccess;
 }
 
 }  // namespace cli

@@ -37,16 +37,16 @@ void PrintUsage(std::FILE* out) {
 int main(int argc, char** argv) {
   if (argc < 2) {
     PrintUsage(stderr);
-    return 2;
+    return cli::kExitBadUsage;
   }
   const std::string_view name = argv[1];
   if (name == "--help" || name == "-h" || name == "help") {
     PrintUsage(stdout);
-    return 0;
+    return cli::kExitSuccess;
   }
   for (const Command& command : kCommands) {
     if (command.name == name) return command.run(cli::Arguments(argv + 2, argv + argc));
   }
   std::fprintf(stderr, "selvarqr: unknown command '%s' (see 'selvarqr --help')\n", argv[1]);
-  return 2;
+  return cli::kExitBadUsage;
 }

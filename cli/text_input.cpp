@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cli/usage_error.h"
-#include "list/core/utf8.h"
+#include "text/utf8.h"
 
 namespace cli {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
-  std::optional<std::u16string> text = list::DecodeUtf8(bytes);
+  std::optional<std::u16string> text = text::DecodeUtf8(bytes);
   if (!text) throw UsageError(what + " is not valid UTF-8");
   return *std::move(text);
 }

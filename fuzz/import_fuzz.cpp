@@ -20,14 +20,14 @@
 #include <vector>
 
 #include "fuzz/list_row_checks.h"
-#include "list/core/ansi_code_page.h"
-#include "list/core/byte_order_mark.h"
-#include "list/core/line_breaks.h"
-#include "list/core/list_file_reader.h"
-#include "list/core/list_file_writer.h"
-#include "list/core/separators.h"
-#include "list/core/trim.h"
-#include "list/core/utf8.h"
+#include "list/line_breaks.h"
+#include "list/list_file_reader.h"
+#include "list/list_file_writer.h"
+#include "list/separators.h"
+#include "text/ansi_code_page.h"
+#include "text/byte_order_mark.h"
+#include "text/trim.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -55,16 +55,16 @@ bool EndsListText(std::u16string_view cell) {
 // for UTF-8 files without a mark, then reads it as UTF-8.
 bool CanHold(const list::TListRow& row, char16_t separator) {
   for (const std::u16string* cell : {&row.FileName, &row.Text}) {
-    if (EndsListText(*cell) || list::AnsiRoundTrip(*cell) != *cell) return false;
+    if (EndsListText(*cell) || text::AnsiRoundTrip(*cell) != *cell) return false;
   }
   std::u16string line = list::MarkLineBreaks(row.FileName);
   line.push_back(separator);
   line += list::MarkLineBreaks(row.Text);
-  const std::string bytes = list::Utf16ToAnsi(line);
+  const std::string bytes = text::Utf16ToAnsi(line);
   const bool highByte = std::any_of(bytes.begin(), bytes.end(), [](char b) {
     return static_cast<unsigned char>(b) > kLastAscii;
   });
-  return !(highByte && list::IsWellFormedUtf8(bytes));
+  return !(highByte && text::IsWellFormedUtf8(bytes));
 }
 
 void CheckExportThenImport(const std::vector<list::TListRow>& rows, char16_t separator) {
@@ -75,7 +75,7 @@ void CheckExportThenImport(const std::vector<list::TListRow>& rows, char16_t sep
   // An export begins with the first file name: one that begins with the bytes of a byte-order
   // mark ("ï»¿", "ÿþ", "þÿ") makes the import decode the whole file as UTF-8 or UTF-16.
   while (!kept.empty() &&
-         list::DetectByteOrderMark(list::FormatListFile(kept, separator)).Encoding !=
+         text::DetectByteOrderMark(list::FormatListFile(kept, separator)).Encoding !=
              list::teAnsi) {
     kept.erase(kept.begin());
   }
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(ReadImport(file, separator, pieceSize) == rows);
   for (const list::TListRow& row : rows) {
     fuzz::CheckReadRow(row, separator);
-    FUZZ_CHECK(!list::IsBlank(row.FileName) && !list::IsBlank(row.Text));
+    FUZZ_CHECK(!text::IsBlank(row.FileName) && !text::IsBlank(row.Text));
     FUZZ_CHECK(row.FileName.find(u'\0') == std::u16string::npos &&
                row.Text.find(u'\0') == std::u16string::npos);
   }

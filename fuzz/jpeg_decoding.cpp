@@ -2,7 +2,7 @@
 
 #include <csetjmp>
 
-#include "app/core/jpeg_errors.h"
+#include "picture/jpeg_errors.h"
 
 namespace fuzz {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::size_t kRgbComponents = 3;
 // Kept outside the frame that calls setjmp, so that nothing is lost when an error jumps back.
 struct TDecompression {
   jpeg_decompress_struct Info{};
-  app::TJpegErrors Errors{};
+  picture::TJpegErrors Errors{};
 
   TDecompression() = default;
   TDecompression(const TDecompression&) = delete;
@@ -23,7 +23,7 @@ struct TDecompression {
 bool Decompress(TDecompression& decompression, const std::vector<std::uint8_t>& stream,
                 TDecodedJpeg& decoded) {
   jpeg_decompress_struct& info = decompression.Info;
-  info.err = app::EscapingErrorManager(decompression.Errors);
+  info.err = picture::EscapingErrorManager(decompression.Errors);
   if (setjmp(decompression.Errors.Escape)) return false;
 
   jpeg_create_decompress(&info);

@@ -26,13 +26,13 @@
 #include <string>
 #include <vector>
 
-#include "app/core/export_error.h"
-#include "app/core/export_picture.h"
-#include "app/core/jpeg_compression.h"
-#include "app/core/jpeg_file.h"
-#include "app/core/raster.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/jpeg_decoding.h"
+#include "picture/export_error.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_compression.h"
+#include "picture/jpeg_file.h"
+#include "picture/raster.h"
 
 namespace {
 
@@ -52,32 +52,33 @@ int ExpectedSide(int textLength) {
   return 402;
 }
 
-app::TRaster RasterOf(const std::uint8_t* data, std::size_t size, int width, int height) {
-  app::TRaster raster = app::WhiteRaster(width, height);
+picture::TRaster RasterOf(const std::uint8_t* data, std::size_t size, int width, int height) {
+  picture::TRaster raster = picture::WhiteRaster(width, height);
   const std::size_t pixels = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
   for (std::size_t p = 0; p < pixels && p / kBitsPerByte < size; ++p) {
     if ((data[p / kBitsPerByte] >> (p % kBitsPerByte) & 1) == 0) continue;
-    std::memset(raster.Rgb.data() + p * app::kRgbSamples, app::kBlackSample, app::kRgbSamples);
+    std::memset(raster.Rgb.data() + p * picture::kRgbSamples, picture::kBlackSample,
+                picture::kRgbSamples);
   }
   return raster;
 }
 
-bool IsBlackAndWhite(const app::TRaster& picture) {
+bool IsBlackAndWhite(const picture::TRaster& picture) {
   for (const std::uint8_t sample : picture.Rgb) {
-    if (sample != app::kBlackSample && sample != app::kWhiteSample) return false;
+    if (sample != picture::kBlackSample && sample != picture::kWhiteSample) return false;
   }
   return true;
 }
 
-void CheckCompressedRaster(const app::TRaster& raster, int quality) {
+void CheckCompressedRaster(const picture::TRaster& raster, int quality) {
   try {
-    const std::vector<std::uint8_t> stream = app::CompressJpeg(raster, quality);
+    const std::vector<std::uint8_t> stream = picture::CompressJpeg(raster, quality);
     FUZZ_CHECK(!raster.Empty());
     const fuzz::TDecodedJpeg decoded = fuzz::DecodeJpeg(stream);
     FUZZ_CHECK(decoded.Valid);
     FUZZ_CHECK(decoded.Width == raster.Width && decoded.Height == raster.Height);
-    FUZZ_CHECK(decoded.Components == app::kRgbSamples);
-  } catch (const app::TExportError&) {
+    FUZZ_CHECK(decoded.Components == picture::kRgbSamples);
+  } catch (const picture::TExportError&) {
     FUZZ_CHECK(raster.Empty());
   }
 }
@@ -107,18 +108,18 @@ std::vector<std::uint8_t> ReadFile(const std::string& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void CheckWrittenFile(const app::TRaster& picture, int quality) {
+void CheckWrittenFile(const picture::TRaster& picture, int quality) {
   static const TScratchFile file;
   try {
-    app::WriteJpegFile(file.Path(), picture, quality);
-  } catch (const app::TExportError&) {
+    picture::WriteJpegFile(file.Path(), picture, quality);
+  } catch (const picture::TExportError&) {
     return;  // reported as the export reports it; the run goes on
   }
   const fuzz::TDecodedJpeg decoded = fuzz::DecodeJpeg(ReadFile(file.Path()));
   FUZZ_CHECK(decoded.Valid);
   FUZZ_CHECK(decoded.Width == picture.Width && decoded.Height == picture.Height);
-  FUZZ_CHECK(decoded.Components == app::kRgbSamples);
-  if (quality < app::kExportJpegQuality) return;
+  FUZZ_CHECK(decoded.Components == picture::kRgbSamples);
+  if (quality < picture::kExportJpegQuality) return;
   for (std::size_t i = 0; i < picture.Rgb.size(); ++i) {
     FUZZ_CHECK(std::abs(int{decoded.Rgb[i]} - int{picture.Rgb[i]}) <= kQuality100Tolerance);
   }
@@ -134,11 +135,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       static_cast<std::int32_t>(std::uint32_t{data[2]} | std::uint32_t{data[3]} << 8 |
                                 std::uint32_t{data[4]} << 16 | std::uint32_t{data[5]} << 24);
   const int quality = int{data[6]} - kQualityOffset;
-  const app::TRaster raster = RasterOf(data + kControlBytes, size - kControlBytes, width, height);
+  const picture::TRaster raster =
+      RasterOf(data + kControlBytes, size - kControlBytes, width, height);
 
   CheckCompressedRaster(raster, quality);
 
-  const app::TRaster picture = app::ExportPicture(raster, textLength);
+  const picture::TRaster picture = picture::ExportPicture(raster, textLength);
   const int side = ExpectedSide(textLength);
   FUZZ_CHECK(picture.Width == side && picture.Height == side);
   FUZZ_CHECK(picture.Rgb.size() == picture.RowBytes() * static_cast<std::size_t>(side));

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fuzz/fuzz_check.h"
-#include "list/core/list_row.h"
+#include "list/list_row.h"
 
 namespace fuzz {
 

@@ -20,9 +20,9 @@
 #include <vector>
 
 #include "fuzz/list_row_checks.h"
-#include "list/core/list_file_writer.h"
-#include "list/core/saved_list_reader.h"
-#include "list/core/separators.h"
+#include "list/list_file_writer.h"
+#include "list/saved_list_reader.h"
+#include "list/separators.h"
 
 namespace {
 

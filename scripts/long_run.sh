@@ -44,16 +44,16 @@ rm -rf "$work/cli"
 echo "== window batch run, $window_rows rows, three times"
 mkdir -p "$work/window"
 /usr/bin/time -f "wall %e s, user %U s, max resident %M KiB" \
-  "$build/bench/window_long_run" "$work/window" "$window_rows" 3 2>&1 |
+  "$build/bench/long_run/window_long_run" "$work/window" "$window_rows" 3 2>&1 |
   grep -v -e propagateSizeHints -e XDG_RUNTIME_DIR
 if command -v heaptrack >/dev/null; then
   echo "-- under heaptrack"
-  heaptrack -o "$work/window-heap" "$build/bench/window_long_run" "$work/window" \
+  heaptrack -o "$work/window-heap" "$build/bench/long_run/window_long_run" "$work/window" \
     "$window_rows" 1 >/dev/null 2>&1
   heap_summary "$work/window-heap.zst"
 fi
 rm -rf "$work/window" "$work/list.txt"
 
 echo "== import of a 512 MB list"
-"$build/bench/import_long_run" "$work/big.txt" 512
+"$build/bench/long_run/import_long_run" "$work/big.txt" 512
 rm -f "$work/big.txt"

@@ -9,4 +9,4 @@ if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   echo "machine: xvfb-run -a bash scripts/run.sh" >&2
   exit 2
 fi
-exec "$root/build/release/app/ui/selvarqrcode" "$@"
+exec "$root/build/release/ui/selvarqrcode" "$@"

@@ -5,6 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/check_include_order.sh"
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)

@@ -9,9 +9,9 @@
 #include <fstream>
 #include <string>
 
-#include "list/core/list_file_operations.h"
-#include "list/core/list_rows.h"
-#include "list/core/separators.h"
+#include "list/list_file_operations.h"
+#include "list/list_rows.h"
+#include "list/separators.h"
 
 namespace {
 

@@ -22,12 +22,12 @@
 #include <optional>
 #include <string>
 
-#include "app/core/batch_arrays.h"
-#include "app/ui/dialogs.h"
-#include "app/ui/radio_group.h"
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
+#include "batch/batch_arrays.h"
 #include "tests/support/headless_session.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/radio_group.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 
@@ -82,9 +82,9 @@ std::u16string RowText(int row) {
 }
 
 void HandOver(int rows) {
-  for (int i = 0; i < app::kBatchCapacity; ++i) {
-    app::BatchFileNames[i] = i < rows ? QString::asprintf("r%05d", i + 1).toStdU16String() : u"";
-    app::BatchTexts[i] = i < rows ? RowText(i + 1) : u"";
+  for (int i = 0; i < batch::kBatchCapacity; ++i) {
+    batch::BatchFileNames[i] = i < rows ? QString::asprintf("r%05d", i + 1).toStdU16String() : u"";
+    batch::BatchTexts[i] = i < rows ? RowText(i + 1) : u"";
   }
 }
 
@@ -97,7 +97,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: window_long_run OUTPUT_FOLDER [ROWS] [RUNS]\n");
     return 2;
   }
-  const int rows = argc > 2 ? std::atoi(argv[2]) : app::kBatchCapacity - 1;
+  const int rows = argc > 2 ? std::atoi(argv[2]) : batch::kBatchCapacity - 1;
   const int runs = argc > 3 ? std::atoi(argv[3]) : 2;
 
   TLongRunDialogs dialogs;

@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/ui/dialogs.h"
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
+#include "ui/common/dialogs.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 

@@ -3,18 +3,17 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 
-#include "app/ui/dialogs.h"
-#include "list/core/list_paths.h"
-#include "list/core/list_rows.h"
-#include "list/ui/list_rows_model.h"
-#include "list/ui/tfrm_lista.h"
+#include "list/list_paths.h"
+#include "list/list_rows.h"
+#include "ui/common/dialogs.h"
+#include "ui/list_window/list_rows_model.h"
+#include "ui/list_window/list_window.h"
 
 namespace {
 
@@ -57,9 +56,8 @@ struct TAnsweringDialogs : ui::TDialogs {
 void BM_CreateWithFullSavedList(benchmark::State& state) {
   WriteFile(list::ListFilePath(), FullList());
   TAnsweringDialogs dialogs;
-  QPushButton generate;
   for (auto _ : state) {
-    auto window = std::make_unique<ui::TfrmLista>(dialogs, generate);
+    auto window = std::make_unique<ui::TfrmLista>(dialogs);
     benchmark::DoNotOptimize(window.get());
     state.PauseTiming();
     window.reset();
@@ -74,8 +72,7 @@ void BM_Import9999Lines(benchmark::State& state) {
   TAnsweringDialogs dialogs;
   dialogs.file = folder.filePath(QStringLiteral("lista.txt"));
   WriteFile(dialogs.file.toStdString(), FullList());
-  QPushButton generate;
-  ui::TfrmLista window(dialogs, generate);
+  ui::TfrmLista window(dialogs);
   window.show();
   for (auto _ : state) window.btImportClick();
 }
@@ -84,8 +81,7 @@ BENCHMARK(BM_Import9999Lines)->Unit(benchmark::kMillisecond);
 void BM_RowHeightsAfterEdit(benchmark::State& state) {
   WriteFile(list::ListFilePath(), FullList());
   TAnsweringDialogs dialogs;
-  QPushButton generate;
-  ui::TfrmLista window(dialogs, generate);
+  ui::TfrmLista window(dialogs);
   std::filesystem::remove(list::ListFilePath());
   window.show();
   ui::TListRowsModel& model = window.Model();

@@ -6,16 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "app/app_test_support.h"
-#include "selvarqr_run.h"
-#include "support/zbar_scan.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/selvarqr_run.h"
+#include "tests/support/zbar_scan.h"
 
 namespace {
 
-using app_test::TScratchFolder;
-using cli_test::Quoted;
-using cli_test::Selvarqr;
-using cli_test::TRun;
+using test_support::Quoted;
+using test_support::Selvarqr;
+using test_support::TRun;
+using test_support::TScratchFolder;
 
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -36,15 +37,21 @@ std::string Utf16(const std::u16string& text, bool bigEndian) {
   return bytes;
 }
 
-const std::u16string kRows = u"um;Olá, código\r\ndois,x;a;b\r\n  tres  ;  ação \r\nsem separador\r\n";
+const std::u16string kRows =
+    u"um;Olá, código\r\ndois,x;a;b\r\n  tres  ;  ação \r\nsem separador\r\n";
 
 std::vector<TEncodedList> EncodedLists() {
   return {
-      {"ansi", "um;Ol\xE1, c\xF3" "digo\r\ndois,x;a;b\r\n  tres  ;  a\xE7\xE3o \r\nsem separador\r\n"},
+      {"ansi",
+       "um;Ol\xE1, c\xF3"
+       "digo\r\ndois,x;a;b\r\n  tres  ;  a\xE7\xE3o \r\nsem separador\r\n"},
       {"utf8 without mark",
-       "um;Ol\xC3\xA1, c\xC3\xB3" "digo\ndois,x;a;b\n  tres  ;  a\xC3\xA7\xC3\xA3o \nsem separador"},
-      {"utf8 with mark", "\xEF\xBB\xBFum;Ol\xC3\xA1, c\xC3\xB3" "digo\rdois,x;a;b\r  tres  ;  "
-                         "a\xC3\xA7\xC3\xA3o \r"},
+       "um;Ol\xC3\xA1, c\xC3\xB3"
+       "digo\ndois,x;a;b\n  tres  ;  a\xC3\xA7\xC3\xA3o \nsem separador"},
+      {"utf8 with mark",
+       "\xEF\xBB\xBFum;Ol\xC3\xA1, c\xC3\xB3"
+       "digo\rdois,x;a;b\r  tres  ;  "
+       "a\xC3\xA7\xC3\xA3o \r"},
       {"utf16le", "\xFF\xFE" + Utf16(kRows, false)},
       {"utf16be", "\xFE\xFF" + Utf16(kRows, true)},
   };
@@ -56,9 +63,8 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
     TScratchFolder scratch;
     WriteFile(scratch / "list.txt", list.bytes);
     std::filesystem::create_directory(scratch / "out");
-    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
-                                  Quoted(scratch / "out"),
-                              scratch);
+    const TRun run = Selvarqr(
+        "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
     EXPECT_EQ(run.err, "");  // not a terminal: no progress bar
@@ -85,19 +91,21 @@ TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
   }
   for (int i = 0; i < 31; ++i) {
     const std::string name = "/f" + std::to_string(i) + ".jpg";
-    EXPECT_EQ(app_test::ReadBytes(scratch / ("1" + name)), app_test::ReadBytes(scratch / ("2" + name)))
+    EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("1" + name)),
+              test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("2" + name)))
         << name;
   }
   // Of two rows with one name, the later one's picture stays, as in the window's run.
-  EXPECT_EQ(test_support::ZbarScan(scratch / "1/f0.jpg"), std::string(1 + 31 * 37, static_cast<char>('a' + 31 % 26)));
+  EXPECT_EQ(test_support::ZbarScan(scratch / "1/f0.jpg"),
+            std::string(1 + 31 * 37, static_cast<char>('a' + 31 % 26)));
 }
 
 TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   TScratchFolder scratch;
   WriteFile(scratch / "list.txt", "a;1\r\n../fora;2\r\nsub/x;3\r\nb;4\r\n");
   std::filesystem::create_directory(scratch / "out");
-  const TRun run = Selvarqr(
-      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
+  const TRun run =
+      Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
   EXPECT_EQ(run.status, 1);
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/b.jpg"));

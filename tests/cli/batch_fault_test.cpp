@@ -15,36 +15,22 @@
 #include <string>
 #include <thread>
 
-#include "app/app_test_support.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/selvarqr_run.h"
 
 namespace {
 
-using app_test::TScratchFolder;
+using test_support::Quoted;
+using test_support::TRun;
+using test_support::TScratchFolder;
 namespace fs = std::filesystem;
 
-struct TRun {
-  int status;  // the exit status; -1 when the process did not exit by itself (a crash)
-  std::string out, err;
-};
-
-std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-constexpr const char* kSelvarqr = SELVAR_BINARY_DIR "/cli/selvarqr";
-
-// Runs `selvarqr batch LIST -o OUT` (the program at binary) through the shell, after setup (shell
-// commands that shape the process) and through runner (a command that runs it, such as another
-// user's).
+// Runs `selvarqr batch LIST -o OUT` (the program at binary) after setup and through runner.
 TRun Batch(const TScratchFolder& scratch, const std::string& setup = "",
-           const std::string& runner = "", const std::string& binary = kSelvarqr) {
-  const std::string command = setup + "exec " + runner + "'" + binary + "' batch '" +
-                              (scratch / "list.txt") + "' -o '" + (scratch / "out") + "' > '" +
-                              (scratch / "stdout") + "' 2> '" + (scratch / "stderr") + "'";
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(scratch / "stdout"),
-          ReadText(scratch / "stderr")};
+           const std::string& runner = "", const std::string& binary = test_support::kSelvarqr) {
+  return test_support::Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch, setup,
+      runner, binary);
 }
 
 // A list of rows named 0, 1, 2, ... with texts long enough to take a moment each.
@@ -156,7 +142,7 @@ TEST(BatchCommandFaultTest, AListItMayNotReadOrAFolderItMayNotWriteIntoStopItBef
       says.replace(at, 2, scratch / "out");
 
     // The build folder may be closed to other users: the ordinary user runs a copy.
-    fs::copy_file(kSelvarqr, scratch / "selvarqr");
+    fs::copy_file(test_support::kSelvarqr, scratch / "selvarqr");
     const TRun run = Batch(scratch, "", asUser, scratch / "selvarqr");
     EXPECT_EQ(run.status, 2) << run.err;
     EXPECT_EQ(run.err, "selvarqr batch: " + says + "\n");

@@ -4,16 +4,16 @@
 #include <iterator>
 #include <string>
 
-#include "app/app_test_support.h"
-#include "selvarqr_run.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/selvarqr_run.h"
 
 namespace {
 
-using app_test::TScratchFolder;
-using cli_test::TRun;
+using test_support::TRun;
+using test_support::TScratchFolder;
 
 TRun Grid(const std::string& arguments, const TScratchFolder& scratch) {
-  return cli_test::Selvarqr("grid " + arguments, scratch);
+  return test_support::Selvarqr("grid " + arguments, scratch);
 }
 
 TEST(GridCommandTest, PrintsTheImageRowByRowWithItsQuietZone) {
@@ -23,7 +23,7 @@ TEST(GridCommandTest, PrintsTheImageRowByRowWithItsQuietZone) {
   // Version 1 (21 modules) with one light module around it: 23 lines of 23 characters.
   ASSERT_EQ(run.out.size(), 23u * 24u);
   EXPECT_EQ(run.out.substr(0, 24), std::string(23, '0') + "\n");
-  EXPECT_EQ(run.out.substr(24, 9), "011111110");  // the top of the top-left finder pattern
+  EXPECT_EQ(run.out.substr(24, 9), "011111110");          // the top of the top-left finder pattern
   EXPECT_EQ(run.out.substr(24 + 14, 10), "011111110\n");  // and of the top-right one
   EXPECT_EQ(run.err, "");
 }

@@ -1,14 +1,14 @@
-#include "list/core/list_file_operations.h"
+#include "list/list_file_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 
-#include "list/core/file_error.h"
-#include "list/core/import_message.h"
-#include "list/core/separators.h"
-#include "list_test_support.h"
+#include "files/file_error.h"
+#include "list/import_message.h"
+#include "list/separators.h"
+#include "tests/list/list_test_support.h"
 
 namespace list {
 namespace {
@@ -79,7 +79,7 @@ TEST(Import, MissingFileLeavesTheRowsAndAReadErrorToo) {
   rows.SetCellEx(kName, 1, u"fica");
   const TImportResult missing = ImportListFile(rows, folder / "nada.txt", kSemicolon, imClear);
   EXPECT_EQ(missing.Imported + missing.NotFit, 0u);
-  EXPECT_THROW(ImportListFile(rows, folder.Path(), kSemicolon, imClear), TFileError);
+  EXPECT_THROW(ImportListFile(rows, folder.Path(), kSemicolon, imClear), files::TFileError);
   EXPECT_EQ(rows.GetCellEx(kName, 1), u"fica");
 }
 

@@ -1,4 +1,4 @@
-#include "list/core/list_file_reader.h"
+#include "list/list_file_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "list/core/file_error.h"
-#include "list/core/separators.h"
-#include "list_test_support.h"
+#include "files/file_error.h"
+#include "list/separators.h"
+#include "tests/list/list_test_support.h"
 
 namespace list {
 namespace {
@@ -172,13 +172,13 @@ TEST(ImportReadingFile, ErrorsCarryThePlatformMessage) {
   try {
     ReadListFile(folder.Path(), kSemicolon);
     ADD_FAILURE() << "a folder was read";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "Is a directory");
   }
   try {
     ReadListFile(folder / "missing.txt", kSemicolon);
     ADD_FAILURE() << "a missing file was read";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "No such file or directory");
     EXPECT_EQ(error.Path(), folder / "missing.txt");
   }

@@ -1,4 +1,4 @@
-#include "list/core/list_file_writer.h"
+#include "list/list_file_writer.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "list/core/ansi_code_page.h"
-#include "list/core/file_error.h"
-#include "list/core/list_file_reader.h"
-#include "list/core/saved_list_reader.h"
-#include "list/core/separators.h"
-#include "list_test_support.h"
+#include "files/file_error.h"
+#include "list/list_file_reader.h"
+#include "list/saved_list_reader.h"
+#include "list/separators.h"
+#include "tests/list/list_test_support.h"
+#include "text/ansi_code_page.h"
 
 namespace list {
 namespace {
@@ -71,7 +71,7 @@ TEST(ListFileWriting, SaveThenLoadGivesTheRowsBack) {
   std::u16string everyCharacter;  // of the code page, but for NUL and the line ends
   for (unsigned byte = 1; byte < 0x100; ++byte) {
     if (byte != '\r' && byte != '\n' && byte != 11 && byte != 26) {
-      everyCharacter += AnsiToUtf16(std::string(1, static_cast<char>(byte)));
+      everyCharacter += text::AnsiToUtf16(std::string(1, static_cast<char>(byte)));
     }
   }
   TRows expected = kRoundTripRows;
@@ -96,7 +96,7 @@ TEST(ListFileWriting, ExportIntoAMissingFolderGivesThePlatformMessage) {
   try {
     WriteListFile(folder / "nada" / "export.txt", TRows{{u"a", u"b"}}, kSemicolon);
     ADD_FAILURE() << "written";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "No such file or directory");
   }
 }
@@ -125,7 +125,7 @@ TEST(AtomicSave, FailedWriteKeepsTheOldList) {
   std::string message;
   try {
     SaveListFile(folder / "lista.INI", rows);
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     message = error.what();
   }
   ::setrlimit(RLIMIT_FSIZE, &previousLimit);
@@ -142,7 +142,7 @@ TEST(AtomicSave, FolderInThePlaceOfTheListIsAnErrorAndStays) {
   try {
     SaveListFile(folder / "lista.INI", TRows{{u"a", u"b"}});
     ADD_FAILURE() << "saved over a folder";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "Is a directory");
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder / "lista.INI"));

@@ -1,4 +1,4 @@
-#include "list/core/list_paths.h"
+#include "list/list_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "list/core/file_error.h"
-#include "list_test_support.h"
+#include "files/file_error.h"
+#include "tests/list/list_test_support.h"
 
 namespace list {
 namespace {
@@ -61,7 +61,7 @@ TEST(ListPaths, AFileInThePlaceOfAParentIsAnError) {
   try {
     CreateListFolder(ListFolder());
     ADD_FAILURE() << "created";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "Not a directory");
   }
 }

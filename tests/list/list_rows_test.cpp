@@ -1,11 +1,11 @@
-#include "list/core/list_rows.h"
+#include "list/list_rows.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "list_test_support.h"
+#include "tests/list/list_test_support.h"
 
 namespace list {
 namespace {

@@ -12,7 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "list/core/list_row.h"
+#include "list/list_row.h"
+#include "tests/support/file_bytes.h"
 
 namespace list {
 
@@ -47,15 +48,8 @@ class TTempFolder {
   std::filesystem::path FPath;
 };
 
-inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
-  std::ofstream(path, std::ios::binary)
-      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+using test_support::ReadBytes;
+using test_support::WriteBytes;
 
 inline std::filesystem::path TestData(std::string_view name) {
   return std::filesystem::path(SELVAR_TEST_DATA_DIR) / "list" / name;

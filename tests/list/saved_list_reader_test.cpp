@@ -1,4 +1,4 @@
-#include "list/core/saved_list_reader.h"
+#include "list/saved_list_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "list/core/file_error.h"
-#include "list_test_support.h"
+#include "files/file_error.h"
+#include "tests/list/list_test_support.h"
 
 namespace list {
 namespace {
@@ -76,7 +76,7 @@ TEST(SavedListReadingFile, FolderGivesThePlatformMessage) {
   try {
     ReadSavedListRows(folder.Path(), [](std::u16string_view, std::u16string_view) {});
     ADD_FAILURE() << "a folder was read";
-  } catch (const TFileError& error) {
+  } catch (const files::TFileError& error) {
     EXPECT_STREQ(error.what(), "Is a directory");
   }
 }

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "app/core/batch_arrays.h"
-#include "app/ui/radio_group.h"
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
-#include "fake_dialogs.h"
-#include "support/file_size_limit.h"
+#include "batch/batch_arrays.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/ui/fake_dialogs.h"
+#include "ui/common/radio_group.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 
@@ -39,9 +39,9 @@ struct BatchRunFaultTest : testing::Test {
     // What "Fechar" leaves for five marked rows.
     const std::u16string names[] = {u"a", u"b", u"c", u"d", u"e"};
     const std::u16string texts[] = {u"primeiro", u"segundo", u"terceiro", u"quarto", u"quinto"};
-    for (std::size_t i = 0; i < app::BatchFileNames.size(); ++i) {
-      app::BatchFileNames[i] = i < 5 ? names[i] : u"";
-      app::BatchTexts[i] = i < 5 ? texts[i] : u"";
+    for (std::size_t i = 0; i < batch::BatchFileNames.size(); ++i) {
+      batch::BatchFileNames[i] = i < 5 ? names[i] : u"";
+      batch::BatchTexts[i] = i < 5 ? texts[i] : u"";
     }
     form.bGerar->setEnabled(true);
   }

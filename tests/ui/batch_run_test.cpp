@@ -10,14 +10,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/core/batch_arrays.h"
-#include "app/ui/radio_group.h"
-#include "app/ui/text_conversion.h"
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
-#include "fake_dialogs.h"
-#include "list/core/utf8.h"
-#include "support/zbar_scan.h"
+#include "batch/batch_arrays.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/zbar_scan.h"
+#include "tests/ui/fake_dialogs.h"
+#include "text/utf8.h"
+#include "ui/common/radio_group.h"
+#include "ui/common/text_conversion.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ struct BatchRunTest : testing::Test {
 
   // What the list window's "Fechar" leaves: the rows from entry 0 on, without gaps.
   void HandOver(const std::vector<TRow>& rows) {
-    for (std::size_t i = 0; i < app::BatchFileNames.size(); ++i) {
-      app::BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
-      app::BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
+    for (std::size_t i = 0; i < batch::BatchFileNames.size(); ++i) {
+      batch::BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
+      batch::BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
     }
     form.bGerar->setEnabled(!rows.empty());
   }
@@ -52,10 +53,7 @@ struct BatchRunTest : testing::Test {
   }
 };
 
-std::string ReadBytes(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test_support::ReadBytes;
 
 TEST_F(BatchRunTest, WritesOneFilePerRowThenRestoresThePlaceholderAndSaysWhere) {
   HandOver({{u"cliente1", u"Olá"}, {u"cliente2", u"linha um\r\nlinha dois"}, {u"a.jpg", u"três"}});
@@ -70,8 +68,7 @@ TEST_F(BatchRunTest, WritesOneFilePerRowThenRestoresThePlaceholderAndSaysWhere) 
   EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código");
   EXPECT_EQ(form.CurrentFileName, u"a.jpg");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0],
-            "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
+  EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -118,8 +115,8 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
 TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
   QTemporaryDir outside;
   const QString escape = "../" + QDir(outside.path()).dirName() + "/fora";
-  for (const std::u16string& name : {ui::ToU16(escape), std::u16string(u"sub/x"),
-                                     std::u16string(u"nul\0x", 5)}) {
+  for (const std::u16string& name :
+       {ui::ToU16(escape), std::u16string(u"sub/x"), std::u16string(u"nul\0x", 5)}) {
     dialogs.errors.clear();
     HandOver({{name, u"texto"}});
     PickFolder(folder.path());

@@ -9,11 +9,11 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
-#include "fake_dialogs.h"
-#include "support/file_size_limit.h"
-#include "support/unprivileged.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/unprivileged.h"
+#include "tests/ui/fake_dialogs.h"
+#include "ui/main_window/main_window.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 

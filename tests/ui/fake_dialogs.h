@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/ui/dialogs.h"
+#include "ui/common/dialogs.h"
 
 struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "list_window_fixture.h"
-#include "support/unprivileged.h"
+#include "tests/support/unprivileged.h"
+#include "tests/ui/list_window_fixture.h"
 
 namespace {
 

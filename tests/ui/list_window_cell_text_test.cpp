@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/ui/text_conversion.h"
-#include "list/ui/cell_text.h"
+#include "ui/common/text_conversion.h"
+#include "ui/list_window/cell_text.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QToolButton>
 #include <cstdlib>
 
-#include "app/ui/radio_group.h"
-#include "list_window_fixture.h"
+#include "tests/ui/list_window_fixture.h"
+#include "ui/common/radio_group.h"
 
 namespace {
 

@@ -14,21 +14,19 @@
 #include <memory>
 #include <string>
 
-#include "app/ui/text_conversion.h"
-#include "fake_dialogs.h"
-#include "list/core/list_paths.h"
-#include "list/ui/list_rows_model.h"
-#include "list/ui/row_heights.h"
-#include "list/ui/tfrm_lista.h"
+#include "list/list_paths.h"
+#include "tests/support/file_bytes.h"
+#include "tests/ui/fake_dialogs.h"
+#include "ui/common/text_conversion.h"
+#include "ui/list_window/list_rows_model.h"
+#include "ui/list_window/list_window.h"
+#include "ui/list_window/row_heights.h"
 
 constexpr int kMark = list::TListRows::kMarkColumn;
 constexpr int kName = list::TListRows::kFileNameColumn;
 constexpr int kText = list::TListRows::kTextColumn;
 
-inline std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test_support::ReadBytes;
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
@@ -46,7 +44,10 @@ struct ListWindowTest : testing::Test {
   }
 
   std::unique_ptr<ui::TfrmLista> MakeWindow() {
-    return std::make_unique<ui::TfrmLista>(dialogs, bGerar);
+    auto window = std::make_unique<ui::TfrmLista>(dialogs);
+    QObject::connect(window.get(), &ui::TfrmLista::RowsHandedOver, &bGerar,
+                     &QPushButton::setEnabled);
+    return window;
   }
 
   ui::TListRowsModel& Model() { return window->Model(); }

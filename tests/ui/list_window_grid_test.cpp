@@ -8,10 +8,10 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "app/ui/radio_group.h"
-#include "list/ui/help_panel.h"
-#include "list/ui/row_heights.h"
-#include "list_window_fixture.h"
+#include "tests/ui/list_window_fixture.h"
+#include "ui/common/radio_group.h"
+#include "ui/list_window/help_panel.h"
+#include "ui/list_window/row_heights.h"
 
 namespace {
 

@@ -2,23 +2,23 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "app/core/batch_arrays.h"
-#include "list_window_fixture.h"
+#include "batch/batch_arrays.h"
+#include "tests/ui/list_window_fixture.h"
 
 namespace {
 
 int FilledEntries() {
-  return app::CountBatchRows(app::BatchFileNames);
+  return batch::CountBatchRows(batch::BatchFileNames);
 }
 
 TEST_F(ListWindowTest, FecharWithNoMarkedRowEmptiesTheArraysAndDisablesGerar) {
   Fill(1, u"a", u"b");
-  app::BatchFileNames[5] = u"velho";
-  app::BatchTexts[5] = u"velho";
+  batch::BatchFileNames[5] = u"velho";
+  batch::BatchTexts[5] = u"velho";
   bGerar.setEnabled(true);
   window->btSair->click();
   EXPECT_EQ(FilledEntries(), 0);
-  EXPECT_TRUE(app::BatchTexts[5].empty());
+  EXPECT_TRUE(batch::BatchTexts[5].empty());
   EXPECT_FALSE(bGerar.isEnabled());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;b\r\n");  // saved though not handed over
 }
@@ -33,10 +33,10 @@ TEST_F(ListWindowTest, FecharHandsOverTheChosenRowsTrimmedAndInOrder) {
 
   window->btSair->click();
   EXPECT_EQ(FilledEntries(), 2);
-  EXPECT_EQ(app::BatchFileNames[0], u"dois");
-  EXPECT_EQ(app::BatchTexts[0], u"linha\r\noutra");
-  EXPECT_EQ(app::BatchFileNames[1], u"nove");
-  EXPECT_EQ(app::BatchTexts[1], u"texto nove");
+  EXPECT_EQ(batch::BatchFileNames[0], u"dois");
+  EXPECT_EQ(batch::BatchTexts[0], u"linha\r\noutra");
+  EXPECT_EQ(batch::BatchFileNames[1], u"nove");
+  EXPECT_EQ(batch::BatchTexts[1], u"texto nove");
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_TRUE(window->isHidden());
   // Row 5's blank text is saved all the same: the saved list tests cells untrimmed.
@@ -54,7 +54,7 @@ TEST_F(ListWindowTest, TheCloseBoxChangesNeitherTheArraysNorGerarNorTheSavedList
   Fill(2, u"c", u"d");
   window->close();
   EXPECT_TRUE(window->isHidden());
-  EXPECT_EQ(app::BatchFileNames[0], u"a");
+  EXPECT_EQ(batch::BatchFileNames[0], u"a");
   EXPECT_EQ(FilledEntries(), 1);
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), saved);

@@ -1,3 +1,5 @@
+#include "ui/main_window/main_window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,10 +15,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ui/radio_group.h"
-#include "app/ui/tform1.h"
-#include "app/ui/windows_memo.h"
-#include "fake_dialogs.h"
+#include "tests/ui/fake_dialogs.h"
+#include "ui/common/radio_group.h"
+#include "ui/main_window/windows_memo.h"
 
 namespace {
 
@@ -31,9 +32,7 @@ struct MainWindowTest : testing::Test {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
-  void ChooseMode(int item) {
-    form.rbSel->Item(item)->click();
-  }
+  void ChooseMode(int item) { form.rbSel->Item(item)->click(); }
   QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
 
@@ -108,11 +107,12 @@ TEST_F(MainWindowTest, CounterFollowsTypingAndStopsAtTwoThousand) {
 TEST_F(MainWindowTest, TextSetByTheProgramMayBeLongerAndFitsNoSymbol) {
   form.Memo1->SetText(std::u16string(2500, u'ç'));
   EXPECT_EQ(form.sTC->text(), "2500 / 2000");
-  const app::TRaster& raster = form.QRCodeBitmap();
+  const picture::TRaster& raster = form.QRCodeBitmap();
   ASSERT_EQ(raster.Width, 4);
   ASSERT_EQ(raster.Height, 4);
   for (std::uint8_t sample : raster.Rgb) EXPECT_EQ(sample, 255);
-  EXPECT_TRUE(form.StatusPanel2->text().contains("2953")) << form.StatusPanel2->text().toStdString();
+  EXPECT_TRUE(form.StatusPanel2->text().contains("2953"))
+      << form.StatusPanel2->text().toStdString();
 }
 
 TEST_F(MainWindowTest, SettingTheSameTextRunsNoChange) {
@@ -150,8 +150,7 @@ TEST_F(MainWindowTest, AFileThatCannotBeCreatedShowsTheErrorBox) {
   dialogs.saveAnswers = {path};
   form.bGravar->click();
   ASSERT_EQ(dialogs.errors.size(), 1u);
-  EXPECT_EQ(dialogs.errors[0],
-            "Cannot create file \"" + path + "\". No such file or directory.");
+  EXPECT_EQ(dialogs.errors[0], "Cannot create file \"" + path + "\". No such file or directory.");
 }
 
 TEST_F(MainWindowTest, SairEndsTheProgram) {

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <iterator>
 
-#include "app/core/batch_arrays.h"
-#include "list_window_fixture.h"
-#include "support/file_size_limit.h"
+#include "batch/batch_arrays.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/ui/list_window_fixture.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
     window->btSair->click();
   }
   EXPECT_EQ(dialogs.errors, std::vector<QString>{QString(std::strerror(EFBIG)) + "."});
-  EXPECT_EQ(app::BatchFileNames[0], u"nome1");
+  EXPECT_EQ(batch::BatchFileNames[0], u"nome1");
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_TRUE(window->isHidden());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), earlier);

@@ -1,0 +1,21 @@
+#pragma once
+// One row of a batch run: the picture of its text written under its file name in the folder.
+// The command line writes its rows here; the window checks its names here and exports the same
+// picture from its text box, so both give the same files byte for byte.
+
+#include <string>
+
+namespace batch {
+
+// A file name comes from a list file that someone else may have made. One that would put the
+// picture outside the chosen folder (it holds "/" or a NUL character) is refused as a file that
+// cannot be created: throws TExportError `Cannot create file "<full path>". <reason>`.
+void CheckBatchFileName(const std::string& path, const std::u16string& fileName);
+
+// Writes the row (file name and text as handed over) into folder, as a batch run does: the text
+// passes through the ANSI code page, the file is folder/fileName.jpg holding the picture "Gravar"
+// exports for the passed text. Throws TExportError.
+void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                   const std::u16string& text);
+
+}  // namespace batch

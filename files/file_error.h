@@ -1,0 +1,23 @@
+#pragma once
+// The one error of the list files: what() is the platform's own description of the failure
+// ("Permission denied", "Is a directory"), shown to the user as it is.
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace files {
+
+class TFileError : public std::runtime_error {
+ public:
+  // errorNumber is an errno value; path names the file for callers that want to show it too.
+  TFileError(int errorNumber, std::filesystem::path path);
+
+  int ErrorNumber() const { return FErrorNumber; }
+  const std::filesystem::path& Path() const { return FPath; }
+
+ private:
+  int FErrorNumber;
+  std::filesystem::path FPath;
+};
+
+}  // namespace files

@@ -1,0 +1,58 @@
+#include "files/file_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "files/file_error.h"
+
+namespace files {
+namespace {
+
+constexpr std::size_t kChunkSize = 1 << 20;
+
+class TReadOnlyFile {
+ public:
+  explicit TReadOnlyFile(const std::filesystem::path& path)
+      : FPath(path), FDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+    if (FDescriptor < 0) throw TFileError(errno, path);
+  }
+  ~TReadOnlyFile() { ::close(FDescriptor); }
+  TReadOnlyFile(const TReadOnlyFile&) = delete;
+  TReadOnlyFile& operator=(const TReadOnlyFile&) = delete;
+
+  // Fills buffer as far as the file allows; returns the number of bytes read (0 at the end).
+  std::size_t Fill(char* buffer, std::size_t size) {
+    std::size_t filled = 0;
+    while (filled < size) {
+      const ssize_t got = ::read(FDescriptor, buffer + filled, size - filled);
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) throw TFileError(errno, FPath);
+      if (got == 0) break;
+      filled += static_cast<std::size_t>(got);
+    }
+    return filled;
+  }
+
+ private:
+  std::filesystem::path FPath;
+  int FDescriptor;
+};
+
+}  // namespace
+
+void ReadFileChunks(const std::filesystem::path& path,
+                    const std::function<bool(std::string_view)>& onChunk) {
+  TReadOnlyFile file(path);
+  std::string buffer(kChunkSize, '\0');
+  for (;;) {
+    const std::size_t size = file.Fill(buffer.data(), buffer.size());
+    if (size == 0 || !onChunk(std::string_view(buffer.data(), size)) || size < buffer.size()) {
+      return;
+    }
+  }
+}
+
+}  // namespace files

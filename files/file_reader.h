@@ -1,0 +1,16 @@
+#pragma once
+// Reads a file piece by piece, so that the list readers keep little of a large file in memory.
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+namespace files {
+
+// Calls onChunk with the file's bytes in order, in pieces of up to 1 MiB (every piece but the
+// last is full); stops early when onChunk returns false. Throws TFileError when the file cannot
+// be opened or read (a folder gives "Is a directory").
+void ReadFileChunks(const std::filesystem::path& path,
+                    const std::function<bool(std::string_view)>& onChunk);
+
+}  // namespace files

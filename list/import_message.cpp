@@ -1,0 +1,46 @@
+#include "list/import_message.h"
+
+#include <string_view>
+
+namespace list {
+namespace {
+
+constexpr std::u16string_view kCRLF = u"\r\n";
+constexpr std::u16string_view kNothingImported =
+    u"O ficheiro indicado está vazio ou no formato incorreto.\r\nNenhum código importado.";
+constexpr std::u16string_view kNoneImportedOfFull = u"Nenhum código importado.";
+constexpr std::u16string_view kOneImported = u"Foi importado UM código.";
+constexpr std::u16string_view kManyImportedBefore = u"Foram importados ";
+constexpr std::u16string_view kManyImportedAfter = u" códigos.";
+constexpr std::u16string_view kOneNotFit = u"1 linha não coube na tabela (máximo 9999 linhas).";
+constexpr std::u16string_view kManyNotFitAfter =
+    u" linhas não couberam na tabela (máximo 9999 linhas).";
+
+std::u16string Decimal(std::size_t number) {
+  const std::string digits = std::to_string(number);
+  return std::u16string(digits.begin(), digits.end());
+}
+
+std::u16string NotFitLine(std::size_t notFit) {
+  if (notFit == 1) return std::u16string(kOneNotFit);
+  return Decimal(notFit) + std::u16string(kManyNotFitAfter);
+}
+
+}  // namespace
+
+std::u16string ImportMessage(const TImportResult& result) {
+  std::u16string message;
+  if (result.Imported == 0) {
+    // A file whose rows all fell past the last row was neither empty nor wrong.
+    message = result.NotFit == 0 ? kNothingImported : kNoneImportedOfFull;
+  } else if (result.Imported == 1) {
+    message = kOneImported;
+  } else {
+    message = std::u16string(kManyImportedBefore) + Decimal(result.Imported) +
+              std::u16string(kManyImportedAfter);
+  }
+  if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
+  return message;
+}
+
+}  // namespace list

@@ -1,0 +1,14 @@
+#pragma once
+// The message shown after an import.
+
+#include <string>
+
+#include "list/list_file_operations.h"
+
+namespace list {
+
+// By the number of imported rows: none, "Foi importado UM código." or "Foram importados N
+// códigos."; when rows did not fit, a second line (after CR LF) tells how many.
+std::u16string ImportMessage(const TImportResult& result);
+
+}  // namespace list

@@ -1,0 +1,62 @@
+#include "list/list_file_operations.h"
+
+#include <vector>
+
+#include "list/list_file_reader.h"
+#include "list/list_file_writer.h"
+#include "list/saved_list_reader.h"
+
+namespace list {
+namespace {
+
+bool NothingThere(const std::filesystem::path& path) {
+  std::error_code error;
+  return !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::size_t RoomFrom(int startRow) {
+  return startRow > TListRows::LastRow ? 0 : TListRows::LastRow - startRow + 1;
+}
+
+}  // namespace
+
+TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
+                             TImportMode mode) {
+  if (NothingThere(path)) return {};
+  // Read first, so that a read error leaves the rows as they were.
+  std::vector<TListRow> imported;
+  const std::size_t notFit = ReadImportRows(
+      path, separator,
+      [&](std::u16string_view fileName, std::u16string_view text) {
+        imported.push_back({std::u16string(fileName), std::u16string(text)});
+      },
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
+  const TRowsWritten written = rows.WriteRows(rows.PrepareImport(mode), imported, notFit);
+  return {written.Written, written.NotFit};
+}
+
+TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path) {
+  if (NothingThere(path)) return {};
+  int row = rows.PrepareImport(imClear);
+  TImportResult result;
+  result.NotFit = ReadSavedListRows(
+      path,
+      [&](std::u16string_view fileName, std::u16string_view text) {
+        rows.SetCellEx(TListRows::kFileNameColumn, row, std::u16string(fileName));
+        rows.SetCellEx(TListRows::kTextColumn, row, std::u16string(text));
+        ++row;
+        ++result.Imported;
+      },
+      TListRows::LastRow);
+  return result;
+}
+
+void ExportList(const std::filesystem::path& path, const TListRows& rows, char16_t separator) {
+  WriteListFile(path, rows.FilledRows(), separator);
+}
+
+void SaveList(const std::filesystem::path& path, const TListRows& rows) {
+  SaveListFile(path, rows.FilledRows());
+}
+
+}  // namespace list

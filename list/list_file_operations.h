@@ -1,0 +1,34 @@
+#pragma once
+// The list window's file operations over its rows: import, load, export and save. Each throws
+// TFileError (what() is the platform's message) when the file cannot be read or written.
+
+#include <cstddef>
+#include <filesystem>
+
+#include "list/list_rows.h"
+
+namespace list {
+
+struct TImportResult {
+  std::size_t Imported = 0;  // rows written into the grid
+  std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
+};
+
+// The import of the file at path ("Importar ficheiro"): the file is read first, so that a read
+// error leaves rows untouched; then PrepareImport(mode) and the valid rows from the start row
+// on. A path with nothing there imports nothing and leaves rows unchanged.
+TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
+                             TImportMode mode);
+
+// The load of the saved list at start-up: a path with nothing there loads nothing; otherwise the
+// data cells are emptied and the saved rows fill rows 1 onward. On a read error the rows read
+// up to then stay.
+TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path);
+
+// "Exportar": writes the rows that have a file name and a text, with separator.
+void ExportList(const std::filesystem::path& path, const TListRows& rows, char16_t separator);
+
+// The save at "Fechar": as ExportList with ";", replacing the old file atomically.
+void SaveList(const std::filesystem::path& path, const TListRows& rows);
+
+}  // namespace list

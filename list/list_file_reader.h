@@ -1,0 +1,72 @@
+#pragma once
+// Reading a list file as the import does. The bytes are decoded by their byte-order mark
+// (EF BB BF UTF-8, FF FE UTF-16LE, FE FF UTF-16BE, none: ANSI), cut into lines (CR LF, LF, CR;
+// a NUL ends the text), each line normalised (line_normalisation.h) and split at its first
+// separator. Lines without a separator, and lines whose file name or text is blank, are skipped;
+// the others give their file name and text untrimmed, with character 11 turned back into CR LF.
+// Bad bytes never stop the reading: ill-formed UTF-8 after a UTF-8 mark gives U+FFFD for each bad
+// sequence, and the odd last byte of a UTF-16 file gives U+FFFD.
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "list/list_row.h"
+#include "text/line_cutter.h"
+#include "text/text_decoder.h"
+
+namespace list {
+
+constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
+
+// The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
+// onRow; the rows after them are only counted, which costs far less for a huge file.
+class TImportRowReader {
+ public:
+  TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows = kNoRowLimit);
+  TImportRowReader(const TImportRowReader&) = delete;  // its line cutters call back into it
+  TImportRowReader& operator=(const TImportRowReader&) = delete;
+
+  // Reads the next bytes; returns false once a NUL has ended the text (more bytes are ignored).
+  bool Feed(std::string_view bytes);
+
+  // Ends the file; the last line without a line break gives its row here.
+  void Finish();
+
+  // The valid rows that came after the first maxRows.
+  std::size_t RowsPastLimit() const { return FRowsPastLimit; }
+
+ private:
+  bool Begin();
+  bool FeedAfterMark(std::string_view bytes);
+  void OnByteLine(std::string_view line);
+  void OnTextLine(std::u16string_view line);
+  void OnLine();
+
+  char16_t FSeparator;
+  TRowSink FOnRow;
+  std::size_t FRowsLeft;  // rows still to give to FOnRow
+  std::size_t FRowsPastLimit = 0;
+  std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
+  bool FBegun = false;
+  std::optional<text::TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes
+  text::TLineCutter<char> FByteCutter;
+  text::TLineCutter<char16_t> FTextCutter;
+  std::u16string FText, FLine, FFileName, FRowText;  // buffers kept from line to line
+};
+
+// Calls onRow for each of the first maxRows rows of the list file at path and returns the number
+// of valid rows after them. Throws TFileError when the file cannot be read; rows given before
+// the failure stay given.
+std::size_t ReadImportRows(const std::filesystem::path& path, char16_t separator,
+                           const TRowSink& onRow, std::size_t maxRows = kNoRowLimit);
+
+// Every row of the list file at path, in file order, without any limit on their number: the
+// reader of the command line. Throws TFileError.
+std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator);
+
+}  // namespace list

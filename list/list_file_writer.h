@@ -1,0 +1,27 @@
+#pragma once
+// Writing list files (export and the saved list): for each row whose file name and text are both
+// non-empty (untested for blanks), file name + separator + text + CR LF, in ANSI with best fit
+// (ansi_code_page.h), without a byte-order mark. Line breaks inside a cell are written as
+// character 11 (line_breaks.h). A NUL or a character 26 inside a cell, which would end the file
+// for a reader, is written as "?".
+
+#include <filesystem>
+#include <span>
+#include <string>
+
+#include "list/list_row.h"
+
+namespace list {
+
+// The bytes of the list file.
+std::string FormatListFile(std::span<const TListRow> rows, char16_t separator);
+
+// Export: creates or empties the file at path and writes the rows. Throws TFileError.
+void WriteListFile(const std::filesystem::path& path, std::span<const TListRow> rows,
+                   char16_t separator);
+
+// The saved list: the rows with ";", replacing the file at path atomically (file_writer.h).
+// Throws TFileError, and the old file is then as it was.
+void SaveListFile(const std::filesystem::path& path, std::span<const TListRow> rows);
+
+}  // namespace list

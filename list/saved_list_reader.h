@@ -1,0 +1,53 @@
+#pragma once
+// Reading the saved list, by rules of its own: ANSI only (no byte-order mark, no normalisation);
+// a line ends at LF or CR LF and every other CR is dropped from its line; byte 26 (0x1A) ends the
+// file; a line is split at its first ";" and skipped without one. Nothing is trimmed or tested
+// for blanks, so a line that begins with ";" gives a row with an empty file name. Character 11
+// is turned back into CR LF (line_breaks.h).
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "list/list_row.h"
+
+namespace list {
+
+// The saved list's reading, fed with the file's bytes piece by piece. The first maxRows rows go
+// to onRow; the rows after them are only counted.
+class TSavedListRowReader {
+ public:
+  explicit TSavedListRowReader(TRowSink onRow,
+                               std::size_t maxRows = std::numeric_limits<std::size_t>::max())
+      : FOnRow(std::move(onRow)), FRowsLeft(maxRows) {}
+
+  // Reads the next bytes; returns false once byte 26 has ended the file.
+  bool Feed(std::string_view bytes);
+
+  // Ends the file; a last line without a line break gives its row here.
+  void Finish();
+
+  // The rows that came after the first maxRows.
+  std::size_t RowsPastLimit() const { return FRowsPastLimit; }
+
+ private:
+  void OnLine(std::string_view line);
+
+  TRowSink FOnRow;
+  std::size_t FRowsLeft;
+  std::size_t FRowsPastLimit = 0;
+  std::string FPartialLine;  // bytes of a line that the previous piece did not finish
+  std::string FLineBytes;
+  std::u16string FLine, FFileName, FText;
+  bool FEnded = false;
+};
+
+// Calls onRow for each of the first maxRows rows of the saved list at path and returns the
+// number of rows after them. Throws TFileError when it cannot be read; rows given before the
+// failure stay given.
+std::size_t ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow,
+                              std::size_t maxRows = std::numeric_limits<std::size_t>::max());
+
+}  // namespace list

@@ -1,0 +1,29 @@
+#pragma once
+// JPEG streams as every export writes them: libjpeg defaults, the given quality with baseline
+// tables, three components (JFIF, YCbCr), one sequential scan.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "picture/raster.h"
+#include "picture/scanlines.h"
+
+namespace picture {
+
+// Takes the stream piece by piece while it is made, so that it never has to be held whole.
+class TJpegOutput {
+ public:
+  virtual ~TJpegOutput() = default;
+  // False when the bytes could not be taken; the compression then stops.
+  virtual bool Write(const std::uint8_t* bytes, std::size_t size) = 0;
+};
+
+// Compresses a non-empty picture at quality 1..100 into output. False when output refused bytes.
+// Throws TExportError "JPEG error #N", N being libjpeg's message code, when the library refuses.
+bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output);
+
+// The complete stream in memory.
+std::vector<std::uint8_t> CompressJpeg(const TRaster& picture, int quality);
+
+}  // namespace picture

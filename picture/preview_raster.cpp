@@ -1,0 +1,43 @@
+#include "picture/preview_raster.h"
+
+#include <cstdint>
+
+#include "qr/qr_code_symbol.h"
+
+namespace picture {
+namespace {
+
+// ISO/IEC 18004: a version v symbol is 17 + 4v modules wide.
+constexpr int kDimensionOfVersion0 = 17;
+constexpr int kModulesPerVersion = 4;
+
+void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
+  std::uint8_t* pixel = raster.Row(y) + static_cast<std::size_t>(x) * kRgbSamples;
+  pixel[0] = pixel[1] = pixel[2] = sample;
+}
+
+}  // namespace
+
+TRaster PreviewRaster(const std::u16string& text) {
+  // Each setter that changes a value encodes again; the last one decides the grid.
+  qr::TQRCodeSymbol symbol;
+  symbol.SetData(text);
+  symbol.SetEncoding(qr::qrUTF8BOM);
+  symbol.SetQuietZone(kPreviewQuietZone);
+
+  TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
+  for (int r = 0; r < raster.Height; ++r) {
+    for (int c = 0; c < raster.Width; ++c) {
+      if (symbol.IsBlack(r, c)) SetPixel(raster, c, r, kBlackSample);
+    }
+  }
+  return raster;
+}
+
+int PreviewVersion(const TRaster& preview) {
+  const int dimension = preview.Width - 2 * kPreviewQuietZone;
+  if (dimension <= kDimensionOfVersion0) return 0;
+  return (dimension - kDimensionOfVersion0) / kModulesPerVersion;
+}
+
+}  // namespace picture

@@ -1,0 +1,34 @@
+#include "qr/byte_mode_capacity.h"
+
+#include <cassert>
+#include <optional>
+
+#include "qr/error_correction_level.h"
+#include "qr/mode.h"
+#include "qr/version.h"
+#include "qr/version_table.h"
+
+namespace qr {
+namespace {
+
+constexpr int kBitsPerCodeword = 8;
+constexpr int kModeIndicatorBits = 4;  // ISO/IEC 18004: every segment starts with 4 mode bits
+
+}  // namespace
+
+int ByteModeCapacity(int version) {
+  const std::optional<qr::TVersion> symbol = qr::TVersion::GetVersionForNumber(version);
+  assert(symbol.has_value());
+  const qr::TErrorCorrectionLevel levelL(qr::kLevelBitsL);
+  const int dataCodewords =
+      symbol->GetTotalCodewords() - symbol->GetECBlocksForLevel(levelL).GetTotalECCodewords();
+  const int payloadBits = dataCodewords * kBitsPerCodeword - kModeIndicatorBits -
+                          qr::CountFieldWidth(qr::qmByte, *symbol);
+  return payloadBits / kBitsPerCodeword;
+}
+
+int MaxByteModeCapacity() {
+  return ByteModeCapacity(qr::kMaxVersion);
+}
+
+}  // namespace qr

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fails when a file includes a folder above or beside its own. The floors, from the ground up:
+#   text, files, qr  ->  picture, list  ->  batch  ->  ui/common, cli  ->  ui/main_window,
+#   ui/list_window  ->  ui/main.cpp (the only file that sees both windows)
+# A folder may include itself and the folders listed for it below.
+#   check_include_order.sh [ROOT]
+set -euo pipefail
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+
+core="text files qr picture list batch"
+declare -A allowed=(
+  [text]="text"
+  [files]="files"
+  [qr]="qr"
+  [picture]="picture qr text files"
+  [list]="list text files"
+  [batch]="batch picture list qr text files"
+  [ui/common]="ui/common $core"
+  [ui/main_window]="ui/main_window ui/common $core"
+  [ui/list_window]="ui/list_window ui/common $core"
+  [ui]="ui/main_window ui/list_window ui/common $core"
+  [cli]="cli $core"
+)
+
+# The folder an include path or a source file belongs to: ui/<part> inside ui, else the top.
+folder_of() {
+  case $1 in
+    ui/*/*) local rest=${1#ui/}; echo "ui/${rest%%/*}" ;;
+    */*) echo "${1%%/*}" ;;
+    *) echo "" ;;
+  esac
+}
+
+status=0
+cd "$root"
+for from in "${!allowed[@]}"; do
+  if [[ $from == ui ]]; then files=(ui/main.cpp); else mapfile -t files < <(find "$from" -name '*.h' -o -name '*.cpp'); fi
+  for file in "${files[@]}"; do
+    while IFS= read -r included; do
+      to=$(folder_of "$included")
+      [[ -z $to ]] && continue
+      if [[ " ${allowed[$from]} " != *" $to "* ]]; then
+        echo "$file includes \"$included\": $from may not include $to" >&2
+        status=1
+      fi
+    done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
+  done
+done
+[[ $status -eq 0 ]] && echo "include order: every include points down"
+exit $status

@@ -1,0 +1,103 @@
+// The export where the system refuses the file: a read-only folder, a read-only picture, a path
+// through a regular file. The error names the file and the reason, and nothing that was on the
+// disk is lost or left half-written.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "picture/export_error.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_file.h"
+#include "picture/preview_raster.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/unprivileged.h"
+
+namespace {
+
+constexpr auto ReadBytes = &test_support::ReadBytes<std::vector<std::uint8_t>>;
+using test_support::TScratchFolder;
+namespace fs = std::filesystem;
+
+std::string ErrorOf(const std::string& path, const picture::TRaster& picture) {
+  try {
+    picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+  } catch (const picture::TExportError& error) {
+    return error.what();
+  }
+  return "(no error)";
+}
+
+// Every file under folder with its bytes.
+std::map<fs::path, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
+  std::map<fs::path, std::vector<std::uint8_t>> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files[entry.path()] = ReadBytes(entry.path());
+  }
+  return files;
+}
+
+struct TRefusedCase {
+  const char* what;
+  // Prepares the scratch folder and gives the path the export is asked to write.
+  std::function<std::string(const TScratchFolder&)> prepare;
+  int error;
+  bool needsPermissionBits;  // run as an ordinary user, as root would not be refused
+};
+
+TEST(ExportFaultTest, ARefusedFileIsReportedAndWhatWasThereStaysWhole) {
+  const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"depois"), 6);
+  const TRefusedCase cases[] = {
+      {"a new file in a read-only folder",
+       [](const TScratchFolder& scratch) {
+         test_support::MakeReadOnlyFolder(scratch / "ro");
+         return scratch / "ro/novo.jpg";
+       },
+       EACCES, true},
+      {"a complete picture that may not be replaced",
+       [](const TScratchFolder& scratch) {
+         const picture::TRaster earlier =
+             picture::ExportPicture(picture::PreviewRaster(u"antes"), 5);
+         picture::WriteJpegFile(scratch / "velho.jpg", earlier, picture::kExportJpegQuality);
+         fs::permissions(scratch / "velho.jpg",
+                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         return scratch / "velho.jpg";
+       },
+       EACCES, true},
+      {"a path through a regular file",
+       [](const TScratchFolder& scratch) {
+         std::ofstream(scratch / "ficheiro") << "texto";
+         return scratch / "ficheiro/x.jpg";
+       },
+       ENOTDIR, false},
+  };
+  for (const TRefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScratchFolder scratch;
+    const std::string path = c.prepare(scratch);
+    fs::permissions(scratch.Path(), fs::perms::others_exec, fs::perm_options::add);
+    const auto before = FilesIn(scratch.Path());
+    std::string error;
+    {
+      std::optional<test_support::TUnprivileged> user;
+      if (c.needsPermissionBits) {
+        user.emplace();
+        if (!user->BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
+      }
+      error = ErrorOf(path, picture);
+    }
+    EXPECT_EQ(error, "Cannot create file \"" + path + "\". " + std::strerror(c.error));
+    EXPECT_EQ(FilesIn(scratch.Path()), before);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/common/dialogs.h"
+
+namespace ui {
+
+// The real program's dialogs: Qt's file and folder choosers and message boxes.
+class TQtDialogs : public TDialogs {
+ public:
+  std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogOptions& options) override;
+  std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
+  std::optional<QString> ExistingFolder(QWidget* parent) override;
+  void ShowMessage(QWidget* parent, const QString& text) override;
+  void ShowError(QWidget* parent, const QString& text) override;
+};
+
+}  // namespace ui

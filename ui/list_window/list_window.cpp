@@ -1,0 +1,337 @@
+#include "ui/list_window/list_window.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QToolButton>
+
+#include "batch/batch_arrays.h"
+#include "list/import_message.h"
+#include "list/list_file_operations.h"
+#include "list/list_paths.h"
+#include "list/separators.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/error_guard.h"
+#include "ui/common/object_name.h"
+#include "ui/common/radio_group.h"
+#include "ui/common/text_conversion.h"
+#include "ui/list_window/cell_delegate.h"
+#include "ui/list_window/help_panel.h"
+#include "ui/list_window/list_icons.h"
+#include "ui/list_window/list_rows_model.h"
+#include "ui/list_window/list_window_texts.h"
+#include "ui/list_window/row_heights.h"
+
+namespace ui {
+namespace {
+
+namespace t = list_texts;
+
+constexpr int kTopBarHeight = 50;
+constexpr int kFooterHeight = 18;
+constexpr int kPictureButtonSide = 36;
+constexpr int kPictureSide = 28;
+constexpr int kRowNumberColumnWidth = 50;
+constexpr int kColumnWidths[TListRowsModel::kColumnCount] = {58, 161, 575};
+constexpr QRect kHelpPanelPlace(100, 69, 652, 388);  // within the grid
+constexpr int kFontPointSize = 8;
+constexpr const char* kFontFamily = "Tahoma";
+constexpr const char* kRowNumberFontFamily = "Calibri";
+constexpr int kClearItem = 0;  // "Limpar" in "Importação"
+
+QToolButton* MakePictureButton(QWidget* parent, TListIcon icon, const QString& hint,
+                               const char* name) {
+  auto* button = new QToolButton(parent);
+  button->setAutoRaise(true);
+  button->setFixedSize(kPictureButtonSide, kPictureButtonSide);
+  button->setIcon(ListIcon(icon));
+  button->setIconSize(QSize(kPictureSide, kPictureSide));
+  button->setToolTip(hint);
+  Name(button, name);
+  return button;
+}
+
+TRadioGroup* MakeRadioGroup(QWidget* parent, const QString& caption, const QStringList& items,
+                            int columns, const QString& hint, const char* name) {
+  auto* group = new TRadioGroup(caption, items, columns, parent);
+  group->SetItemIndex(0);
+  group->setToolTip(hint);
+  Name(group, name);
+  return group;
+}
+
+std::filesystem::path FilePath(const QString& name) {
+  return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+}  // namespace
+
+TfrmLista::TfrmLista(TDialogs& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
+  CreateControls();
+  Connect();
+  FormCreate();
+}
+
+TfrmLista::~TfrmLista() = default;
+
+void TfrmLista::CreateControls() {
+  setWindowTitle(t::kCaption);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setFixedSize(kClientWidth, kClientHeight);
+  QFont font = this->font();
+  font.setFamilies({QString::fromLatin1(kFontFamily)});
+  font.setPointSize(kFontPointSize);
+  setFont(font);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() - rect().center());
+  }
+
+  CreateTopBar();
+  CreateGrid();
+
+  Panel2 = new QLabel(this);
+  Panel2->setFixedHeight(kFooterHeight);
+  Panel2->setIndent(6);
+  Panel2->setAutoFillBackground(true);
+  QPalette footer = Panel2->palette();
+  footer.setColor(QPalette::Window, Qt::black);
+  footer.setColor(QPalette::WindowText, Qt::white);
+  Panel2->setPalette(footer);
+  Name(Panel2, "Panel2");
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addWidget(SG1, 1);
+  layout->addWidget(Panel2);
+}
+
+void TfrmLista::CreateTopBar() {
+  Panel1 = new QFrame(this);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setFixedHeight(kTopBarHeight);
+  Name(Panel1, "Panel1");
+
+  bInicio = MakePictureButton(Panel1, liGoToStart, t::kGoToStartHint, "bInicio");
+  chk = new QCheckBox(t::kAllNone, Panel1);
+  chk->setToolTip(t::kAllNoneHint);
+  Name(chk, "chk");
+  rgE = MakeRadioGroup(Panel1, t::kImportSeparatorCaption, t::kSeparatorItems, 3,
+                       t::kImportSeparatorHint, "rgE");
+  rgS = MakeRadioGroup(Panel1, t::kExportSeparatorCaption, t::kSeparatorItems, 3,
+                       t::kExportSeparatorHint, "rgS");
+  rImp = MakeRadioGroup(Panel1, t::kImportModeCaption, t::kImportModeItems, 2, t::kImportModeHint,
+                        "rImp");
+  btAjuda = MakePictureButton(Panel1, liHelp, t::kHelpHint, "btAjuda");
+  bLimpar = MakePictureButton(Panel1, liClearAll, t::kClearAllHint, "bLimpar");
+  btImport = MakePictureButton(Panel1, liImport, t::kImportHint, "btImport");
+  bExportar = MakePictureButton(Panel1, liExport, t::kExportHint, "bExportar");
+  btSair = MakePictureButton(Panel1, liClose, t::kCloseHint, "btSair");
+
+  auto* bar = new QHBoxLayout(Panel1);
+  bar->setContentsMargins(6, 1, 6, 1);
+  bar->setSpacing(8);
+  for (QWidget* control : std::initializer_list<QWidget*>{bInicio, chk, rgE, rgS, rImp, btAjuda,
+                                                          bLimpar, btImport, bExportar, btSair}) {
+    bar->addWidget(control);
+  }
+  bar->addStretch();
+}
+
+void TfrmLista::CreateGrid() {
+  FModel = new TListRowsModel(this);
+  SG1 = new QTableView(this);
+  SG1->setModel(FModel);
+  FDelegate = new TCellDelegate(SG1);
+  SG1->setItemDelegate(FDelegate);
+  SG1->setWordWrap(false);
+  SG1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                       QAbstractItemView::AnyKeyPressed);
+  SG1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+  SG1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  SG1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  Name(SG1, "SG1");
+
+  QHeaderView* columns = SG1->horizontalHeader();
+  columns->setFixedHeight(TRowHeights::kDefaultRowHeight);
+  QFont bold = columns->font();
+  bold.setBold(true);
+  columns->setFont(bold);
+  for (int column = 0; column < TListRowsModel::kColumnCount; ++column) {
+    columns->resizeSection(column, kColumnWidths[column]);
+  }
+
+  QHeaderView* rows = SG1->verticalHeader();
+  rows->setFixedWidth(kRowNumberColumnWidth);
+  rows->setMinimumSectionSize(TRowHeights::kDefaultRowHeight);
+  rows->setDefaultSectionSize(TRowHeights::kDefaultRowHeight);
+  rows->setSectionResizeMode(QHeaderView::Fixed);
+  QFont rowNumbers = rows->font();
+  rowNumbers.setFamilies({QString::fromLatin1(kRowNumberFontFamily)});
+  rows->setFont(rowNumbers);
+
+  // The current cell is drawn bold, so bold text sets the height of a line.
+  QFont boldCell = SG1->font();
+  boldCell.setBold(true);
+  FRowHeights = std::make_unique<TRowHeights>(*rows, QFontMetrics(boldCell).lineSpacing());
+
+  Panel3 = new THelpPanel(SG1);
+  Panel3->setGeometry(kHelpPanelPlace);
+  Panel3->hide();
+  Name(Panel3, "Panel3");
+  bFechar = Panel3->bFechar;
+}
+
+void TfrmLista::Connect() {
+  for (auto [button, handler] :
+       {std::pair{bInicio, &TfrmLista::bInicioClick}, std::pair{btAjuda, &TfrmLista::btAjudaClick},
+        std::pair{bLimpar, &TfrmLista::bLimparClick},
+        std::pair{btImport, &TfrmLista::btImportClick},
+        std::pair{bExportar, &TfrmLista::bExportarClick},
+        std::pair{btSair, &TfrmLista::btSairClick}}) {
+    connect(button, &QToolButton::clicked, this,
+            [this, handler] { RunGuarded(FDialogs, this, handler); });
+  }
+  connect(bFechar, &QPushButton::clicked, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::bFecharClick); });
+  // Every change of the box's state, the program's own included.
+  connect(chk, &QCheckBox::toggled, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::chkClick); });
+  connect(rgE, &TRadioGroup::Clicked, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::rgEClick); });
+  connect(rgS, &TRadioGroup::Clicked, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::rgSClick); });
+  connect(SG1, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    Guarded(FDialogs, this, [&] {
+      SG1DblClickCell(TListRowsModel::GridRow(index), TListRowsModel::GridColumn(index));
+    });
+  });
+  connect(FDelegate, &TCellDelegate::closeEditor, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::SG1EditingDone); });
+  connect(FDelegate, &TCellDelegate::EditorLinesChanged, this,
+          [this](int row, int lines) { FRowHeights->Grow(row + 1, lines); });
+  connect(FModel, &TListRowsModel::dataChanged, this,
+          [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            CellsChanged(TListRowsModel::GridRow(topLeft), TListRowsModel::GridRow(bottomRight));
+          });
+}
+
+void TfrmLista::FormCreate() {
+  ListFolder = list::ListFolder();
+  ListFilePath = list::ListFilePath();
+  // Without its folder the window still works; only the saved list is lost.
+  Guarded(FDialogs, this, [this] { list::CreateListFolder(ListFolder); });
+  ImportSeparator = list::kSemicolon;
+  ExportSeparator = list::kSemicolon;
+  CellsChanged(1, list::TListRows::LastRow);
+  RunGuarded(FDialogs, this, &TfrmLista::LoadList);
+}
+
+void TfrmLista::CellsChanged(int firstRow, int lastRow) {
+  FRowHeights->Fit(FModel->Rows(), firstRow, lastRow);
+  const list::TListRows& rows = FModel->Rows();
+  Panel2->setText(t::FooterText(static_cast<qsizetype>(rows.FilledRowCount()),
+                                static_cast<qsizetype>(rows.MarkedRowCount())));
+}
+
+void TfrmLista::bInicioClick() {
+  const QModelIndex first = FModel->CellIndex(list::TListRows::kMarkColumn, 1);
+  SG1->setCurrentIndex(first);
+  SG1->scrollTo(first, QAbstractItemView::PositionAtTop);
+}
+
+void TfrmLista::chkClick() {
+  const bool ticked = chk->isChecked();
+  FModel->ChangeRows([ticked](list::TListRows& rows) { rows.ApplyTudoNada(ticked); });
+}
+
+void TfrmLista::ClearAllNoneBox() {
+  chk->setChecked(false);  // when it was ticked, its toggle runs chkClick and unmarks
+}
+
+void TfrmLista::rgEClick() {
+  ImportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgE->ItemIndex()));
+}
+
+void TfrmLista::rgSClick() {
+  ExportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgS->ItemIndex()));
+}
+
+void TfrmLista::btAjudaClick() {
+  Panel3->setHidden(!Panel3->isHidden());
+}
+
+void TfrmLista::bFecharClick() {
+  Panel3->setHidden(!Panel3->isHidden());
+}
+
+void TfrmLista::bLimparClick() {
+  FModel->ChangeRows([](list::TListRows& rows) { rows.ClearNormalCells(); });
+}
+
+void TfrmLista::SG1DblClickCell(int ARow, int ACol) {
+  FModel->ToggleMark(ACol, ARow);
+}
+
+void TfrmLista::SG1EditingDone() {
+  FRowHeights->Fit(FModel->Rows());
+}
+
+void TfrmLista::btImportClick() {
+  const std::optional<QString> name =
+      FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix});
+  list::TImportResult result;
+  if (name) {
+    const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
+    result = FModel->ChangeRows([&](list::TListRows& rows) {
+      return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
+    });
+  }
+  FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
+  ClearAllNoneBox();
+}
+
+void TfrmLista::bExportarClick() {
+  const std::optional<QString> name =
+      FDialogs.SaveFileName(this, {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix});
+  if (!name || name->isEmpty()) return;
+  list::ExportList(FilePath(*name), FModel->Rows(), ExportSeparator);
+}
+
+void TfrmLista::btSairClick() {
+  batch::ClearBatchArrays();
+  const std::vector<list::TListRow> chosen = FModel->Rows().ChosenRows();
+  for (std::size_t i = 0; i < chosen.size(); ++i) {
+    batch::BatchFileNames[i] = chosen[i].FileName;
+    batch::BatchTexts[i] = chosen[i].Text;
+  }
+  emit RowsHandedOver(!batch::BatchFileNames[0].empty());
+  accept();
+  SaveList();
+}
+
+void TfrmLista::SaveList() {
+  list::SaveList(ListFilePath, FModel->Rows());
+}
+
+void TfrmLista::LoadList() {
+  FModel->ChangeRows([this](list::TListRows& rows) { list::LoadSavedList(rows, ListFilePath); });
+  ClearAllNoneBox();
+}
+
+void TfrmLista::keyPressEvent(QKeyEvent* event) {
+  // Escape does not close this window: only "Fechar" and the close box do.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}
+
+}  // namespace ui

@@ -1,0 +1,110 @@
+#pragma once
+// The list window: the grid of batch rows with their include marks, the list files (import,
+// export, the saved list) and the hand-over of the marked rows to the main window. Created once,
+// hidden, right after the main window; "Dados para os códigos" shows it modally and closing only
+// hides it, so everything in it lasts until the program ends.
+
+#include <QDialog>
+#include <filesystem>
+#include <memory>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTableView;
+class QToolButton;
+
+namespace ui {
+
+class TCellDelegate;
+class TDialogs;
+class THelpPanel;
+class TListRowsModel;
+class TRadioGroup;
+class TRowHeights;
+
+class TfrmLista : public QDialog {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 874;
+  static constexpr int kClientHeight = 598;
+
+  explicit TfrmLista(TDialogs& dialogs, QWidget* parent = nullptr);
+  ~TfrmLista() override;
+
+  // Widgets, named as the rest of the program and the tests know them, by area.
+  // The top bar: "Início", "Tudo/Nada", the separators of import (rgE) and export (rgS), the
+  // import mode "Limpar"/"Adicionar" (rImp), then "Ajuda", "Apagar tudo", "Importar ficheiro",
+  // "Exportar" and btSair, "Fechar", which hands the marked rows over and closes.
+  QFrame* Panel1;
+  QToolButton* bInicio;
+  QCheckBox* chk;
+  TRadioGroup* rgE;
+  TRadioGroup* rgS;
+  TRadioGroup* rImp;
+  QToolButton* btAjuda;
+  QToolButton* bLimpar;
+  QToolButton* btImport;
+  QToolButton* bExportar;
+  QToolButton* btSair;
+  // The grid of rows: INCLUIR, FICHEIRO, TEXTO.
+  QTableView* SG1;
+  // The help panel over the grid, and its own "Fechar" (bFechar), which shows or hides it.
+  THelpPanel* Panel3;
+  QPushButton* bFechar;
+  // The footer: how many rows are filled and how many marked.
+  QLabel* Panel2;
+
+  TListRowsModel& Model() { return *FModel; }
+  const TRowHeights& RowHeights() const { return *FRowHeights; }
+
+  // List file settings: the separators of import and export, and where the saved list lives.
+  char16_t ImportSeparator = 0;
+  char16_t ExportSeparator = 0;
+  std::filesystem::path ListFolder;
+  std::filesystem::path ListFilePath;
+
+  // Event handlers, also driven directly by tests.
+  void bInicioClick();
+  void chkClick();
+  void rgEClick();
+  void rgSClick();
+  void btAjudaClick();
+  void bFecharClick();
+  void bLimparClick();
+  void SG1DblClickCell(int ARow, int ACol);
+  void SG1EditingDone();
+  void btImportClick();
+  void bExportarClick();
+  void btSairClick();
+
+  // The saved list: rewritten at "Fechar", read once at creation.
+  void SaveList();
+  void LoadList();
+
+ signals:
+  // "Fechar" handed rows over to the next batch run; any is false when no row was marked, so
+  // the main window's "Gerar" follows it.
+  void RowsHandedOver(bool any);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateTopBar();
+  void CreateGrid();
+  void Connect();
+  void FormCreate();
+  void CellsChanged(int firstRow, int lastRow);
+  void ClearAllNoneBox();
+
+  TDialogs& FDialogs;
+  TListRowsModel* FModel;
+  TCellDelegate* FDelegate;
+  std::unique_ptr<TRowHeights> FRowHeights;
+};
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+// Start-up: the theme, the title, the main window, the list window (hidden; its creation loads the
+// saved list), then the message loop until "Sair" or the close box ends it. Nothing is saved when
+// the program ends.
+
+#include <QApplication>
+#include <QPushButton>
+
+#include "ui/common/dialogs.h"
+#include "ui/common/qt_dialogs.h"
+#include "ui/common/sky_theme.h"
+#include "ui/list_window/list_window.h"
+#include "ui/main_window/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  ui::ApplySkyTheme(application);
+  QApplication::setApplicationName(ui::kApplicationTitle);
+
+  ui::TQtDialogs dialogs;
+  ui::TForm1 form1(dialogs);
+  ui::TfrmLista frmLista(dialogs, &form1);
+  QObject::connect(&frmLista, &ui::TfrmLista::RowsHandedOver, form1.bGerar,
+                   &QPushButton::setEnabled);
+  form1.SetListWindow(&frmLista);
+  form1.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,288 @@
+#include "ui/main_window/main_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+
+#include "batch/batch_arrays.h"
+#include "batch/batch_file_path.h"
+#include "batch/batch_row.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_file.h"
+#include "picture/paint_area.h"
+#include "picture/preview_raster.h"
+#include "picture/status_text.h"
+#include "text/ansi_code_page.h"
+#include "ui/common/dialogs.h"
+#include "ui/common/error_guard.h"
+#include "ui/common/object_name.h"
+#include "ui/common/radio_group.h"
+#include "ui/common/text_conversion.h"
+#include "ui/main_window/main_window_texts.h"
+#include "ui/main_window/paint_box.h"
+#include "ui/main_window/windows_memo.h"
+
+namespace ui {
+namespace {
+
+constexpr int kClientWidth = 764;
+constexpr int kPreviewSide = 402;
+constexpr int kButtonBarHeight = 41;
+constexpr int kFolderBarHeight = 38;
+constexpr int kStatusBarHeight = 20;
+constexpr int kSingleModeItem = 0;
+constexpr int kJpegQuality = 100;
+constexpr QRgb kSilver = 0xC0C0C0;
+
+// The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
+constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
+constexpr char kBarStyle[] =
+    "QFrame#%1 { background: #DCEBFA; border: none; border-top: 1px solid #8FB3D9; }";
+
+QFrame* MakePanel(QWidget* parent, const char* name, const char* style, const QRect& geometry) {
+  auto* panel = new QFrame(parent);
+  Name(panel, name);
+  panel->setStyleSheet(QString::fromLatin1(style).arg(QLatin1String(name)));
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
+  auto* button = new QPushButton(text, parent);
+  button->setGeometry(geometry);
+  return button;
+}
+
+}  // namespace
+
+TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(dialogs) {
+  CreateControls();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateControls() {
+  setWindowTitle(kApplicationTitle);
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+  setAutoFillBackground(true);
+  QPalette white = palette();
+  white.setColor(QPalette::Window, Qt::white);
+  setPalette(white);
+  QFont font = this->font();
+  font.setPixelSize(11);
+  setFont(font);
+
+  Panel2 = MakePanel(this, "Panel2", kWorkPanelStyle, QRect(8, 8, 320, 410));
+  Label1 = new QLabel(texts::kTextToEncode, Panel2);
+  Label1->move(8, 4);
+  Name(Label1, "Label1");
+  sTC = new QLabel(Panel2);
+  sTC->setGeometry(205, 4, 100, 16);  // right edge at x = 305
+  sTC->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  sTC->setStyleSheet(QStringLiteral("color: red"));
+  Name(sTC, "sTC");
+  Memo1 = new TWindowsMemo(kMaxTypedLength, Panel2);
+  Memo1->setGeometry(8, 23, 297, 314);
+  Memo1->SetText(std::u16string(texts::kPlaceholder) + u"\r\n");
+  Name(Memo1, "Memo1");
+  rbSel = new TRadioGroup(texts::kModeCaption, {texts::kSingleMode, texts::kBatchMode}, 2, Panel2);
+  rbSel->setGeometry(8, 343, 284, 46);
+  rbSel->SetItemIndex(kSingleModeItem);
+  Name(rbSel, "rbSel");
+
+  Panel1 = MakePanel(this, "Panel1", kWorkPanelStyle, QRect(334, 8, 410, 410));
+  PaintBox1 = new TPaintBox(Panel1);
+  PaintBox1->setGeometry(2, 2, kPreviewSide, kPreviewSide);
+  PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
+  Name(PaintBox1, "PaintBox1");
+
+  Panel3 = MakePanel(this, "Panel3", kBarStyle, QRect(0, 0, kClientWidth, kButtonBarHeight));
+  bGerar = MakeButton(Panel3, texts::kGenerate, QRect(8, 7, 90, 28));
+  bGerar->setEnabled(false);
+  Name(bGerar, "bGerar");
+  bGravar = MakeButton(Panel3, texts::kSave, QRect(104, 6, 90, 28));
+  Name(bGravar, "bGravar");
+  bDados = MakeButton(Panel3, texts::kListData, QRect(207, 6, 137, 28));
+  Name(bDados, "bDados");
+  bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
+  Name(bSair, "bSair");
+
+  Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
+  Label2 = new QLabel(texts::kFolderLabel, Panel4);
+  Label2->move(10, 13);
+  Name(Label2, "Label2");
+  bPasta = MakeButton(Panel4, texts::kPickFolder, QRect(129, 8, 36, 22));
+  Name(bPasta, "bPasta");
+  Edit1 = new QLineEdit(Panel4);
+  Edit1->setGeometry(171, 9, 569, 21);
+  Edit1->setReadOnly(true);
+  Edit1->setEnabled(false);
+  Name(Edit1, "Edit1");
+
+  StatusBar1 = new QStatusBar(this);
+  StatusBar1->setSizeGripEnabled(false);
+  StatusBar1->setAutoFillBackground(true);
+  QPalette silver = StatusBar1->palette();
+  silver.setColor(QPalette::Window, QColor(kSilver));
+  StatusBar1->setPalette(silver);
+  StatusPanel1 = new QLabel(kApplicationTitle, StatusBar1);
+  StatusPanel1->setFixedWidth(200);
+  StatusPanel1->setAlignment(Qt::AlignCenter);
+  StatusPanel2 = new QLabel(StatusBar1);
+  StatusPanel2->setFixedWidth(300);
+  StatusPanel2->setAlignment(Qt::AlignCenter);
+  StatusBar1->addWidget(StatusPanel1);
+  StatusBar1->addWidget(StatusPanel2);
+  Name(StatusBar1, "StatusBar1");
+
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() -
+         QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
+  }
+
+  connect(Memo1, &TWindowsMemo::Changed, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
+  connect(rbSel, &TRadioGroup::Clicked, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::rbSelClick); });
+  for (auto [button, handler] :
+       {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
+        std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
+        std::pair{bPasta, &TForm1::bPastaClick}}) {
+    connect(button, &QPushButton::clicked, this,
+            [this, handler] { RunGuarded(FDialogs, this, handler); });
+  }
+}
+
+void TForm1::FormCreate() {
+  batch::ClearBatchArrays();
+  SetClientHeight(kSingleModeClientHeight);
+  Panel4->hide();
+  bDados->hide();
+  bPasta->hide();
+  sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
+  TextLength = Memo1->TextLength();
+  FQRCodeBitmap = picture::TRaster();
+  Update();
+}
+
+void TForm1::SetClientHeight(int height) {
+  setFixedSize(kClientWidth, height);
+  StatusBar1->setGeometry(0, height - kStatusBarHeight, kClientWidth, kStatusBarHeight);
+  Panel3->move(0, height - kStatusBarHeight - kButtonBarHeight);
+  Panel4->move(0, height - kStatusBarHeight - kButtonBarHeight - kFolderBarHeight);
+}
+
+void TForm1::Memo1Change() {
+  TextLength = Memo1->TextLength();
+  sTC->setText(texts::CounterText(TextLength, kMaxTypedLength));
+  Update();
+}
+
+void TForm1::rbSelClick() {
+  const bool single = rbSel->ItemIndex() == kSingleModeItem;
+  SetClientHeight(single ? kSingleModeClientHeight
+                         : kSingleModeClientHeight + kBatchModeExtraHeight);
+  Panel4->setVisible(!single);
+  bGravar->setEnabled(single);
+  bDados->setVisible(!single);
+  bPasta->setVisible(!single);
+}
+
+void TForm1::Update() {
+  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text());
+  StatusPanel2->setText(
+      ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap))));
+  // Drawn before returning, so a batch run shows every row's symbol.
+  if (PaintBox1->isVisible()) PaintBox1->repaint();
+}
+
+void TForm1::PaintBox1Paint(QPainter& painter) {
+  const picture::TRaster area =
+      picture::PaintPreviewArea(FQRCodeBitmap, {PaintBox1->width(), PaintBox1->height()});
+  const QImage image(area.Rgb.data(), area.Width, area.Height,
+                     static_cast<qsizetype>(area.RowBytes()), QImage::Format_RGB888);
+  painter.drawImage(0, 0, image);
+}
+
+void TForm1::MakeExportPicture() {
+  FImage1 = picture::ExportPicture(FQRCodeBitmap, TextLength);
+}
+
+void TForm1::bGravarClick() {
+  if (rbSel->ItemIndex() == kSingleModeItem) {
+    MakeExportPicture();
+    SaveToJpegfile(kJpegQuality);
+    return;
+  }
+  const std::string path =
+      batch::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
+  TextLength = Memo1->TextLength();
+  MakeExportPicture();
+  batch::CheckBatchFileName(path, CurrentFileName);
+  SaveToJpegNamed(path);
+}
+
+void TForm1::SaveToJpegfile(int compress) {
+  const std::optional<QString> fileName =
+      FDialogs.SaveFileName(this, {QString(), texts::kJpegFilter, texts::kJpegSuffix});
+  if (!fileName) return;
+  picture::WriteJpegFile(fileName->toStdString(), FImage1, compress);
+}
+
+void TForm1::SaveToJpegNamed(const std::string& fileName) {
+  picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality);
+}
+
+void TForm1::bPastaClick() {
+  const std::optional<QString> folder = FDialogs.ExistingFolder(this);
+  if (!folder) return;
+  OutputFolder = ToU16(*folder);
+  Edit1->setText(*folder);
+}
+
+void TForm1::bGerarClick() {
+  if (Edit1->text().isEmpty()) {
+    FDialogs.ShowMessage(this, texts::kNoFolder);
+    return;
+  }
+  const int rows = batch::CountBatchRows(batch::BatchFileNames);
+  if (rows == 0) return;
+  int count = 0;
+  for (int i = 0; i < rows; ++i) {
+    CurrentFileName = batch::BatchFileNames[i];
+    Memo1->SetText(text::AnsiRoundTrip(batch::BatchTexts[i]));
+    Update();
+    StatusPanel2->setText(texts::ProgressText(i + 1, rows));
+    StatusPanel2->repaint();
+    bGravarClick();
+    ++count;
+  }
+  Memo1->SetText(std::u16string(texts::kPlaceholder));
+  FDialogs.ShowMessage(this, texts::BatchDoneText(count, ToQString(OutputFolder)));
+}
+
+void TForm1::bDadosClick() {
+  if (FListWindow != nullptr) FListWindow->exec();
+}
+
+void TForm1::bSairClick() {
+  QCoreApplication::quit();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace ui

@@ -1,0 +1,103 @@
+#pragma once
+// The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
+// batch run over the rows handed over by the list window.
+
+#include <QWidget>
+#include <string>
+
+#include "picture/raster.h"
+
+class QDialog;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPainter;
+class QPushButton;
+class QStatusBar;
+
+namespace ui {
+
+class TDialogs;
+class TPaintBox;
+class TRadioGroup;
+class TWindowsMemo;
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kMaxTypedLength = 2000;
+  static constexpr int kSingleModeClientHeight = 482;
+  static constexpr int kBatchModeExtraHeight = 35;
+
+  explicit TForm1(TDialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Rebuilds the preview raster from the text box and repaints the preview at once.
+  void Update();
+  // The list window that "Dados para os códigos" shows modally.
+  void SetListWindow(QDialog* listWindow) { FListWindow = listWindow; }
+
+  // Widgets, named as the rest of the program and the tests know them, by area.
+  // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
+  QFrame* Panel2;
+  QLabel* Label1;
+  QLabel* sTC;  // "n / 2000"
+  TWindowsMemo* Memo1;
+  TRadioGroup* rbSel;  // "Um código" / "Vários códigos"
+  // The preview panel (right).
+  QFrame* Panel1;
+  TPaintBox* PaintBox1;
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
+  QFrame* Panel3;
+  QPushButton* bGerar;
+  QPushButton* bGravar;
+  QPushButton* bDados;
+  QPushButton* bSair;
+  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
+  QFrame* Panel4;
+  QLabel* Label2;
+  QLineEdit* Edit1;
+  QPushButton* bPasta;
+  // The status bar: the program's title, then the symbol's version and capacity.
+  QStatusBar* StatusBar1;
+  QLabel* StatusPanel1;
+  QLabel* StatusPanel2;
+
+  // State shared with the export and the batch run.
+  int TextLength = 0;
+  std::u16string OutputFolder;
+  std::u16string CurrentFileName;
+  const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
+  // The picture of the last export, as it was written.
+  const picture::TRaster& Image1() const { return FImage1; }
+
+  // Event handlers, also driven directly by tests.
+  void Memo1Change();
+  void rbSelClick();
+  void bGravarClick();
+  void bGerarClick();
+  void bPastaClick();
+  void bDadosClick();
+  void bSairClick();
+  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled.
+  void SaveToJpegfile(int compress);
+  void PaintBox1Paint(QPainter& painter);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void FormCreate();
+  void SetClientHeight(int height);
+  void SaveToJpegNamed(const std::string& fileName);
+  void MakeExportPicture();
+
+  TDialogs& FDialogs;
+  QDialog* FListWindow = nullptr;
+  picture::TRaster FQRCodeBitmap;
+  picture::TRaster FImage1;
+};
+
+}  // namespace ui

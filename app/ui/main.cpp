@@ -1,6 +1,6 @@
-// Start-up: the theme, the title, the main window, the list window (hidden; its creation loads the
-// saved list), then the message loop until "Sair" or the close box ends it. Nothing is saved when
-// the program ends.
+// Start-up: Qt's Portuguese texts and the icon, the theme, the title, the main window, the list
+// window (hidden; its creation loads the saved list), then the message loop until "Sair" or the
+// close box ends it. Nothing is saved when the program ends.
 
 #include <QApplication>
 
@@ -9,9 +9,12 @@
 #include "app/ui/sky_theme.h"
 #include "app/ui/tform1.h"
 #include "list/ui/tfrm_lista.h"
+#include "packaging/desktop_integration.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  packaging::InstallPortugueseQtTranslations(application);
+  packaging::SetDesktopIdentity();
   ui::ApplySkyTheme(application);
   QApplication::setApplicationName(ui::kApplicationTitle);
 

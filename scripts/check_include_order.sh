@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
 #   text, files, qr  ->  picture, list  ->  batch  ->  ui/common, cli  ->  ui/main_window,
-#   ui/list_window  ->  ui/main.cpp (the only file that sees both windows)
+#   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). packaging/ (the
+#   window's desktop identity) stands alone and only ui/main.cpp uses it.
 # A folder may include itself and the folders listed for it below.
 #   check_include_order.sh [ROOT]
 set -euo pipefail
@@ -18,7 +19,8 @@ declare -A allowed=(
   [ui/common]="ui/common $core"
   [ui/main_window]="ui/main_window ui/common $core"
   [ui/list_window]="ui/list_window ui/common $core"
-  [ui]="ui/main_window ui/list_window ui/common $core"
+  [ui]="ui/main_window ui/list_window ui/common packaging $core"
+  [packaging]="packaging"
   [cli]="cli $core"
 )
 
@@ -34,7 +36,11 @@ folder_of() {
 status=0
 cd "$root"
 for from in "${!allowed[@]}"; do
-  if [[ $from == ui ]]; then files=(ui/main.cpp); else mapfile -t files < <(find "$from" -name '*.h' -o -name '*.cpp'); fi
+  if [[ $from == ui ]]; then
+    files=(ui/main.cpp)
+  else
+    mapfile -t files < <(find "$from" -name '*.h' -o -name '*.cpp')
+  fi
   for file in "${files[@]}"; do
     while IFS= read -r included; do
       to=$(folder_of "$included")

@@ -7,6 +7,8 @@ packages=(
   qt6-base-dev libjpeg62-turbo-dev libgtest-dev libgmock-dev libbenchmark-dev
   zbar-tools xvfb xauth fonts-dejavu-core imagemagick
   clang libclang-rt-14-dev valgrind
+  qt6-translations-l10n librsvg2-bin scdoc gzip dpkg-dev file
+  desktop-file-utils appstream man-db groff-base bash-completion lintian
 )
 
 missing=()

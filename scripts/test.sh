@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs every test: once optimised, once under
 # AddressSanitizer + UndefinedBehaviorSanitizer; runs `selvarqr batch` under valgrind and, where
-# clang is installed, every fuzz target for 30 s. Any failure or finding fails the run.
+# clang is installed, every fuzz target for 30 s; checks the installed tree and the .deb with the
+# desktop's and Debian's validators. Any failure or finding fails the run.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
@@ -12,6 +13,7 @@ jobs=$(nproc)
 
 bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
 (cd "$root/build/release" && ctest --output-on-failure --parallel "$jobs")
+bash "$root/scripts/check_install.sh" "$root/build/release"
 
 # The optimised command line under valgrind: no memory error and no leak, with two workers.
 memcheck_out=$(mktemp -d)

@@ -1,6 +1,6 @@
-// Start-up: the theme, the title, the main window, the list window (hidden; its creation loads the
-// saved list), then the message loop until "Sair" or the close box ends it. Nothing is saved when
-// the program ends.
+// Start-up: Qt's Portuguese texts and the icon, the theme, the title, the main window, the list
+// window (hidden; its creation loads the saved list), then the message loop until "Sair" or the
+// close box ends it. Nothing is saved when the program ends.
 
 #include <QApplication>
 #include <QPushButton>
@@ -10,9 +10,12 @@
 #include "ui/common/sky_theme.h"
 #include "ui/list_window/list_window.h"
 #include "ui/main_window/main_window.h"
+#include "packaging/desktop_integration.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  packaging::InstallPortugueseQtTranslations(application);
+  packaging::SetDesktopIdentity();
   ui::ApplySkyTheme(application);
   QApplication::setApplicationName(ui::kApplicationTitle);
 

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "picture/cairo_stream.h"
@@ -9,43 +10,35 @@
 namespace picture {
 namespace {
 
-// A one-bit surface is the least to draw on; cairo writes an opaque (set) bit as white grey and a
-// clear one as black.
-constexpr double kOpaque = 1;
+// An A8 surface is written as 8-bit grey, its alpha as the grey level.
+constexpr unsigned char kLightLevel = 0xFF;
+constexpr unsigned char kDarkLevel = 0x00;
 
 }  // namespace
 
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout) {
   const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_A1, layout.Side, layout.Side), cairo_surface_destroy);
+      cairo_image_surface_create(CAIRO_FORMAT_A8, layout.Side, layout.Side), cairo_surface_destroy);
   CheckCairo(cairo_surface_status(surface.get()));
-  const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
-                                                                 cairo_destroy);
-  cairo_set_antialias(cairo.get(), CAIRO_ANTIALIAS_NONE);
-  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_SOURCE);
-  cairo_set_source_rgba(cairo.get(), 0, 0, 0, kOpaque);
-  cairo_paint(cairo.get());
-
-  // Each run of dark modules in a row is one rectangle of whole pixels.
+  // Whole-pixel squares need no drawing engine: each picture row repeats one row of modules, so
+  // rows are filled straight into the surface's memory and handed back to cairo to encode.
+  cairo_surface_flush(surface.get());
+  unsigned char* data = cairo_image_surface_get_data(surface.get());
+  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get()));
+  const auto side = static_cast<std::size_t>(layout.Side);
+  std::fill(data, data + stride * side, kLightLevel);
   const int unit = layout.ModulePixels;
   for (int y = 0; y < modules.Height; ++y) {
+    unsigned char* first = data + static_cast<std::size_t>(layout.Offset + y * unit) * stride;
     const std::uint8_t* row = modules.Row(y);
-    for (int x = 0; x < modules.Width;) {
-      if (row[static_cast<std::size_t>(x) * kRgbSamples] != kBlackSample) {
-        ++x;
-        continue;
+    for (int x = 0; x < modules.Width; ++x) {
+      if (row[static_cast<std::size_t>(x) * kRgbSamples] == kBlackSample) {
+        std::fill_n(first + layout.Offset + x * unit, unit, kDarkLevel);
       }
-      const int start = x;
-      while (x < modules.Width && row[static_cast<std::size_t>(x) * kRgbSamples] == kBlackSample) {
-        ++x;
-      }
-      cairo_rectangle(cairo.get(), layout.Offset + start * unit, layout.Offset + y * unit,
-                      (x - start) * unit, unit);
     }
+    for (int copy = 1; copy < unit; ++copy) std::copy_n(first, side, first + copy * stride);
   }
-  cairo_set_operator(cairo.get(), CAIRO_OPERATOR_CLEAR);
-  cairo_fill(cairo.get());
-  CheckCairo(cairo_status(cairo.get()));
+  cairo_surface_mark_dirty(surface.get());
 
   std::string bytes;
   CheckCairo(cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes));

@@ -16,6 +16,7 @@ struct TFileDialogOptions {
   QString title;          // empty: the platform's default title
   QString filter;         // Qt filter string, e.g. "Jpeg files (*.jpg)"
   QString defaultSuffix;  // added when the name typed has none
+  QString folder;         // where the dialog opens; empty: the platform's default place
 };
 
 class TDialogs {
@@ -25,8 +26,9 @@ class TDialogs {
   // The chosen path, or nullopt when the user cancels. No prompt before replacing a file.
   virtual std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogOptions&) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions&) = 0;
-  // A folder, or nullopt when the user cancels.
-  virtual std::optional<QString> ExistingFolder(QWidget* parent) = 0;
+  // A folder, or nullopt when the user cancels; the dialog opens in startFolder (empty: the
+  // platform's default place).
+  virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;
 
   // A plain message: no icon, one OK button, the application title as caption.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;

@@ -8,7 +8,7 @@ namespace {
 
 std::optional<QString> RunFileDialog(QWidget* parent, const TFileDialogOptions& options,
                                      QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, options.title, QString(), options.filter);
+  QFileDialog dialog(parent, options.title, options.folder, options.filter);
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
@@ -35,8 +35,8 @@ std::optional<QString> TQtDialogs::OpenFileName(QWidget* parent,
   return RunFileDialog(parent, options, QFileDialog::AcceptOpen);
 }
 
-std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent) {
-  const QString folder = QFileDialog::getExistingDirectory(parent);
+std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent, const QString& startFolder) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, QString(), startFolder);
   if (folder.isEmpty()) return std::nullopt;
   return folder;
 }

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 
+#include "list/rows_undo.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -75,7 +77,14 @@ class TfrmLista : public QDialog {
   void bFecharClick();
   void bLimparClick();
   void SG1DblClickCell(int ARow, int ACol);
+  // Space on the grid: the current row's mark, whatever the column, as a double click in INCLUIR.
+  void SG1SpaceKey();
+  // Delete on the grid: empties the selected cells, marks included.
+  void SG1DeleteKey();
   void SG1EditingDone();
+  // Ctrl+Z: puts back the rows as they were before the last "Apagar tudo", "Limpar" import or
+  // Delete, when no other change came after it; else nothing.
+  void Undo();
   void btImportClick();
   void bExportarClick();
   void btSairClick();
@@ -91,6 +100,7 @@ class TfrmLista : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -105,6 +115,7 @@ class TfrmLista : public QDialog {
   TListRowsModel* FModel;
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;
+  list::TRowsUndo FUndo;
 };
 
 }  // namespace ui

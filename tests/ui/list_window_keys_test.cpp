@@ -54,6 +54,22 @@ TEST_F(ListWindowKeysTest, ShortcutsOpenHelpImportAndExport) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+TEST_F(ListWindowKeysTest, AccessKeysReachTheBoxAndTheGroups) {
+  // Qt clicks a button of an access key after showing it pressed for a moment.
+  Press(Qt::Key_A, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->rImp->ItemIndex() == 1; }));
+  Press(Qt::Key_L, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->rImp->ItemIndex() == 0; }));
+  Press(Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->chk->isChecked(); }));
+  // The separators are alike in both groups, so the group's key goes to its chosen item.
+  for (auto [key, group] : {std::pair{Qt::Key_I, window->rgE}, std::pair{Qt::Key_E, window->rgS}}) {
+    Grid().setFocus();
+    Press(key, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), group->Item(0));
+  }
+}
+
 TEST_F(ListWindowKeysTest, EscapeClosesAsTheCloseBoxDoesButFirstEndsAnEdit) {
   bGerar.setEnabled(false);
   Fill(1, u"a", u"texto");

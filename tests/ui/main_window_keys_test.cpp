@@ -130,20 +130,21 @@ TEST_F(MainWindowKeysTest, AccessKeysAreUnderlinedLettersThatReachEveryControl) 
 
   // Qt clicks a button of an access key after showing it pressed for a moment.
   Press(Qt::Key_V, Qt::AltModifier);
-  QTRY_VERIFY(form.Panel4->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel4->isVisible(); }));
   dialogs.folderAnswers = {std::nullopt};
   Press(Qt::Key_P, Qt::AltModifier);
-  QTRY_COMPARE(dialogs.folderAsked, 1);
-  Press(Qt::Key_D, Qt::AltModifier);
-  QTRY_COMPARE(listWindow.opened, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.folderAsked == 1; }));
   Press(Qt::Key_U, Qt::AltModifier);
-  QTRY_VERIFY(!form.Panel4->isVisible());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Panel4->isVisible(); }));
   dialogs.saveAnswers = {std::nullopt};
   Press(Qt::Key_R, Qt::AltModifier);
-  QTRY_COMPARE(dialogs.saveAsked.size(), 1u);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.saveAsked.size() == 1; }));
   form.bSair->setFocus();
   QTest::keyClick(form.bSair, Qt::Key_T, Qt::AltModifier);
   EXPECT_TRUE(form.Memo1->hasFocus());
+  ChooseMode(1);
+  Press(Qt::Key_D, Qt::AltModifier);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return listWindow.opened == 1; }));
   EXPECT_TRUE(dialogs.errors.empty());
 }
 

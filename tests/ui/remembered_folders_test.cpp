@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -93,6 +94,21 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
   next.dialogs.saveAnswers = {std::nullopt};
   next.form.bGravar->click();
   EXPECT_TRUE(next.dialogs.saveAsked.at(0).folder.isEmpty());
+}
+
+TEST(RememberedFolders, ASettingsFileThatCannotBeWrittenIsNoError) {
+  QFile::remove(RememberedFoldersFile());
+  ASSERT_TRUE(QDir().mkpath(RememberedFoldersFile()));
+  QTemporaryDir batchFolder;
+  {
+    TRun run;
+    run.dialogs.folderAnswers = {batchFolder.path()};
+    run.form.bPasta->click();
+    EXPECT_EQ(run.form.Edit1->text(), batchFolder.path());
+    EXPECT_TRUE(run.dialogs.errors.empty());
+  }
+  EXPECT_TRUE(QFileInfo(RememberedFoldersFile()).isDir());
+  ASSERT_TRUE(QDir(RememberedFoldersFile()).removeRecursively());
 }
 
 }  // namespace

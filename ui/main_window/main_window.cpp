@@ -46,6 +46,7 @@ constexpr int kStatusBarHeight = 20;
 constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
+constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
 constexpr int kLabelToButtonGap = 4;
 constexpr QRect kPastaPlace(129, 8, 36, 22);
@@ -141,8 +142,10 @@ void TForm1::CreateControls() {
   bGravar = MakeButton(Panel3, texts::kSave, QRect(104, 6, 90, 28));
   Name(bGravar, "bGravar");
   bDados = MakeButton(Panel3, texts::kListData, QRect(207, 6, 137, 28));
-  // As wide as its caption needs: 137 pixels clip it with Debian's fonts.
-  bDados->resize(std::max(bDados->width(), bDados->sizeHint().width()), bDados->height());
+  // As wide as its caption needs: 137 pixels clip it with Debian's fonts. Fusion's size hint
+  // leaves the caption touching the frame, so it gets the room the other captions have.
+  bDados->resize(std::max(bDados->width(), bDados->sizeHint().width() + 2 * kCaptionRoom),
+                 bDados->height());
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");

@@ -1,48 +1,137 @@
 #include "picture/png_file.h"
 
-#include <cairo.h>
+#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <memory>
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+#include <vector>
 
-#include "picture/cairo_stream.h"
+#include "picture/export_error.h"
 
 namespace picture {
 namespace {
 
-// An A8 surface is written as 8-bit grey, its alpha as the grey level.
-constexpr unsigned char kLightLevel = 0xFF;
-constexpr unsigned char kDarkLevel = 0x00;
+// 1-bit grey: eight pixels a byte, the leftmost in the highest bit, a set bit white.
+constexpr int kBitDepth = 1;
+constexpr int kPixelsPerByte = 8;
+constexpr png_byte kLeftmostPixel = 0x80;
+constexpr png_byte kAllLight = 0xFF;
+
+// Each row of modules repeats for as many rows as a module has pixels: the "up" filter turns every
+// repeat into zeros and zlib's run-length strategy packs those and the long runs within a row,
+// about as small as its default level for small modules and a third of its fastest level's size
+// for large ones, at the fastest level's speed (figures in the bench).
+constexpr int kRowFilters = PNG_FILTER_UP;
+
+// libpng's messages are one short line; a longer one is cut.
+constexpr std::size_t kMessageBytes = 160;
+constexpr char kOutOfMemory[] = "Out of memory";
+
+// Everything that lives across libpng's calls, outside the frame that calls setjmp, so that the
+// long jump back on an error skips no destructor; the destructor releases libpng's structs on both
+// paths.
+struct TPngWriting {
+  png_structp Png = nullptr;
+  png_infop Info = nullptr;
+  std::string Bytes;
+  std::vector<png_byte> LightRow;
+  std::vector<png_byte> Row;
+  char Message[kMessageBytes] = {};
+
+  explicit TPngWriting(int side)
+      : LightRow((static_cast<std::size_t>(side) + kPixelsPerByte - 1) / kPixelsPerByte, kAllLight),
+        Row(LightRow.size()) {}
+  TPngWriting(const TPngWriting&) = delete;
+  TPngWriting& operator=(const TPngWriting&) = delete;
+  ~TPngWriting() { png_destroy_write_struct(&Png, &Info); }
+};
+
+// libpng's default prints and jumps through a buffer of its own; this one keeps the message and
+// jumps back to the caller's setjmp.
+[[noreturn]] void EscapeToCaller(png_structp png, png_const_charp message) {
+  auto& writing = *static_cast<TPngWriting*>(png_get_error_ptr(png));
+  std::snprintf(writing.Message, sizeof writing.Message, "%s", message);
+  png_longjmp(png, 1);
+}
+
+// Warnings would go to stderr; a library has no business printing.
+void IgnoreWarning(png_structp, png_const_charp) {}
+
+// No exception may cross libpng: running out of memory becomes libpng's own error, raised once
+// the handler has left (so that the jump skips no live object).
+void AppendToBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto& writing = *static_cast<TPngWriting*>(png_get_io_ptr(png));
+  bool appended = false;
+  try {
+    writing.Bytes.append(reinterpret_cast<const char*>(data), length);
+    appended = true;
+  } catch (const std::bad_alloc&) {
+  }
+  if (!appended) png_error(png, kOutOfMemory);
+}
+
+void FlushNothing(png_structp) {}
+
+// Clears the bits of pixels first to first + count - 1 (dark).
+void Darken(std::vector<png_byte>& row, int first, int count) {
+  for (int pixel = first; pixel < first + count; ++pixel) {
+    row[static_cast<std::size_t>(pixel / kPixelsPerByte)] &=
+        static_cast<png_byte>(~(kLeftmostPixel >> (pixel % kPixelsPerByte)));
+  }
+}
+
+void WriteRows(png_structp png, const std::vector<png_byte>& row, int count) {
+  // libpng only reads the row; its API is not const-correct.
+  auto* bytes = const_cast<png_bytep>(row.data());
+  for (int i = 0; i < count; ++i) png_write_row(png, bytes);
+}
+
+// False when libpng reported an error; its message is then in writing.Message. Each row of modules
+// is packed once and written as many times as a module has pixels.
+bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout& layout) {
+  if (setjmp(png_jmpbuf(writing.Png))) return false;
+
+  writing.Info = png_create_info_struct(writing.Png);
+  if (writing.Info == nullptr) png_error(writing.Png, kOutOfMemory);
+  png_set_write_fn(writing.Png, &writing, AppendToBytes, FlushNothing);
+  const auto side = static_cast<png_uint_32>(layout.Side);
+  png_set_IHDR(writing.Png, writing.Info, side, side, kBitDepth, PNG_COLOR_TYPE_GRAY,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_compression_strategy(writing.Png, Z_RLE);
+  png_set_filter(writing.Png, PNG_FILTER_TYPE_BASE, kRowFilters);
+  png_write_info(writing.Png, writing.Info);
+
+  const int unit = layout.ModulePixels;
+  WriteRows(writing.Png, writing.LightRow, layout.Offset);
+  for (int y = 0; y < modules.Height; ++y) {
+    std::copy(writing.LightRow.begin(), writing.LightRow.end(), writing.Row.begin());
+    const std::uint8_t* row = modules.Row(y);
+    for (int x = 0; x < modules.Width; ++x) {
+      if (row[static_cast<std::size_t>(x) * kRgbSamples] == kBlackSample) {
+        Darken(writing.Row, layout.Offset + x * unit, unit);
+      }
+    }
+    WriteRows(writing.Png, writing.Row, unit);
+  }
+  WriteRows(writing.Png, writing.LightRow, layout.Side - layout.Offset - modules.Height * unit);
+  png_write_end(writing.Png, nullptr);
+  return true;
+}
 
 }  // namespace
 
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout) {
-  const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-      cairo_image_surface_create(CAIRO_FORMAT_A8, layout.Side, layout.Side), cairo_surface_destroy);
-  CheckCairo(cairo_surface_status(surface.get()));
-  // Whole-pixel squares need no drawing engine: each picture row repeats one row of modules, so
-  // rows are filled straight into the surface's memory and handed back to cairo to encode.
-  cairo_surface_flush(surface.get());
-  unsigned char* data = cairo_image_surface_get_data(surface.get());
-  const auto stride = static_cast<std::size_t>(cairo_image_surface_get_stride(surface.get()));
-  const auto side = static_cast<std::size_t>(layout.Side);
-  std::fill(data, data + stride * side, kLightLevel);
-  const int unit = layout.ModulePixels;
-  for (int y = 0; y < modules.Height; ++y) {
-    unsigned char* first = data + static_cast<std::size_t>(layout.Offset + y * unit) * stride;
-    const std::uint8_t* row = modules.Row(y);
-    for (int x = 0; x < modules.Width; ++x) {
-      if (row[static_cast<std::size_t>(x) * kRgbSamples] == kBlackSample) {
-        std::fill_n(first + layout.Offset + x * unit, unit, kDarkLevel);
-      }
-    }
-    for (int copy = 1; copy < unit; ++copy) std::copy_n(first, side, first + copy * stride);
+  TPngWriting writing(std::max(layout.Side, 0));
+  writing.Png =
+      png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, EscapeToCaller, IgnoreWarning);
+  if (writing.Png == nullptr || !Write(writing, modules, layout)) {
+    throw TExportError(std::string("PNG error: ") +
+                       (writing.Message[0] != '\0' ? writing.Message : kOutOfMemory));
   }
-  cairo_surface_mark_dirty(surface.get());
-
-  std::string bytes;
-  CheckCairo(cairo_surface_write_to_png_stream(surface.get(), AppendToString, &bytes));
-  return bytes;
+  return std::move(writing.Bytes);
 }
 
 }  // namespace picture

@@ -1,6 +1,6 @@
 #pragma once
-// PNG pictures of a symbol, written by cairo: 8-bit grey, every module the same whole number of
-// pixels, a few hundred bytes where a JPEG of the same symbol is hundreds of kilobytes.
+// PNG pictures of a symbol, written by libpng: 1-bit grey, every module the same whole number of
+// pixels, a few kilobytes where a JPEG of the same symbol is hundreds of kilobytes.
 
 #include <string>
 
@@ -9,9 +9,10 @@
 
 namespace picture {
 
-// The PNG stream (8-bit grey) of the black pixels of modules (one pixel a module, quiet
-// zone included) drawn as layout says, white elsewhere. modules must be square and
-// layout.Side at least 1. Throws TExportError "cairo error: ..." when cairo fails.
+// The PNG stream (1-bit grey) of the black pixels of modules (one pixel a module, quiet zone
+// included) drawn as layout says, white elsewhere. layout must fit modules, as RasterLayout makes
+// it. Throws TExportError "PNG error: <libpng's message>" when libpng refuses (a side of 0
+// among others) or runs out of memory.
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout);
 
 }  // namespace picture

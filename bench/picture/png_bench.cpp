@@ -39,6 +39,15 @@ void BM_Version40Png(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(bytes);
 }
 
+// The PNG writing alone, from the symbol's modules: what the compression settings change.
+void BM_Version40PngOfModules(benchmark::State& state) {
+  picture::TPictureOptions options;
+  options.Format = picture::TPictureFormat::Png;
+  options.ModulePixels = kModulePixels;
+  const picture::TRaster modules = picture::SymbolRaster(kVersion40Text, options.QuietZone);
+  for (auto _ : state) benchmark::DoNotOptimize(picture::PictureBytes(modules, options).data());
+}
+
 void BM_Version40ExportJpeg(benchmark::State& state) {
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -53,6 +62,7 @@ void BM_Version40ExportJpeg(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Version40Png)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Version40PngOfModules)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Version40ExportJpeg)->Unit(benchmark::kMillisecond);
 
 }  // namespace

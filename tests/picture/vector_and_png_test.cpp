@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "picture/export_error.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_compression.h"
 #include "picture/module_outline.h"
 #include "picture/picture_format.h"
 #include "picture/png_file.h"
 #include "picture/preview_raster.h"
+#include "picture/symbol_picture.h"
 #include "picture/whole_pixel_layout.h"
 
 namespace {
@@ -88,11 +92,11 @@ TEST(PictureFormatTest, TheSuffixTellsTheFormatIgnoringCase) {
     const char* name;
     std::optional<TPictureFormat> format;
   } cases[] = {
-      {"a.png", TPictureFormat::Png},  {"b.SVG", TPictureFormat::Svg},
-      {"c.Pdf", TPictureFormat::Pdf},  {"d.jpg", TPictureFormat::Jpeg},
+      {"a.png", TPictureFormat::Png},   {"b.SVG", TPictureFormat::Svg},
+      {"c.Pdf", TPictureFormat::Pdf},   {"d.jpg", TPictureFormat::Jpeg},
       {"e.JPEG", TPictureFormat::Jpeg}, {"x.y/plain", std::nullopt},
-      {".png", std::nullopt},          {"a.gif", std::nullopt},
-      {"a.png.", std::nullopt},        {"", std::nullopt},
+      {".png", std::nullopt},           {"a.gif", std::nullopt},
+      {"a.png.", std::nullopt},         {"", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(picture::FormatOfFileName(c.name), c.format) << c.name;
@@ -121,9 +125,9 @@ cairo_status_t ReadFromString(void* closure, unsigned char* data, unsigned int l
 
 TEST(PngFileTest, CairosOwnReaderSeesEveryModuleAsAWholeSquareOfPixels) {
   const picture::TRaster modules = picture::SymbolRaster(u"Olá", 4);
-  for (const picture::TWholePixelLayout& layout :
-       {picture::ModulePixelsLayout(modules.Width, 1), picture::ModulePixelsLayout(modules.Width, 5),
-        *picture::FittedLayout(modules.Width, 100)}) {
+  for (const picture::TWholePixelLayout& layout : {picture::ModulePixelsLayout(modules.Width, 1),
+                                                   picture::ModulePixelsLayout(modules.Width, 5),
+                                                   *picture::FittedLayout(modules.Width, 100)}) {
     SCOPED_TRACE(layout.Side);
     std::string bytes = picture::PngBytes(modules, layout);
     cairo_surface_t* read = cairo_image_surface_create_from_png_stream(ReadFromString, &bytes);
@@ -136,17 +140,55 @@ TEST(PngFileTest, CairosOwnReaderSeesEveryModuleAsAWholeSquareOfPixels) {
     for (int y = 0; y < layout.Side; ++y) {
       for (int x = 0; x < layout.Side; ++x) {
         // Grey PNG reads back as RGB24: the low byte of each 32-bit pixel is blue.
-        const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
+        const std::uint32_t pixel =
+            *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
         const int mx = (x - layout.Offset) / layout.ModulePixels;
         const int my = (y - layout.Offset) / layout.ModulePixels;
-        const bool inside = x >= layout.Offset && y >= layout.Offset && mx < modules.Width &&
-                            my < modules.Height;
+        const bool inside =
+            x >= layout.Offset && y >= layout.Offset && mx < modules.Width && my < modules.Height;
         const bool dark = inside && IsDark(modules, mx, my);
         wrong += (pixel & 0xFF) != (dark ? 0u : 0xFFu) ? 1 : 0;
       }
     }
     EXPECT_EQ(wrong, 0);
     cairo_surface_destroy(read);
+  }
+}
+
+// 2953 printable ASCII characters fill version 40 at level L.
+std::u16string Version40Text() {
+  std::u16string text;
+  for (int i = 0; i < 2953; ++i) text += static_cast<char16_t>(u'!' + i % 94);
+  return text;
+}
+
+TEST(PngFileTest, AVersion40SymbolIsOneBitGreyAndUnderAFiftiethOfItsJpeg) {
+  const std::u16string text = Version40Text();
+  picture::TPictureOptions options;
+  options.ModulePixels = 4;
+  const std::string png = picture::PictureBytes(picture::SymbolRaster(text, 4), options);
+  // The header chunk follows the 8-byte signature, its length and its name.
+  ASSERT_GT(png.size(), 29u);
+  EXPECT_EQ(png.substr(12, 4), "IHDR");
+  EXPECT_EQ(png[24], 1) << "bit depth";
+  EXPECT_EQ(png[25], 0) << "colour type: grey";
+  EXPECT_EQ(png[28], 0) << "interlace: none";
+  const std::vector<std::uint8_t> jpeg = picture::CompressJpeg(
+      picture::ExportPicture(picture::PreviewRaster(text), static_cast<int>(text.size())),
+      picture::kExportJpegQuality);
+  EXPECT_LE(png.size() * 50, jpeg.size());
+}
+
+TEST(PngFileTest, WhatLibpngRefusesIsAnExportErrorWithItsMessage) {
+  // No side at all, and one wider than libpng's limit of a million pixels.
+  for (const int side : {0, 1'000'001}) {
+    SCOPED_TRACE(side);
+    try {
+      picture::PngBytes(picture::TRaster{}, picture::TWholePixelLayout{1, side, 0});
+      ADD_FAILURE() << "no error";
+    } catch (const picture::TExportError& error) {
+      EXPECT_STREQ(error.what(), "PNG error: Invalid IHDR data");
+    }
   }
 }
 

@@ -22,7 +22,7 @@ constexpr std::string_view kUsage =
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L) as a picture in the\n"
     "format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or --format where it\n"
-    "tells none. PNG is 8-bit grey with every module the same whole number of pixels; SVG and\n"
+    "tells none. PNG is 1-bit grey with every module the same whole number of pixels; SVG and\n"
     "PDF draw the dark modules as one path on a white square of a printed size. A JPEG with\n"
     "none of the size options is the picture \"Gravar\" saves, byte for byte, as\n"
     "'selvarqr jpeg' writes it; with any of them it has whole-pixel modules.\n\n"

@@ -1,5 +1,6 @@
 #include "batch/batch_row.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "batch/batch_file_path.h"
@@ -7,33 +8,36 @@
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
 #include "text/ansi_code_page.h"
+#include "text/control_characters.h"
 
 namespace batch {
 namespace {
 
-constexpr std::u16string_view kForbiddenInFileName{u"/\0", 2};
-constexpr std::string_view kSymbolForNull = "\u2400";
+constexpr char16_t kPathSeparator = u'/';
 constexpr std::string_view kUnsafeNameReason =
-    "A file name may not contain \"/\" or a NUL character: the picture would not go into the "
-    "chosen folder";
+    "A file name may not contain \"/\" or a NUL character, nor another control character "
+    "(codes 1 to 31 and 127): the picture must go into the chosen folder, under a name that a "
+    "terminal and a file manager show as it is";
+
+bool IsUnsafeInFileName(char16_t c) {
+  return c == kPathSeparator || text::IsControlCharacter(c);
+}
 
 }  // namespace
 
 void CheckBatchFileName(const std::string& path, const std::u16string& fileName) {
-  if (fileName.find_first_of(kForbiddenInFileName) == std::u16string::npos) return;
-  // A NUL would cut the message short wherever it is shown; show the control picture instead.
-  std::string shown;
-  for (char c : path)
-    shown += c == '\0' ? std::string_view(kSymbolForNull) : std::string_view(&c, 1);
-  throw picture::CannotCreateFile(shown, kUnsafeNameReason);
+  if (std::none_of(fileName.begin(), fileName.end(), IsUnsafeInFileName)) return;
+  // Shown escaped: a NUL would cut the message short and an escape sequence would act on a
+  // terminal.
+  throw picture::CannotCreateFile(text::EscapeControlCharacters(path), kUnsafeNameReason);
 }
 
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text) {
+                   const std::u16string& text, qr::TQRCodeLevel level) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
   const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed);
+  const picture::TRaster preview = picture::PreviewRaster(passed, level);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));

@@ -5,17 +5,21 @@
 
 #include <string>
 
+#include "qr/qr_code_symbol.h"
+
 namespace batch {
 
 // A file name comes from a list file that someone else may have made. One that would put the
-// picture outside the chosen folder (it holds "/" or a NUL character) is refused as a file that
-// cannot be created: throws TExportError `Cannot create file "<full path>". <reason>`.
+// picture outside the chosen folder (it holds "/" or a NUL character) or that holds another
+// control character (codes 1 to 31 and 127: a line break, an escape sequence) is refused as a file
+// that cannot be created: throws TExportError `Cannot create file "<full path>". <reason>`, the
+// path with its control characters escaped (\x1b).
 void CheckBatchFileName(const std::string& path, const std::u16string& fileName);
 
 // Writes the row (file name and text as handed over) into folder, as a batch run does: the text
 // passes through the ANSI code page, the file is folder/fileName.jpg holding the picture "Gravar"
-// exports for the passed text. Throws TExportError.
+// exports for the passed text (the symbol at level; the window's is L). Throws TExportError.
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text);
+                   const std::u16string& text, qr::TQRCodeLevel level = qr::qrLevelL);
 
 }  // namespace batch

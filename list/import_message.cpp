@@ -15,6 +15,9 @@ constexpr std::u16string_view kManyImportedAfter = u" códigos.";
 constexpr std::u16string_view kOneNotFit = u"1 linha não coube na tabela (máximo 9999 linhas).";
 constexpr std::u16string_view kManyNotFitAfter =
     u" linhas não couberam na tabela (máximo 9999 linhas).";
+constexpr std::u16string_view kNulLineBefore = u"A leitura parou na linha ";
+constexpr std::u16string_view kNulLineAfter =
+    u": tem um carácter NUL, e as linhas depois dele não foram lidas.";
 
 std::u16string Decimal(std::size_t number) {
   const std::string digits = std::to_string(number);
@@ -40,6 +43,10 @@ std::u16string ImportMessage(const TImportResult& result) {
               std::u16string(kManyImportedAfter);
   }
   if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
+  if (result.NulLine > 0) {
+    message += std::u16string(kCRLF) + std::u16string(kNulLineBefore) + Decimal(result.NulLine) +
+               std::u16string(kNulLineAfter);
+  }
   return message;
 }
 

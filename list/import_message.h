@@ -8,7 +8,8 @@
 namespace list {
 
 // By the number of imported rows: none, "Foi importado UM código." or "Foram importados N
-// códigos."; when rows did not fit, a second line (after CR LF) tells how many.
+// códigos."; when rows did not fit, a further line (after CR LF) tells how many; when a NUL ended
+// the reading, a last line tells on which line.
 std::u16string ImportMessage(const TImportResult& result);
 
 }  // namespace list

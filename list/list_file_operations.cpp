@@ -25,14 +25,15 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
   if (NothingThere(path)) return {};
   // Read first, so that a read error leaves the rows as they were.
   std::vector<TListRow> imported;
-  const std::size_t notFit = ReadImportRows(
+  const TListReading reading = ReadImportRows(
       path, separator,
       [&](std::u16string_view fileName, std::u16string_view text) {
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
       RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
-  const TRowsWritten written = rows.WriteRows(rows.PrepareImport(mode), imported, notFit);
-  return {written.Written, written.NotFit};
+  const TRowsWritten written =
+      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
+  return {written.Written, written.NotFit, reading.NulLine};
 }
 
 TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path) {

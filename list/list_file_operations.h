@@ -12,6 +12,7 @@ namespace list {
 struct TImportResult {
   std::size_t Imported = 0;  // rows written into the grid
   std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
+  std::size_t NulLine = 0;   // the line where a NUL ended the reading (1-based), 0 for none
 };
 
 // The import of the file at path ("Importar ficheiro"): the file is read first, so that a read

@@ -18,12 +18,13 @@ void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
 
 }  // namespace
 
-TRaster PreviewRaster(const std::u16string& text) {
+TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
   // Each setter that changes a value encodes again; the last one decides the grid.
   qr::TQRCodeSymbol symbol;
   symbol.SetData(text);
   symbol.SetEncoding(qr::qrUTF8BOM);
   symbol.SetQuietZone(kPreviewQuietZone);
+  symbol.SetLevel(level);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
   for (int r = 0; r < raster.Height; ++r) {

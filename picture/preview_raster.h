@@ -4,16 +4,17 @@
 #include <string>
 
 #include "picture/raster.h"
+#include "qr/qr_code_symbol.h"
 
 namespace picture {
 
 // Light modules around the preview symbol.
 constexpr int kPreviewQuietZone = 2;
 
-// The symbol of text (plain UTF-8 in byte mode, level L) as a Rows x Columns raster: pixel
-// (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no symbol gives an
-// all-white 4 x 4 raster (the quiet zone alone).
-TRaster PreviewRaster(const std::u16string& text);
+// The symbol of text (plain UTF-8 in byte mode, at level: L is the window's) as a Rows x Columns
+// raster: pixel (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no
+// symbol gives an all-white 4 x 4 raster (the quiet zone alone).
+TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level = qr::qrLevelL);
 
 // Version (1..40) of the symbol that a preview raster shows, 0 when it shows none.
 int PreviewVersion(const TRaster& preview);

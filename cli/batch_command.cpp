@@ -112,12 +112,12 @@ void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::
 // The folder, made with its parents when missing, as mkdir -p does.
 void PrepareOutputFolder(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(folder, error);
-  if (error && error != std::errc::file_exists) {
-    throw UsageError("cannot make the output folder '" + folder + "': " + error.message());
-  }
-  if (!std::filesystem::is_directory(folder, error)) {
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
     throw UsageError("the output folder '" + folder + "' is not a folder");
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw UsageError("cannot make the output folder '" + folder + "': " + error.message());
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     throw UsageError("cannot write into the output folder '" + folder + "'");

@@ -21,7 +21,8 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg [--level L|M|Q|H]\n"
+    "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
+    "                     [--level L|M|Q|H]\n"
     "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
     "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
     "top-left corner of a white square, quality 100. The square is 402 pixels a side, or 600,\n"

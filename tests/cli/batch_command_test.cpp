@@ -26,6 +26,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 struct TEncodedList {
   const char* name;
   std::string bytes;
+  bool lineWithoutRow = true;  // "sem separador" is there
 };
 
 std::string Utf16(const std::u16string& text, bool bigEndian) {
@@ -51,7 +52,8 @@ std::vector<TEncodedList> EncodedLists() {
       {"utf8 with mark",
        "\xEF\xBB\xBFum;Ol\xC3\xA1, c\xC3\xB3"
        "digo\rdois,x;a;b\r  tres  ;  "
-       "a\xC3\xA7\xC3\xA3o \r"},
+       "a\xC3\xA7\xC3\xA3o \r",
+       false},
       {"utf16le", "\xFF\xFE" + Utf16(kRows, false)},
       {"utf16be", "\xFE\xFF" + Utf16(kRows, true)},
   };
@@ -67,7 +69,11 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
         "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
-    EXPECT_EQ(run.err, "");  // not a terminal: no progress bar
+    // Not a terminal: no progress bar; only the line that gave no row is told.
+    EXPECT_EQ(run.err, list.lineWithoutRow ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
+                                            "' gave no row (no semicolon, or a blank file name "
+                                            "or text)\n"
+                                      : "");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/um.jpg"), "Olá, código");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/dois,x.jpg"), "a;b");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/tres.jpg"), "ação");  // trimmed, as handed over
@@ -123,8 +129,9 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
     std::string arguments;
     const char* says;
   } cases[] = {
-      {"missing folder", "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "no"),
-       "does not exist"},
+      {"folder under a file",
+       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "list.txt/sub"),
+       "cannot make the output folder"},
       {"folder is a file",
        "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "list.txt"),
        "not a folder"},

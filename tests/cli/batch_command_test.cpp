@@ -70,10 +70,11 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
     // Not a terminal: no progress bar; only the line that gave no row is told.
-    EXPECT_EQ(run.err, list.lineWithoutRow ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
-                                            "' gave no row (no semicolon, or a blank file name "
-                                            "or text)\n"
-                                      : "");
+    EXPECT_EQ(run.err, list.lineWithoutRow
+                           ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
+                                 "' gave no row (no semicolon, or a blank file name "
+                                 "or text)\n"
+                           : "");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/um.jpg"), "Olá, código");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/dois,x.jpg"), "a;b");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/tres.jpg"), "ação");  // trimmed, as handed over

@@ -12,6 +12,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
+#include "tests/support/zbar_scan.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ TEST(JpegCommandTest, FailuresGiveOneLineAndTheirExitStatus) {
       {{"\xFF", "-o", folder / "y.jpg"}, 2, "not valid UTF-8"},
       {{"--file", folder / "absent.txt", "-o", folder / "y.jpg"}, 2, "cannot read"},
       {{"--quality", "5", "abc", "-o", folder / "y.jpg"}, 2, "unknown option"},
+      {{"--file", "/dev/zero", "-o", folder / "z.jpg"}, 3, "longer than any QR Code symbol holds"},
+      {{"--level", "Z", "abc", "-o", folder / "y.jpg"}, 2, "--level takes L, M, Q or H"},
   };
   for (const Case& c : cases) {
     const TRun run = RunJpegCommand(c.args, folder);
@@ -97,6 +100,20 @@ TEST(JpegCommandTest, TextThatFitsNoSymbolIsWrittenWhiteWithStatus3) {
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Stderr.find("Texto longo demais: 4000 de 2953 bytes"), std::string::npos);
   EXPECT_EQ(ReadBytes(out), CoreJpeg(std::u16string(2000, u'ç')));
+}
+
+// zbar reads the symbol at every level; a name and a text that start with "-" are taken as
+// they are (the value of -o, and an operand after "--").
+TEST(JpegCommandTest, EveryLevelScansBackAndDashesAreNoOptions) {
+  TScratchFolder folder;
+  for (const char* level : {"L", "M", "Q", "H"}) {
+    SCOPED_TRACE(level);
+    const std::string out = folder / (std::string("-") + level + ".jpg");
+    const TRun run = RunJpegCommand({"--level", level, "-o", out, "--", "--help"}, folder);
+    EXPECT_EQ(run.Status, 0) << run.Stderr;
+    EXPECT_EQ(test_support::ZbarScan(out), "--help");
+  }
+  EXPECT_NE(ReadBytes(folder / "-L.jpg"), ReadBytes(folder / "-H.jpg"));
 }
 
 TEST(JpegCommandTest, HelpDescribesTheCommand) {

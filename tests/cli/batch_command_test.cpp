@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -150,6 +152,115 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::map<std::string, std::vector<std::uint8_t>> FilesIn(const std::string& folder) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] =
+        test_support::ReadBytes<std::vector<std::uint8_t>>(entry.path().string());
+  }
+  return files;
+}
+
+// Three shards of one list, each a run of its own, write disjoint files that together are the
+// one-job run's files, byte for byte; rows that name one file go to one shard, the last row wins.
+TEST(BatchCommandTest, ShardsTogetherWriteTheWholeRunOnce) {
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 60; ++i) {
+    list += "n" + std::to_string(i % 45) + ";" + std::string(1 + i * 13, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const TRun whole = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "whole") + " --jobs 1",
+      scratch);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::map<std::string, std::vector<std::uint8_t>> united;
+  for (int shard = 0; shard < 3; ++shard) {
+    const std::string folder = scratch / ("shard" + std::to_string(shard));
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
+                                  " --jobs 2 --shard " + std::to_string(shard) + "/3",
+                              scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto files = FilesIn(folder);
+    EXPECT_GT(files.size(), 5u) << "a shard of 45 files";
+    EXPECT_EQ(run.out, std::to_string(files.size()) + " files written to " + folder + "\n");
+    for (const auto& [name, bytes] : files) {
+      EXPECT_TRUE(united.emplace(name, bytes).second) << name << " in two shards";
+    }
+  }
+  EXPECT_EQ(united, FilesIn(scratch / "whole"));
+  EXPECT_EQ(united.size(), 45u);
+}
+
+TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n");
+  for (const char* shard : {"3/3", "1", "-1/3", "0/0", "a/3", "1/x"}) {
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / "out") + " --shard " + Quoted(shard),
+                              scratch);
+    EXPECT_EQ(run.status, 2) << shard;
+    EXPECT_NE(run.err.find("--shard takes K/N"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out/a.jpg"));
+}
+
+// The value of -o is taken as it is, "--help" included, and a missing folder is made with its
+// parents; "1 file" is said in the singular.
+TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n");
+  const TRun dashes = Selvarqr("batch list.txt -o --help", scratch,
+                               "cd " + Quoted(scratch.Path().string()) + " && ");
+  EXPECT_EQ(dashes.status, 0) << dashes.err;
+  EXPECT_EQ(dashes.out, "1 file written to --help\n");
+  EXPECT_EQ(test_support::ZbarScan(scratch / "--help/a.jpg"), "1");
+  const TRun deep = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "x/y/z"), scratch);
+  EXPECT_EQ(deep.status, 0) << deep.err;
+  EXPECT_EQ(test_support::ZbarScan(scratch / "x/y/z/a.jpg"), "1");
+}
+
+// A run killed part-way is finished by running it again with --skip-existing, which writes only
+// the files that are missing and counts the others. (That the killed run's own files are whole
+// is the matter of the atomic picture write, whose tests kill a write part-way.)
+TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
+  constexpr int kRows = 80;
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < kRows; ++i) {
+    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const std::string out = scratch / "out";
+  const std::string command =
+      Quoted(test_support::kSelvarqr) + " batch " + Quoted(scratch / "list.txt") + " -o " +
+      Quoted(out) + " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
+      " 2>/dev/null | wc -l) -lt 10 ]; do sleep 0.01; done; " + "kill -9 $pid; wait $pid 2>/dev/null";
+  ASSERT_NE(std::system(command.c_str()), 0);
+  std::set<std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    before.insert(entry.path().filename().string());
+  }
+  ASSERT_GE(before.size(), 10u);
+  ASSERT_LT(before.size(), std::size_t{kRows}) << "the run ended before it was killed";
+
+  const TRun resumed = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --skip-existing", scratch);
+  EXPECT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(resumed.out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
+                             std::to_string(before.size()) + " already there\n");
+  for (int i = 0; i < kRows; ++i) {
+    const std::string name = std::to_string(i) + ".jpg";
+    if (before.contains(name)) continue;
+    EXPECT_EQ(test_support::ZbarScan(out + "/" + name), std::string(900 + i, 'a' + i % 26)) << i;
   }
 }
 

@@ -240,10 +240,11 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
   }
   WriteFile(scratch / "list.txt", list);
   const std::string out = scratch / "out";
-  const std::string command =
-      Quoted(test_support::kSelvarqr) + " batch " + Quoted(scratch / "list.txt") + " -o " +
-      Quoted(out) + " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
-      " 2>/dev/null | wc -l) -lt 10 ]; do sleep 0.01; done; " + "kill -9 $pid; wait $pid 2>/dev/null";
+  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
+                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
+                              " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
+                              " 2>/dev/null | wc -l) -lt 10 ]; do sleep 0.01; done; " +
+                              "kill -9 $pid; wait $pid 2>/dev/null";
   ASSERT_NE(std::system(command.c_str()), 0);
   std::set<std::string> before;
   for (const auto& entry : std::filesystem::directory_iterator(out)) {

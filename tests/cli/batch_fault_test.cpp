@@ -265,4 +265,20 @@ TEST(BatchCommandFaultTest, HostileListsAreReadToTheLastRowTheyCanGiveAndSaySo) 
   }
 }
 
+// An allocation that fails ends the run with one line and status 1, never with an abort. The
+// list's 4 million rows do not fit in 30 MB of address space. AddressSanitizer reserves far more
+// than that at start, so the limit cannot be tried under it.
+TEST(BatchCommandFaultTest, MemoryRunningOutIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+#endif
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 4'000'000; ++i) list += "a;b\n";
+  std::ofstream(scratch / "list.txt", std::ios::binary) << list;
+  const TRun run = Batch(scratch, "ulimit -v 30000; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "selvarqr batch: out of memory\n");
+}
+
 }  // namespace

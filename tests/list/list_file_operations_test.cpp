@@ -155,7 +155,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TMessageCase{"NoneFitAFullTable",
                                    {0, 3},
                                    u"Nenhum código importado.\r\n"
-                                   u"3 linhas não couberam na tabela (máximo 9999 linhas)."}),
+                                   u"3 linhas não couberam na tabela (máximo 9999 linhas)."},
+                      TMessageCase{"ANulEndedTheReading",
+                                   {2, 0, 3},
+                                   u"Foram importados 2 códigos.\r\n"
+                                   u"A leitura parou na linha 3: tem um carácter NUL, e as linhas "
+                                   u"depois dele não foram lidas."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -15,6 +15,10 @@ constexpr std::u16string_view kManyImportedAfter = u" códigos.";
 constexpr std::u16string_view kOneNotFit = u"1 linha não coube na tabela (máximo 9999 linhas).";
 constexpr std::u16string_view kManyNotFitAfter =
     u" linhas não couberam na tabela (máximo 9999 linhas).";
+constexpr std::u16string_view kBackupBefore =
+    u"A lista guardada tem mais linhas do que a tabela: antes de a gravar, o ficheiro completo "
+    u"fica guardado como ";
+constexpr std::u16string_view kBackupAfter = u".";
 constexpr std::u16string_view kNulLineBefore = u"A leitura parou na linha ";
 constexpr std::u16string_view kNulLineAfter =
     u": tem um carácter NUL, e as linhas depois dele não foram lidas.";
@@ -30,6 +34,12 @@ std::u16string NotFitLine(std::size_t notFit) {
 }
 
 }  // namespace
+
+std::u16string SavedListTooLongMessage(const TImportResult& result,
+                                       std::u16string_view backupName) {
+  return ImportMessage(result) + std::u16string(kCRLF) + std::u16string(kBackupBefore) +
+         std::u16string(backupName) + std::u16string(kBackupAfter);
+}
 
 std::u16string ImportMessage(const TImportResult& result) {
   std::u16string message;

@@ -12,4 +12,9 @@ namespace list {
 // the reading, a last line tells on which line.
 std::u16string ImportMessage(const TImportResult& result);
 
+// The message after loading a saved list with rows past the last one: the import's words for
+// the rows loaded and those that did not fit, and that the whole list is kept as backupName
+// before it is next saved.
+std::u16string SavedListTooLongMessage(const TImportResult& result, std::u16string_view backupName);
+
 }  // namespace list

@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 #include "list/list_file_reader.h"
 #include "list/list_file_writer.h"
 #include "list/saved_list_reader.h"
 
 namespace list {
 namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
 
 bool NothingThere(const std::filesystem::path& path) {
   std::error_code error;
@@ -58,6 +62,21 @@ void ExportList(const std::filesystem::path& path, const TListRows& rows, char16
 
 void SaveList(const std::filesystem::path& path, const TListRows& rows) {
   SaveListFile(path, rows.FilledRows());
+}
+
+std::filesystem::path SavedListBackupPath(const std::filesystem::path& path) {
+  std::filesystem::path backup = path;
+  backup += kBackupSuffix;
+  return backup;
+}
+
+void BackUpSavedList(const std::filesystem::path& path) {
+  std::string bytes;
+  files::ReadFileChunks(path, [&](std::string_view chunk) {
+    bytes.append(chunk);
+    return true;
+  });
+  files::WriteFileAtomically(SavedListBackupPath(path), bytes);
 }
 
 }  // namespace list

@@ -32,4 +32,11 @@ void ExportList(const std::filesystem::path& path, const TListRows& rows, char16
 // The save at "Fechar": as ExportList with ";", replacing the old file atomically.
 void SaveList(const std::filesystem::path& path, const TListRows& rows);
 
+// Where the saved list at path is kept before a save that would drop rows: path + ".bak".
+std::filesystem::path SavedListBackupPath(const std::filesystem::path& path);
+
+// Copies the saved list at path to SavedListBackupPath(path), replacing an older copy
+// atomically. Throws TFileError; the saved list is then not to be replaced.
+void BackUpSavedList(const std::filesystem::path& path);
+
 }  // namespace list

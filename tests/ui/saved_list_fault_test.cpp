@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "batch/batch_arrays.h"
 #include "tests/support/file_size_limit.h"
@@ -38,6 +40,49 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
   EXPECT_EQ(Cell(kName, 1), u"velho");
   EXPECT_EQ(Cell(kText, 1), u"texto guardado");
   EXPECT_TRUE(Cell(kName, 2).empty());
+}
+
+// A saved list edited elsewhere to more rows than the grid holds: the load says how many did not
+// fit, and the first save keeps the whole file as SvBarcodeB.INI.bak before dropping them; when
+// that copy cannot be made, the list is not replaced.
+TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSave) {
+  std::string longer;
+  for (int row = 1; row <= list::TListRows::LastRow + 3; ++row) {
+    longer += "n" + std::to_string(row) + ";t\r\n";
+  }
+  const std::filesystem::path backup = list::ListFilePath().string() + ".bak";
+  for (const bool backupBlocked : {true, false}) {
+    SCOPED_TRACE(backupBlocked ? "a folder where the copy goes" : "the copy is made");
+    std::filesystem::remove_all(backup);
+    if (backupBlocked) std::filesystem::create_directory(backup);
+    WriteBytes(list::ListFilePath(), longer);
+    dialogs.messages.clear();
+    dialogs.errors.clear();
+    window = MakeWindow();
+    EXPECT_EQ(dialogs.messages,
+              std::vector<QString>{
+                  "Foram importados 9999 códigos.\r\n"
+                  "3 linhas não couberam na tabela (máximo 9999 linhas).\r\n"
+                  "A lista guardada tem mais linhas do que a tabela: antes de a gravar, o "
+                  "ficheiro completo fica guardado como SvBarcodeB.INI.bak."});
+    window->btSair->click();
+    if (backupBlocked) {
+      EXPECT_EQ(dialogs.errors.size(), 1u);
+      EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
+      continue;
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(ReadBytes(backup), longer);
+    EXPECT_EQ(ReadBytes(list::ListFilePath()), longer.substr(0, longer.size() - 3 * 10))
+        << "rows n10000 to n10002 dropped from the saved list";
+  }
+  // The list now fits: no message, and the copy of the longer one stays as it was.
+  dialogs.messages.clear();
+  window = MakeWindow();
+  EXPECT_TRUE(dialogs.messages.empty());
+  window->btSair->click();
+  EXPECT_EQ(ReadBytes(backup), longer);
+  std::filesystem::remove(backup);
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ class TfrmLista : public QDialog {
   void bExportarClick();
   void btSairClick();
 
-  // The saved list: rewritten at "Fechar", read once at creation.
+  // The saved list: rewritten at "Fechar", read once at creation. One longer than the grid is
+  // told at load and copied to SvBarcodeB.INI.bak before the first save drops its last rows.
   void SaveList();
   void LoadList();
 
@@ -105,6 +106,7 @@ class TfrmLista : public QDialog {
   TListRowsModel* FModel;
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;
+  bool FSavedListLongerThanGrid = false;  // until its backup is made
 };
 
 }  // namespace ui

@@ -38,7 +38,8 @@ int RunGuarded(const Command& command, char** first, char** last) {
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "Usage: selvarqr COMMAND [OPTIONS]\n"
-               "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004; level L, or M, Q, H).\n\n"
+               "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004; level L, or M, "
+               "Q, H).\n\n"
                "Commands:\n");
   for (const Command& command : kCommands) {
     std::fprintf(out, "  %-8.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),

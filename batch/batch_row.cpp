@@ -4,11 +4,14 @@
 #include <string_view>
 
 #include "batch/batch_file_path.h"
+#include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
+#include "picture/status_text.h"
 #include "text/ansi_code_page.h"
 #include "text/control_characters.h"
+#include "text/utf8.h"
 
 namespace batch {
 namespace {
@@ -23,6 +26,19 @@ bool IsUnsafeInFileName(char16_t c) {
   return c == kPathSeparator || text::IsControlCharacter(c);
 }
 
+// The exported JPEG of the row at level.
+void WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
+                       const std::u16string& text, qr::TQRCodeLevel level) {
+  const std::string path = BatchFilePath(folder, fileName);
+  CheckBatchFileName(path, fileName);
+  const std::u16string passed = text::AnsiRoundTrip(text);
+  const picture::TRaster preview = picture::PreviewRaster(passed, level);
+  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
+  // only be written once and read once.
+  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
+  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+}
+
 }  // namespace
 
 void CheckBatchFileName(const std::string& path, const std::u16string& fileName) {
@@ -33,15 +49,25 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
 }
 
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, qr::TQRCodeLevel level) {
-  const std::string path = BatchFilePath(folder, fileName);
+                   const std::u16string& text) {
+  WriteExportedJpeg(folder, fileName, text, qr::qrLevelL);
+}
+
+void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                   const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) {
+    WriteExportedJpeg(folder, fileName, text, format.Level);
+    return;
+  }
+  const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
   const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed, level);
-  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
-  // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+  const picture::TRaster modules =
+      picture::SymbolRaster(passed, format.Picture->QuietZone, format.Level);
+  if (modules.Width <= 2 * format.Picture->QuietZone) {
+    throw picture::TExportError(text::EncodeUtf8(picture::StatusText(passed, 0)));
+  }
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture));
 }
 
 }  // namespace batch

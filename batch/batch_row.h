@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "qr/qr_code_symbol.h"
+#include "batch/batch_format.h"
 
 namespace batch {
 
@@ -18,8 +18,13 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
 
 // Writes the row (file name and text as handed over) into folder, as a batch run does: the text
 // passes through the ANSI code page, the file is folder/fileName.jpg holding the picture "Gravar"
-// exports for the passed text (the symbol at level; the window's is L). Throws TExportError.
+// exports for the passed text. Throws TExportError.
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, qr::TQRCodeLevel level = qr::qrLevelL);
+                   const std::u16string& text);
+// The same in format (at its level): folder/fileName.<suffix>. A picture of another format than
+// the exported JPEG is not written for a text that fits no symbol: throws TExportError with the
+// status text.
+void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                   const std::u16string& text, const TBatchFormat& format);
 
 }  // namespace batch

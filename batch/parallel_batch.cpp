@@ -80,12 +80,12 @@ TBatchOutcome RunParallelBatch(
       const TStoredRow row = rows.Row(i);
       const std::u16string name = text::DecodeUtf8(row.FileName).value_or(u"");
       try {
-        const std::string path = BatchFilePath(settings.Folder, name);
+        const std::string path = BatchFilePath(settings.Folder, name, settings.Format.Suffix());
         CheckBatchFileName(path, name);
         if (settings.SkipExisting && Exists(path)) {
           ++skipped;
         } else {
-          WriteBatchRow(settings.Folder, name, text::AnsiToUtf16(row.Text), settings.Level);
+          WriteBatchRow(settings.Folder, name, text::AnsiToUtf16(row.Text), settings.Format);
         }
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);

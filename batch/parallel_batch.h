@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_format.h"
 #include "batch/batch_rows.h"
-#include "qr/qr_code_symbol.h"
 
 namespace batch {
 
@@ -35,7 +35,7 @@ struct TShard {
 struct TBatchSettings {
   std::string Folder;
   int Jobs = 1;
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  TBatchFormat Format;  // the pictures' format and level
   TShard Shard;
   bool SkipExisting = false;  // a row whose file exists is counted, not written
 };
@@ -43,11 +43,12 @@ struct TBatchSettings {
 // The largest number of rows a run takes.
 constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
 
-// Writes folder/<name>.jpg for the rows (at most kMaxBatchRows), as the window does for rows
-// handed over (the text through the ANSI code page). A failing row does not stop the others.
-// Rows whose files have the same path (the same bytes, whatever the names' characters were) give
-// one file, that of the last of them, as a run one row after the other leaves behind, for any
-// number of jobs. onProgress(done, total) is called from the calling thread now and then.
+// Writes folder/<name>.jpg (or the format's suffix) for the rows (at most kMaxBatchRows), as the
+// window does for rows handed over (the text through the ANSI code page). A failing row does not
+// stop the others. Rows whose files have the same path (the same bytes, whatever the names'
+// characters were) give one file, that of the last of them, as a run one row after the other leaves
+// behind, for any number of jobs. onProgress(done, total) is called from the calling thread now and
+// then.
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress);

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "batch/parallel_batch.h"
 #include "cli/commands.h"
 #include "cli/level_option.h"
 #include "cli/option_parser.h"
+#include "cli/picture_options.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
 #include "cli/usage_error.h"
@@ -46,8 +49,12 @@ constexpr SeparatorName kSeparatorNames[] = {
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator semicolon|comma|tab] [--jobs N]\n"
     "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
+    "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
+    "                      [--module-mm X] [--quiet-zone N]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
-    "batch run writes. LIST is read as the window imports it: a byte-order mark picks UTF-8 or\n"
+    "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
+    "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
+    "read as the window imports it: a byte-order mark picks UTF-8 or\n"
     "UTF-16, otherwise Windows-1252 (lines in UTF-8 are recognised); each line is a file name,\n"
     "the separator and the text; lines without a separator or with a blank name or text give\n"
     "no row and are counted on stderr; a NUL character ends the reading and is reported. There\n"
@@ -60,8 +67,11 @@ constexpr std::string_view kHelp =
     "  --skip-existing       leave a row's file alone when it exists, and count it: run the\n"
     "                        same command again to finish an interrupted run\n"
     "  --shard K/N           write only shard K of N (K from 0 to N-1): N runs of the same list,\n"
-    "                        on any machines, write disjoint files that together are this run's\n\n"
-    "A failing row does not stop the others; they are listed at the end.\n"
+    "                        on any machines, write disjoint files that together are this run's\n";
+
+constexpr std::string_view kHelpEnd =
+    "\nA failing row (a text that fits no symbol, in any format but the default JPEG, among them)\n"
+    "does not stop the others; they are listed at the end.\n"
     "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
@@ -163,7 +173,9 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
 int RunBatchCommand(const Arguments& args) {
   BatchOptions options;
   std::optional<std::string> folder;
-  const TOption table[] = {
+  TPictureArguments picture;
+  std::vector<TOption> table = PictureOptionTable(picture);
+  const TOption own[] = {
       {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
       {"--separator", "", true,
        [&](const std::string& value) {
@@ -174,22 +186,27 @@ int RunBatchCommand(const Arguments& args) {
       {"--jobs", "", true,
        [&](const std::string& value) { options.settings.Jobs = ParseJobs(value); }},
       {"--level", "", true,
-       [&](const std::string& value) { options.settings.Level = ParseLevel(value); }},
+       [&](const std::string& value) { options.settings.Format.Level = ParseLevel(value); }},
       {"--skip-existing", "", false,
        [&](const std::string&) { options.settings.SkipExisting = true; }},
       {"--shard", "", true,
        [&](const std::string& value) { options.settings.Shard = ParseShard(value); }},
   };
+  table.insert(table.end(), std::begin(own), std::end(own));
   options.settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   list::TListReading reading;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
     if (parsed.help) {
-      std::fputs(kHelp.data(), stdout);
+      std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
+    const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::Jpeg);
+    if (format != picture::TPictureFormat::Jpeg || picture.AnySize()) {
+      options.settings.Format.Picture = PictureOptionsFor(format, picture);
+    }
     PrepareOutputFolder(options.settings.Folder);
     reading = ReadRows(options, rows);
   } catch (const UsageError& error) {

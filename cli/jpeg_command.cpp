@@ -81,25 +81,29 @@ int RunJpegCommand(const Arguments& args) {
     return kExitNoSymbol;
   }
 
-  const picture::TRaster preview = picture::PreviewRaster(text, options.level);
+  return WriteGravarJpeg("jpeg", text, *options.output, options.level);
+}
+
+int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
+                    qr::TQRCodeLevel level) {
+  const picture::TRaster preview = picture::PreviewRaster(text, level);
   const auto textLength = static_cast<int>(text.size());
   try {
-    picture::WriteJpegFile(*options.output, picture::ExportPicture(preview, textLength),
+    picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
                            picture::kExportJpegQuality);
   } catch (const picture::TExportError& error) {
-    PrintError("jpeg", error.what());
+    PrintError(command, error.what());
     return kExitSomeFailed;
   }
 
   const int version = picture::PreviewVersion(preview);
   if (version == 0) {
-    const std::string status = options.level == qr::qrLevelL
+    const std::string status = level == qr::qrLevelL
                                    ? text::EncodeUtf8(picture::StatusText(text, version))
                                    : "the text fits no QR Code symbol at level " +
-                                         std::string(1, LevelLetter(options.level)) + " (at most " +
-                                         std::to_string(qr::MaxByteModeCapacity(options.level)) +
-                                         " bytes)";
-    PrintError("jpeg", status + "; the picture is all white");
+                                         std::string(1, LevelLetter(level)) + " (at most " +
+                                         std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
+    PrintError(command, status + "; the picture is all white");
     return kExitNoSymbol;
   }
   return kExitSuccess;

@@ -18,12 +18,12 @@ void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
 
 }  // namespace
 
-TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
+TRaster SymbolRaster(const std::u16string& text, int quietZone, qr::TQRCodeLevel level) {
   // Each setter that changes a value encodes again; the last one decides the grid.
   qr::TQRCodeSymbol symbol;
   symbol.SetData(text);
   symbol.SetEncoding(qr::qrUTF8BOM);
-  symbol.SetQuietZone(kPreviewQuietZone);
+  symbol.SetQuietZone(quietZone);
   symbol.SetLevel(level);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
@@ -33,6 +33,10 @@ TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
     }
   }
   return raster;
+}
+
+TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
+  return SymbolRaster(text, kPreviewQuietZone, level);
 }
 
 int PreviewVersion(const TRaster& preview) {

@@ -1,0 +1,26 @@
+#pragma once
+// The format of a batch run's pictures: the JPEG that "Gravar" exports, as the window's run
+// writes, or a picture of a chosen format and size.
+
+#include <optional>
+#include <string_view>
+
+#include "picture/symbol_picture.h"
+#include "qr/qr_code_symbol.h"
+
+namespace batch {
+
+struct TBatchFormat {
+  // Nothing: the JPEG picture "Gravar" exports, byte for byte.
+  std::optional<picture::TPictureOptions> Picture;
+  // The symbols' error correction; the window's is L.
+  qr::TQRCodeLevel Level = qr::qrLevelL;
+
+  // The suffix of the rows' files, without the dot.
+  std::string_view Suffix() const {
+    return Picture ? picture::SuffixOf(Picture->Format)
+                   : picture::SuffixOf(picture::TPictureFormat::Jpeg);
+  }
+};
+
+}  // namespace batch

@@ -37,6 +37,18 @@ TEST(Import, ClearStartsAtRowOneEvenWhenTheFileHasNoValidLine) {
   EXPECT_EQ(rows.FilledRowCount(), 0u);
 }
 
+// The import keeps the rows before a NUL and tells its line, for the message to say so.
+TEST(Import, ANulEndsTheImportAndItsLineIsTold) {
+  TTempFolder folder;
+  WriteBytes(folder / "nul.txt", std::string("a;1\r\nb;2\r\nc\0;3\r\nd;4\r\n", 18));
+  TListRows rows;
+  const TImportResult result = ImportListFile(rows, folder / "nul.txt", kSemicolon, imClear);
+  EXPECT_EQ(result.Imported, 2u);
+  EXPECT_EQ(result.NulLine, 3u);
+  EXPECT_EQ(rows.GetCellEx(kName, 2), u"b");
+  EXPECT_TRUE(rows.GetCellEx(kName, 3).empty());
+}
+
 TEST(Import, AppendGoesAfterTheLastFilledRow) {
   TTempFolder folder;
   WriteBytes(folder / "lista.txt", "a,1\r\nb,2\r\n");

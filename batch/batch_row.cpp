@@ -6,7 +6,6 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "text/ansi_code_page.h"
 
 namespace batch {
 namespace {
@@ -28,16 +27,18 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
   throw picture::CannotCreateFile(shown, kUnsafeNameReason);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text) {
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed);
+  if (!picture::FitsSymbol(text)) return TRowResult::kTooLong;
+  const picture::TRaster preview = picture::PreviewRaster(text);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
+  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
+                         picture::TJpegTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
 }  // namespace batch

@@ -28,7 +28,7 @@ constexpr std::string_view kHelp =
     "                        a leading byte-order mark is not text)\n"
     "  TEXT                  the text, in UTF-8\n\n"
     "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (the picture is written all white, as the window does).\n";
+    "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it was).\n";
 
 struct JpegOptions {
   std::u16string text;
@@ -76,6 +76,11 @@ int RunJpegCommand(const Arguments& args) {
     return kExitBadUsage;
   }
 
+  if (!picture::FitsSymbol(options.text)) {
+    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, 0));
+    std::fprintf(stderr, "selvarqr jpeg: %s; no picture written\n", status.c_str());
+    return kExitNoSymbol;
+  }
   const picture::TRaster preview = picture::PreviewRaster(options.text);
   const auto textLength = static_cast<int>(options.text.size());
   try {
@@ -84,13 +89,6 @@ int RunJpegCommand(const Arguments& args) {
   } catch (const picture::TExportError& error) {
     std::fprintf(stderr, "selvarqr jpeg: %s\n", error.what());
     return kExitSomeFailed;
-  }
-
-  const int version = picture::PreviewVersion(preview);
-  if (version == 0) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, version));
-    std::fprintf(stderr, "selvarqr jpeg: %s; the picture is all white\n", status.c_str());
-    return kExitNoSymbol;
   }
   return kExitSuccess;
 }

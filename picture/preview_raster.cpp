@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "qr/byte_mode_capacity.h"
 #include "qr/qr_code_symbol.h"
+#include "text/utf8.h"
 
 namespace picture {
 namespace {
@@ -32,6 +34,10 @@ TRaster PreviewRaster(const std::u16string& text) {
     }
   }
   return raster;
+}
+
+bool FitsSymbol(std::u16string_view text) {
+  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity());
 }
 
 int PreviewVersion(const TRaster& preview) {

@@ -3,6 +3,7 @@
 // batch run over the rows handed over by the list window.
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "picture/raster.h"
@@ -80,8 +81,9 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
-  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled.
-  void SaveToJpegfile(int compress);
+  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; gives
+  // the path written, or nothing when cancelled.
+  std::optional<std::string> SaveToJpegfile(int compress);
   void PaintBox1Paint(QPainter& painter);
 
  protected:
@@ -92,6 +94,12 @@ class TForm1 : public QWidget {
   void FormCreate();
   void SetClientHeight(int height);
   void SaveToJpegNamed(const std::string& fileName);
+  // What one save of the shown symbol became.
+  enum class TSaveResult { kWritten, kTooLong, kCancelled };
+  // "Gravar" in the current mode without a message of its own: writes the shown symbol (into
+  // the save dialog's file, or the batch folder's file of CurrentFileName) and gives the path in
+  // writtenPath. A text that fits no symbol writes nothing. Throws TExportError.
+  TSaveResult SaveShownSymbol(std::string& writtenPath);
   void MakeExportPicture();
 
   TDialogs& FDialogs;

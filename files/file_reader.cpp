@@ -18,14 +18,15 @@ class TReadOnlyFile {
  public:
   TReadOnlyFile(const std::filesystem::path& path, TFileKinds kinds)
       : FPath(path),
-        FDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC |
-                                             (kinds == TFileKinds::kRegularOnly ? O_NONBLOCK : 0))) {
+        FDescriptor(
+            ::open(path.c_str(),
+                   O_RDONLY | O_CLOEXEC | (kinds == TFileKinds::kRegularOnly ? O_NONBLOCK : 0))) {
     if (FDescriptor < 0) throw TFileError(errno, path);
     if (kinds == TFileKinds::kAny) return;
     struct stat status {};
     if (::fstat(FDescriptor, &status) != 0) Refuse(TFileError(errno, path));
     if (S_ISDIR(status.st_mode)) Refuse(TFileError(EISDIR, path));
-    if (!S_ISREG(status.st_mode)) Refuse(TFileError::NotARegularFile(path));
+    if (!S_ISREG(status.st_mode)) Refuse(TFileError::NotARegularFile(status.st_mode, path));
     // Reading a regular file never waits; the flag only mattered for the opening.
   }
   ~TReadOnlyFile() { ::close(FDescriptor); }

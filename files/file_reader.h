@@ -10,8 +10,8 @@ namespace files {
 // Which files a reading takes.
 enum class TFileKinds {
   kAny,          // whatever the path names, as the system opens it (a pipe the user gives)
-  kRegularOnly,  // a FIFO, a device or a socket is TFileError::NotARegularFile, found without
-                 // waiting for a writer, from the opened file and so without a race
+  kRegularOnly,  // a FIFO, a device or a socket is TFileError::NotARegularFile, found from the
+                 // opened file (so without a race) and without waiting for a FIFO's writer
 };
 
 // Calls onChunk with the file's bytes in order, in pieces of up to 1 MiB (every piece but the

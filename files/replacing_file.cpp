@@ -15,9 +15,9 @@
 namespace files {
 namespace {
 
-constexpr mode_t kNewFileMode = 0666;    // narrowed by the user's umask, as for any new file
+constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as for any new file
 constexpr mode_t kPermissionBits = 07777;
-constexpr int kMaxLinksFollowed = 40;    // as the system's own path lookup
+constexpr int kMaxLinksFollowed = 40;  // as the system's own path lookup
 constexpr std::string_view kTemporarySuffix = ".tmp";
 constexpr int kMaxTemporaryAttempts = 100;
 
@@ -116,7 +116,8 @@ TReplacingFile::TReplacingFile(const std::filesystem::path& path, TLinkPolicy li
       throw TFileError(errno, FPath);
     }
     if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
-      if (others == TOtherFilePolicy::kRefuse) throw TFileError::NotARegularFile(FPath);
+      if (others == TOtherFilePolicy::kRefuse)
+        throw TFileError::NotARegularFile(old.st_mode, FPath);
       FDescriptor = ::open(FTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
       if (FDescriptor < 0) throw TFileError(errno, FPath);
       return;
@@ -184,7 +185,8 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
   }
   const std::string prefix = resolved.filename().string() + ".";
   std::error_code error;
-  const std::filesystem::path folder = resolved.parent_path().empty() ? "." : resolved.parent_path();
+  const std::filesystem::path folder =
+      resolved.parent_path().empty() ? "." : resolved.parent_path();
   for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
        entry.increment(error)) {
     const std::string name = entry->path().filename().string();
@@ -193,7 +195,8 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
     const pid_t pid = ProcessOfTemporary(std::string_view(name).substr(
         prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size()));
     std::error_code typeError;
-    const bool regular = entry->symlink_status(typeError).type() == std::filesystem::file_type::regular;
+    const bool regular =
+        entry->symlink_status(typeError).type() == std::filesystem::file_type::regular;
     if (pid <= 0 || ProcessRuns(pid) || !regular) continue;
     ::unlink(entry->path().c_str());
   }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -113,6 +115,53 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   EXPECT_NE(run.err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
+}
+
+// Rows that cannot have their own picture: a text too long for any symbol, a name that repeats
+// (the last row whose text fits is kept), a FIFO or a planted link where the picture goes. Each
+// writes nothing outside the folder, never blocks, and "N files written" counts only the files.
+TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFolder) {
+  TScratchFolder scratch, outside;
+  const std::string longText(3000, 'x');
+  WriteFile(scratch / "list.txt",
+            "\xEF\xBB\xBF"
+            "a;primeiro\r\nlongo;" +
+                longText + "\r\nrep;antes\r\nrep;depois\r\nrep;" + longText +
+                "\r\nfifo;f\r\nligado;l\r\nmundo;\xC5\x81\xC3\xB3"
+                "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+                "b\r\n");
+  const std::filesystem::path out = scratch / "out";
+  std::filesystem::create_directory(out);
+  ASSERT_EQ(::mkfifo((out / "fifo.jpg").c_str(), 0644), 0);
+  WriteFile(outside / "alvo.jpg", "de outro");
+  std::filesystem::create_symlink(outside / "alvo.jpg", out / "ligado.jpg");
+  const TRun run = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --jobs 3", scratch);
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "4 files written to " + out.string() +
+                         "\n1 file names repeated: the last row of each was written\n");
+  EXPECT_EQ(run.err,
+            "selvarqr batch: row 2 (longo): the text fits no symbol: 3000 of 2953 bytes; nothing "
+            "written\nselvarqr batch: row 5 (rep): the text fits no symbol: 3000 of 2953 bytes; "
+            "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
+                (out / "fifo.jpg").string() + "\". Is a FIFO, not a regular file\n");
+  EXPECT_EQ(test_support::ZbarScan(out / "rep.jpg"), "depois");
+  EXPECT_EQ(test_support::ZbarScan(out / "mundo.jpg"),
+            "\xC5\x81\xC3\xB3"
+            "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+            "b");
+  EXPECT_EQ(test_support::ZbarScan(out / "ligado.jpg"), "l");
+  EXPECT_FALSE(std::filesystem::is_symlink(out / "ligado.jpg"));
+  EXPECT_EQ(test_support::ReadBytes(outside / "alvo.jpg"), "de outro");
+  EXPECT_TRUE(std::filesystem::is_fifo(out / "fifo.jpg"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"a.jpg", "fifo.jpg", "ligado.jpg", "mundo.jpg", "rep.jpg"}));
 }
 
 TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {

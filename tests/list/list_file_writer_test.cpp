@@ -46,14 +46,18 @@ TEST(ListFileWriting, WritesCompleteRowsInAnsiOrElseInUtf8WithCRLF) {
   } cases[] = {
       {"Windows-1252",
        {{u"a", u"b"}, {u"só nome 中", u""}, {u"", u"só texto 中"}, {u" ", u" "}, {u"é", u"€ Ÿ"}},
-       kSemicolon, "a;b\r\n ; \r\n\xE9;\x80 \x9F\r\n"},
+       kSemicolon,
+       "a;b\r\n ; \r\n\xE9;\x80 \x9F\r\n"},
       {"Windows-1252 with tabs", {{u"a", u"b"}, {u"é", u"€"}}, kTab, "a\tb\r\n\xE9\t\x80\r\n"},
       {"a character beyond it",
        {{u"a", u"b"}, {u"é", u"€ ā 中 😀\u00A0\u2028"}},
        kSemicolon,
        "\xEF\xBB\xBF"
-       "a;b\r\n\xC3\xA9;\xE2\x82\xAC \xC4\x81 \xE4\xB8\xAD \xF0\x9F\x98\x80\xC2\xA0\xE2\x80\xA8\r\n"},
-      {"bytes that would read as a byte-order mark", {{u"ï»¿x", u"b"}}, kComma,
+       "a;b\r\n\xC3\xA9;\xE2\x82\xAC \xC4\x81 \xE4\xB8\xAD "
+       "\xF0\x9F\x98\x80\xC2\xA0\xE2\x80\xA8\r\n"},
+      {"bytes that would read as a byte-order mark",
+       {{u"ï»¿x", u"b"}},
+       kComma,
        "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx,b\r\n"},
   };
   for (const auto& c : cases) {
@@ -204,8 +208,8 @@ TEST(AtomicSave, KeepsModeOwnerAndLinkAndClearsLeftoversOfKilledSaves) {
   const std::string left = "lista.INI." + std::to_string(gone) + ".tmp";
   const std::string leftAgain = "lista.INI." + std::to_string(gone) + ".3.tmp";
   const std::string ours = "lista.INI." + std::to_string(::getpid()) + ".tmp";  // a live save
-  for (const std::string& name : {left, leftAgain, ours, std::string("lista.INI.bak"),
-                                  std::string("lista.INI.12x.tmp")}) {
+  for (const std::string& name :
+       {left, leftAgain, ours, std::string("lista.INI.bak"), std::string("lista.INI.12x.tmp")}) {
     WriteBytes(folder / "real" / name, "x");
   }
 
@@ -247,7 +251,7 @@ TEST(AtomicSave, AFifoInThePlaceOfTheListIsRefusedWithoutWaiting) {
     } catch (const files::TFileError& error) {
       message = error.what();
     }
-    EXPECT_EQ(message, "Not a regular file (a FIFO, a device or a socket)") << save;
+    EXPECT_EQ(message, "Is a FIFO, not a regular file") << save;
     EXPECT_TRUE(std::filesystem::is_fifo(folder / "lista.INI"));
   }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);

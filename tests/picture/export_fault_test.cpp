@@ -3,7 +3,6 @@
 // disk is lost or left half-written.
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <cerrno>
@@ -117,9 +116,9 @@ TEST(ExportTargetTest, LinksFifosAndModesByWhoNamedThePath) {
     const char* what;
     TJpegTarget target;
     void (*prepare)(const fs::path& folder, const fs::path& outside);
-    const char* error;       // empty: written
-    bool linkStays;          // a.jpg is still a link afterwards
-    bool outsideWritten;     // the file outside holds the new picture
+    const char* error;    // empty: written
+    bool linkStays;       // a.jpg is still a link afterwards
+    bool outsideWritten;  // the file outside holds the new picture
   } cases[] = {
       {"a link to a file, named by the user", TJpegTarget::kNamedByUser,
        [](const fs::path& folder, const fs::path& outside) {
@@ -147,7 +146,7 @@ TEST(ExportTargetTest, LinksFifosAndModesByWhoNamedThePath) {
        [](const fs::path& folder, const fs::path&) {
          ASSERT_EQ(::mkfifo((folder / "a.jpg").c_str(), 0644), 0);
        },
-       "Not a regular file (a FIFO, a device or a socket)", false, false},
+       "Is a FIFO, not a regular file", false, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "batch/batch_file_path.h"
+#include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
@@ -37,7 +38,19 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
-                         picture::TJpegTarget::kInBatchFolder);
+                         picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
+}
+
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) return WriteBatchRow(folder, fileName, text);
+  const std::string path = BatchFilePath(folder, fileName, format.Suffix());
+  CheckBatchFileName(path, fileName);
+  if (!picture::FitsSymbol(text)) return TRowResult::kTooLong;
+  const picture::TRaster modules = picture::SymbolRaster(text, format.Picture->QuietZone);
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
+                            picture::TPictureTarget::kInBatchFolder);
   return TRowResult::kWritten;
 }
 

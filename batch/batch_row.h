@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "batch/batch_format.h"
+
 namespace batch {
 
 // A file name comes from a list file that someone else may have made. One that would put the
@@ -20,8 +22,11 @@ enum class TRowResult {
 
 // Writes the row (file name and text as handed over) into folder, as a batch run does: the file
 // is folder/fileName.jpg holding the picture "Gravar" exports for the text as it stands, written
-// as a batch folder's file (picture::TJpegTarget::kInBatchFolder). Throws TExportError.
+// as a batch folder's file (picture::TPictureTarget::kInBatchFolder). Throws TExportError.
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text);
+// The same in format: folder/fileName.<suffix>.
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format);
 
 }  // namespace batch

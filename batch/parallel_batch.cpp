@@ -69,6 +69,12 @@ std::vector<TJob> JobsOf(const std::vector<list::TListRow>& rows, TBatchOutcome&
 
 TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
                                int jobs, const std::function<void(std::size_t done)>& onProgress) {
+  return RunParallelBatch(rows, folder, TBatchFormat{}, jobs, onProgress);
+}
+
+TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
+                               const TBatchFormat& format, int jobs,
+                               const std::function<void(std::size_t done)>& onProgress) {
   TBatchOutcome outcome;
   const std::vector<TJob> work = JobsOf(rows, outcome);
   const std::size_t tooLong = outcome.Failures.size();
@@ -80,8 +86,8 @@ TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const st
     for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
       const TJob& job = work[i];
       try {
-        if (batch::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text)) ==
-            TRowResult::kTooLong) {
+        if (batch::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text),
+                                 format) == TRowResult::kTooLong) {
           const std::lock_guard lock(mutex);
           outcome.Failures.push_back(TooLong(job.FileName, job.Text, job.Row));
         }

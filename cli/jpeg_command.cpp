@@ -63,6 +63,27 @@ JpegOptions ParseJpegOptions(const Arguments& args) {
 
 }  // namespace
 
+int WriteGravarJpeg(std::string_view command, const std::u16string& text,
+                    const std::string& output) {
+  const std::string name(command);
+  // A white picture would be a code that reads as nothing.
+  if (!picture::FitsSymbol(text)) {
+    const std::string status = text::EncodeUtf8(picture::StatusText(text, 0));
+    std::fprintf(stderr, "selvarqr %s: %s; no picture written\n", name.c_str(), status.c_str());
+    return kExitNoSymbol;
+  }
+  const picture::TRaster preview = picture::PreviewRaster(text);
+  const auto textLength = static_cast<int>(text.size());
+  try {
+    picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
+                           picture::kExportJpegQuality);
+  } catch (const picture::TExportError& error) {
+    std::fprintf(stderr, "selvarqr %s: %s\n", name.c_str(), error.what());
+    return kExitSomeFailed;
+  }
+  return kExitSuccess;
+}
+
 int RunJpegCommand(const Arguments& args) {
   if (AsksForHelp(args)) {
     std::fputs(kHelp.data(), stdout);
@@ -76,21 +97,7 @@ int RunJpegCommand(const Arguments& args) {
     return kExitBadUsage;
   }
 
-  if (!picture::FitsSymbol(options.text)) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, 0));
-    std::fprintf(stderr, "selvarqr jpeg: %s; no picture written\n", status.c_str());
-    return kExitNoSymbol;
-  }
-  const picture::TRaster preview = picture::PreviewRaster(options.text);
-  const auto textLength = static_cast<int>(options.text.size());
-  try {
-    picture::WriteJpegFile(options.output, picture::ExportPicture(preview, textLength),
-                           picture::kExportJpegQuality);
-  } catch (const picture::TExportError& error) {
-    std::fprintf(stderr, "selvarqr jpeg: %s\n", error.what());
-    return kExitSomeFailed;
-  }
-  return kExitSuccess;
+  return WriteGravarJpeg("jpeg", options.text, options.output);
 }
 
 }  // namespace cli

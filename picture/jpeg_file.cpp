@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "files/file_error.h"
-#include "files/replacing_file.h"
 #include "picture/export_error.h"
 #include "picture/jpeg_compression.h"
 
@@ -51,43 +50,27 @@ class TFileOutput final : public TJpegOutput {
   std::string FError;
 };
 
-files::TReplacingFile OpenJpegFile(const std::string& path, TJpegTarget target) {
-  const bool user = target == TJpegTarget::kNamedByUser;
-  try {
-    return files::TReplacingFile(
-        path, user ? files::TLinkPolicy::kFollow : files::TLinkPolicy::kReplace,
-        user ? files::TOtherFilePolicy::kWriteInPlace : files::TOtherFilePolicy::kRefuse);
-  } catch (const files::TFileError& error) {
-    throw FileError(kCannotCreateFile, path, error.what());
-  }
-}
-
 }  // namespace
 
 TExportError CannotCreateFile(const std::string& path, std::string_view reason) {
   return FileError(kCannotCreateFile, path, reason);
 }
 
+TExportError CannotWriteFile(const std::string& path, std::string_view reason) {
+  return FileError(kCannotWriteFile, path, reason);
+}
+
 void WriteJpegFile(const std::string& path, TScanlines& picture, int quality,
-                   TJpegTarget target) {
+                   TPictureTarget target) {
   // The temporary file goes away with `file` unless it was put in place.
-  files::TReplacingFile file = OpenJpegFile(path, target);
+  files::TReplacingFile file = OpenPictureFile(path, target);
   TFileOutput output(file);
-  if (!CompressJpeg(picture, quality, output)) throw FileError(kCannotWriteFile, path, output.Error());
-  try {
-    file.Close();
-  } catch (const files::TFileError& error) {
-    throw FileError(kCannotWriteFile, path, error.what());
-  }
-  try {
-    file.Publish();
-  } catch (const files::TFileError& error) {
-    throw FileError(kCannotCreateFile, path, error.what());
-  }
+  if (!CompressJpeg(picture, quality, output)) throw CannotWriteFile(path, output.Error());
+  FinishPictureFile(file, path);
 }
 
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality,
-                   TJpegTarget target) {
+                   TPictureTarget target) {
   TRasterScanlines rows(picture);
   WriteJpegFile(path, rows, quality, target);
 }

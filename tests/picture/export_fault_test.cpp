@@ -108,41 +108,41 @@ TEST(ExportFaultTest, ARefusedFileIsReportedAndWhatWasThereStaysWhole) {
 // touched); a FIFO in a batch folder is refused at once, never opened; a replaced picture keeps
 // its permission bits.
 TEST(ExportTargetTest, LinksFifosAndModesByWhoNamedThePath) {
-  using picture::TJpegTarget;
+  using picture::TPictureTarget;
   const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"novo"), 4);
   const std::vector<std::uint8_t> written = picture::CompressJpeg(picture, 100);
   const std::vector<std::uint8_t> earlier = {'v', 'e', 'l', 'h', 'o'};
   const struct {
     const char* what;
-    TJpegTarget target;
+    TPictureTarget target;
     void (*prepare)(const fs::path& folder, const fs::path& outside);
     const char* error;    // empty: written
     bool linkStays;       // a.jpg is still a link afterwards
     bool outsideWritten;  // the file outside holds the new picture
   } cases[] = {
-      {"a link to a file, named by the user", TJpegTarget::kNamedByUser,
+      {"a link to a file, named by the user", TPictureTarget::kNamedByUser,
        [](const fs::path& folder, const fs::path& outside) {
          std::ofstream(outside / "alvo.jpg") << "velho";
          fs::create_symlink(outside / "alvo.jpg", folder / "a.jpg");
        },
        "", true, true},
-      {"a dangling link, named by the user", TJpegTarget::kNamedByUser,
+      {"a dangling link, named by the user", TPictureTarget::kNamedByUser,
        [](const fs::path& folder, const fs::path& outside) {
          fs::create_symlink(outside / "alvo.jpg", folder / "a.jpg");
        },
        "", true, true},
-      {"a link to a file, in a batch folder", TJpegTarget::kInBatchFolder,
+      {"a link to a file, in a batch folder", TPictureTarget::kInBatchFolder,
        [](const fs::path& folder, const fs::path& outside) {
          std::ofstream(outside / "alvo.jpg") << "velho";
          fs::create_symlink(outside / "alvo.jpg", folder / "a.jpg");
        },
        "", false, false},
-      {"a dangling link, in a batch folder", TJpegTarget::kInBatchFolder,
+      {"a dangling link, in a batch folder", TPictureTarget::kInBatchFolder,
        [](const fs::path& folder, const fs::path& outside) {
          fs::create_symlink(outside / "alvo.jpg", folder / "a.jpg");
        },
        "", false, false},
-      {"a FIFO, in a batch folder", TJpegTarget::kInBatchFolder,
+      {"a FIFO, in a batch folder", TPictureTarget::kInBatchFolder,
        [](const fs::path& folder, const fs::path&) {
          ASSERT_EQ(::mkfifo((folder / "a.jpg").c_str(), 0644), 0);
        },
@@ -187,7 +187,7 @@ TEST(ExportTargetTest, AReplacedPictureKeepsItsPermissionBits) {
     picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
     fs::permissions(path, mode);
     picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
-                           picture::TJpegTarget::kInBatchFolder);
+                           picture::TPictureTarget::kInBatchFolder);
     EXPECT_EQ(fs::status(path).permissions(), mode);
   }
 }

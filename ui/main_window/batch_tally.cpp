@@ -10,8 +10,8 @@ void TBatchTally::Written(const std::string& path) {
 }
 
 int TBatchTally::RepeatedNames() const {
-  return static_cast<int>(
-      std::count_if(FWrites.begin(), FWrites.end(), [](const auto& write) { return write.second > 1; }));
+  return static_cast<int>(std::count_if(FWrites.begin(), FWrites.end(),
+                                        [](const auto& write) { return write.second > 1; }));
 }
 
 std::string TBatchTally::CommonFolder() const {

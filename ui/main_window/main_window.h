@@ -2,13 +2,16 @@
 // The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
 // batch run over the rows handed over by the list window.
 
+#include <QTemporaryDir>
 #include <QWidget>
 #include <optional>
 #include <string>
 
 #include "picture/raster.h"
 
+class QAction;
 class QDialog;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -81,9 +84,23 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
-  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; gives
+  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
+  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled.
   std::optional<std::string> SaveToJpegfile(int compress);
+  // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
+  // SVG.
+  void CopySymbol();
+  // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
+  // lets go.
+  void PreviewDrag();
+  // The symbol of the text box as the clipboard and drags give it; with a file, the PNG is also
+  // written into the window's drag folder and named by a file URL.
+  QMimeData* SymbolMimeData(bool withFile);
+  // The PNG file of the last drag.
+  QString DraggedFilePath() const;
+
+  QAction* CopyAction;  // "Copiar", Ctrl+C
   void PaintBox1Paint(QPainter& painter);
 
  protected:
@@ -104,6 +121,7 @@ class TForm1 : public QWidget {
 
   TDialogs& FDialogs;
   QDialog* FListWindow = nullptr;
+  QTemporaryDir FDragFolder;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
 };

@@ -1,0 +1,72 @@
+#include "picture/symbol_picture.h"
+
+#include "files/file_error.h"
+#include "picture/export_error.h"
+#include "picture/export_picture.h"
+#include "picture/jpeg_compression.h"
+#include "picture/jpeg_file.h"
+#include "picture/pdf_file.h"
+#include "picture/png_file.h"
+#include "picture/svg_file.h"
+
+namespace picture {
+namespace {
+
+class TStringOutput final : public TJpegOutput {
+ public:
+  bool Write(const std::uint8_t* bytes, std::size_t size) override {
+    Bytes.append(reinterpret_cast<const char*>(bytes), size);
+    return true;
+  }
+  std::string Bytes;
+};
+
+std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout) {
+  TMappedScanlines rows(modules, WholePixelMaps(modules.Width, layout));
+  TStringOutput output;
+  CompressJpeg(rows, kExportJpegQuality, output);
+  return std::move(output.Bytes);
+}
+
+}  // namespace
+
+std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options) {
+  if (options.SidePixels > 0) return FittedLayout(modules, options.SidePixels);
+  return ModulePixelsLayout(modules, options.ModulePixels);
+}
+
+std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
+  switch (options.Format) {
+    case TPictureFormat::Svg:
+      return SvgBytes(modules, options.ModuleMm);
+    case TPictureFormat::Pdf:
+      return PdfBytes(modules, options.ModuleMm);
+    case TPictureFormat::Png:
+    case TPictureFormat::Jpeg:
+      break;
+  }
+  const std::optional<TWholePixelLayout> layout = RasterLayout(modules.Width, options);
+  if (!layout) {
+    throw TExportError("The picture of " + std::to_string(options.SidePixels) +
+                       " pixels is narrower than the symbol's " + std::to_string(modules.Width) +
+                       " modules");
+  }
+  if (layout->Side > kMaxPictureSide) {
+    throw TExportError("The picture would be " + std::to_string(layout->Side) +
+                       " pixels wide, more than " + std::to_string(kMaxPictureSide));
+  }
+  return options.Format == TPictureFormat::Png ? PngBytes(modules, *layout)
+                                               : WholePixelJpeg(modules, *layout);
+}
+
+void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {
+  files::TReplacingFile file = OpenPictureFile(path, target);
+  try {
+    file.Write(bytes);
+  } catch (const files::TFileError& error) {
+    throw CannotWriteFile(path, error.what());
+  }
+  FinishPictureFile(file, path);
+}
+
+}  // namespace picture

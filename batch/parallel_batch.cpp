@@ -12,7 +12,7 @@
 
 #include "batch/batch_row.h"
 #include "picture/preview_raster.h"
-#include "qr/byte_mode_capacity.h"
+#include "picture/status_text.h"
 #include "text/trim.h"
 #include "text/utf8.h"
 
@@ -29,11 +29,10 @@ struct TJob {
   std::size_t Row;
 };
 
-// The row's failure when its text fits no symbol, in the words of the window's status bar.
+// The row's failure when its text fits no symbol: the window's status-bar note, as `jpeg` says it.
 TBatchFailure TooLong(std::u16string_view fileName, std::u16string_view text, std::size_t row) {
   return {row, std::u16string(fileName),
-          "the text fits no symbol: " + std::to_string(text::Utf8Length(text)) + " of " +
-              std::to_string(qr::MaxByteModeCapacity()) + " bytes; nothing written"};
+          text::EncodeUtf8(picture::StatusText(std::u16string(text), 0)) + "; nothing written"};
 }
 
 // The rows as the hand-over gives them, without those whose file a later row replaces; rows

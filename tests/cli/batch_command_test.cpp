@@ -142,8 +142,8 @@ TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFold
   EXPECT_EQ(run.out, "4 files written to " + out.string() +
                          "\n1 file names repeated: the last row of each was written\n");
   EXPECT_EQ(run.err,
-            "selvarqr batch: row 2 (longo): the text fits no symbol: 3000 of 2953 bytes; nothing "
-            "written\nselvarqr batch: row 5 (rep): the text fits no symbol: 3000 of 2953 bytes; "
+            "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
+            "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
             "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
                 (out / "fifo.jpg").string() + "\". Is a FIFO, not a regular file\n");
   EXPECT_EQ(test_support::ZbarScan(out / "rep.jpg"), "depois");

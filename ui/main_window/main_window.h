@@ -1,6 +1,8 @@
 #pragma once
 // The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
-// batch run over the rows handed over by the list window.
+// batch run over the rows handed over by the list window. Keys: Ctrl+S "Gravar", Ctrl+Q "Sair",
+// Ctrl+G "Gerar" and Ctrl+L "Dados para os códigos" while those can be clicked; Alt with the
+// underlined letter of a caption. The folders of the last save and batch run are remembered.
 
 #include <QTemporaryDir>
 #include <QWidget>
@@ -105,9 +107,12 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // The tooltip of "Gerar": its shortcut while enabled, how to enable it while disabled.
+  void GerarEnabledChanged();
   void FormCreate();
   void SetClientHeight(int height);
   void SaveToJpegNamed(const std::string& fileName);

@@ -1,5 +1,6 @@
 #pragma once
-// Every text the main window shows, in one place.
+// Every text the main window shows, in one place. A "&" marks the access key of a caption (Alt and
+// that letter); Qt underlines the letter and does not show the "&".
 
 #include <QString>
 #include <QStringList>
@@ -9,16 +10,16 @@
 
 namespace ui::texts {
 
-inline const QString kTextToEncode = QStringLiteral("Texto a codificar:");
+inline const QString kTextToEncode = QStringLiteral("&Texto a codificar:");
 inline constexpr std::u16string_view kPlaceholder = u"digita aqui o texto para o código";
 inline const QString kModeCaption = QStringLiteral("Gerar");
-inline const QString kSingleMode = QStringLiteral("Um código");
-inline const QString kBatchMode = QStringLiteral("Vários códigos");
-inline const QString kGenerate = QStringLiteral("Gerar");
-inline const QString kSave = QStringLiteral("Gravar");
-inline const QString kListData = QStringLiteral("Dados para os códigos");
-inline const QString kQuit = QStringLiteral("Sair");
-inline const QString kFolderLabel = QStringLiteral("Pasta para os ficheiros:");
+inline const QString kSingleMode = QStringLiteral("&Um código");
+inline const QString kBatchMode = QStringLiteral("&Vários códigos");
+inline const QString kGenerate = QStringLiteral("&Gerar");
+inline const QString kSave = QStringLiteral("G&ravar");
+inline const QString kListData = QStringLiteral("&Dados para os códigos");
+inline const QString kQuit = QStringLiteral("&Sair");
+inline const QString kFolderLabel = QStringLiteral("&Pasta para os ficheiros:");
 inline const QString kPickFolder = QStringLiteral("...");
 inline const QString kJpegFilter = QStringLiteral("Jpeg files (*.jpg)");
 inline const QString kJpegSuffix = QStringLiteral("jpg");
@@ -31,6 +32,10 @@ inline const QString kCopy = QStringLiteral("Copiar");
 // The file a drag of the preview gives.
 inline const QString kDraggedFileName = QStringLiteral("codigo-qr.png");
 inline const QString kNoFolder = QStringLiteral("Tens de indicar a pasta para os códigos.");
+// The tooltip of "Gerar" while it is disabled: how to enable it.
+inline const QString kGenerateHowTo = QStringLiteral(
+    "Para gerar: em \"Vários códigos\", marca as linhas em \"Dados para os códigos\" e fecha a "
+    "lista com \"Fechar\".");
 
 // "N / 2000"
 inline QString CounterText(int length, int limit) {

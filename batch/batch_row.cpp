@@ -8,8 +8,7 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "picture/status_text.h"
-#include "text/ansi_code_page.h"
+#include "qr/byte_mode_capacity.h"
 #include "text/control_characters.h"
 #include "text/utf8.h"
 
@@ -26,17 +25,23 @@ bool IsUnsafeInFileName(char16_t c) {
   return c == kPathSeparator || text::IsControlCharacter(c);
 }
 
+bool FitsAtLevel(const std::u16string& text, qr::TQRCodeLevel level) {
+  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity(level));
+}
+
 // The exported JPEG of the row at level.
-void WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
-                       const std::u16string& text, qr::TQRCodeLevel level) {
+TRowResult WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
+                             const std::u16string& text, qr::TQRCodeLevel level) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed, level);
+  if (!FitsAtLevel(text, level)) return TRowResult::kTooLong;
+  const picture::TRaster preview = picture::PreviewRaster(text, level);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
+  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
+                         picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
 }  // namespace
@@ -48,26 +53,22 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
   throw picture::CannotCreateFile(text::EscapeControlCharacters(path), kUnsafeNameReason);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text) {
-  WriteExportedJpeg(folder, fileName, text, qr::qrLevelL);
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text) {
+  return WriteExportedJpeg(folder, fileName, text, qr::qrLevelL);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, const TBatchFormat& format) {
-  if (!format.Picture) {
-    WriteExportedJpeg(folder, fileName, text, format.Level);
-    return;
-  }
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Level);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
+  if (!FitsAtLevel(text, format.Level)) return TRowResult::kTooLong;
   const picture::TRaster modules =
-      picture::SymbolRaster(passed, format.Picture->QuietZone, format.Level);
-  if (modules.Width <= 2 * format.Picture->QuietZone) {
-    throw picture::TExportError(text::EncodeUtf8(picture::StatusText(passed, 0)));
-  }
-  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture));
+      picture::SymbolRaster(text, format.Picture->QuietZone, format.Level);
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
+                            picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
 }  // namespace batch

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "text/ansi_code_page.h"
 #include "text/trim.h"
 #include "text/utf8.h"
 
@@ -48,10 +47,10 @@ void TBatchRows::Add(std::u16string_view fileName, std::u16string_view text,
                      std::size_t textLength) {
   FName = text::EncodeUtf8(text::Trim(fileName));
   const std::u16string_view trimmed = text::Trim(text);
-  FText.clear();
-  text::AppendUtf16AsAnsi(trimmed.substr(0, kMaxKeptText), FText);
-  if (trimmed.size() > kMaxKeptText || textLength > text.size()) {
-    FCutTexts.emplace_back(FSize, std::max(textLength, trimmed.size()));
+  FText = text::EncodeUtf8(trimmed.substr(0, kMaxKeptText));
+  const std::size_t cutOff = textLength > text.size() ? textLength - text.size() : 0;
+  if (trimmed.size() > kMaxKeptText || cutOff > 0) {
+    FCutTexts.emplace_back(FSize, text::Utf8Length(trimmed) + cutOff);
   }
   char lengths[2 * kLongestLength];
   const char* lengthsEnd = PutLength(PutLength(lengths, FName.size()), FText.size());

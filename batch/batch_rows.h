@@ -1,8 +1,8 @@
 #pragma once
 // The rows of a command-line batch, as the hand-over gives them (name and text trimmed), kept
 // compactly so that a list of millions of rows or one enormous line fits in memory: each row is
-// its file name in UTF-8 (the bytes its path will hold), then its text after the code-page pass,
-// one byte a character, each after its length, in blocks of a mebibyte, with the place of every
+// its file name in UTF-8 (the bytes its path will hold), then its text in UTF-8 (the bytes the
+// symbol holds), each after its length, in blocks of a mebibyte, with the place of every
 // sixteenth row: about 2.5 bytes a row beyond its text and name. A text longer than any
 // symbol holds is kept cut to that length, which still fits no symbol and gives the same picture,
 // with its whole length for the message.
@@ -16,18 +16,17 @@
 
 namespace batch {
 
-// One row as stored. FileName is UTF-8, Text is Windows-1252 (text::AnsiToUtf16 gives the passed
-// text back); both views last as long as the rows.
+// One row as stored, in UTF-8 (a lone surrogate of the list is U+FFFD here, as in the symbol and
+// the path); both views last as long as the rows.
 struct TStoredRow {
   std::string_view FileName;
   std::string_view Text;
-  std::size_t TextLength;  // of the text as read, a cut-off part included
+  std::size_t TextBytes;  // UTF-8 bytes of the whole text, a cut-off part included
 };
 
 class TBatchRows {
  public:
-  // Characters of a text kept at most: one more than the largest symbol holds at any level, and
-  // more than the length from which the picture is at its largest.
+  // Characters of a text kept at most: one more than the largest symbol holds at any level.
   static constexpr std::size_t kMaxKeptText = 2954;
 
   TBatchRows() = default;
@@ -35,7 +34,8 @@ class TBatchRows {
   TBatchRows& operator=(const TBatchRows&) = delete;
 
   // Adds a row as a list file gives it; name and text are trimmed here. textLength is the
-  // length of the text as read when the reader had to cut it, else text.size().
+  // length of the text as read when the reader had to cut it, else text.size(); what was cut off
+  // counts a byte a character.
   void Add(std::u16string_view fileName, std::u16string_view text, std::size_t textLength);
 
   std::size_t Size() const { return FSize; }

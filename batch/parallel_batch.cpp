@@ -14,7 +14,8 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
-#include "text/ansi_code_page.h"
+#include "picture/status_text.h"
+#include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 
 namespace batch {
@@ -33,25 +34,48 @@ std::uint64_t NameHash(std::string_view bytes) {
   return hash;
 }
 
-// The rows this run writes: in its shard, and not replaced by a later row with the same file.
-// The file is told by the bytes of its path, which the name's UTF-8 bytes decide (a lone
-// surrogate becomes U+FFFD there, so two names that differ only in one are one file). An open
-// table of row numbers, half again as large as the rows, keeps this to about 6 bytes a row.
-std::vector<bool> RowsToWrite(const TBatchRows& rows, const TShard& shard) {
+bool InShard(std::uint64_t hash, const TShard& shard) {
+  return hash % shard.Count == shard.Index;
+}
+
+// The row's failure when its text fits no symbol: the window's status-bar note, as `jpeg` says it.
+TBatchFailure TooLong(const TStoredRow& row, std::size_t index, std::size_t capacity) {
+  return {index + 1, text::DecodeUtf8(row.FileName).value_or(u""),
+          text::EncodeUtf8(picture::TooLongText(row.TextBytes, capacity)) + "; nothing written"};
+}
+
+// The rows this run writes: in its shard, with a text that fits, and not replaced by a later such
+// row with the same file. The file is told by the bytes of its path, which the name's UTF-8 bytes
+// decide (a lone surrogate becomes U+FFFD there, so two names that differ only in one are one
+// file). An open table of row numbers, half again as large as the rows, keeps this to about 6
+// bytes a row. Rows of the shard whose text fits no symbol go to outcome's failures.
+std::vector<bool> RowsToWrite(const TBatchRows& rows, const TBatchSettings& settings,
+                              TBatchOutcome& outcome) {
   const std::size_t count = rows.Size();
   const std::size_t slots = count + count / 2 + 1;
+  const auto capacity = static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Level));
   std::vector<std::uint32_t> table(slots, kEmptySlot);
+  std::vector<bool> repeated(slots, false);
   std::vector<bool> write(count, false);
-  for (std::size_t row = count; row-- > 0;) {
-    const std::string_view name = rows.Row(row).FileName;
-    const std::uint64_t hash = NameHash(name);
+  for (std::size_t index = count; index-- > 0;) {
+    const TStoredRow row = rows.Row(index);
+    const std::uint64_t hash = NameHash(row.FileName);
+    if (!InShard(hash, settings.Shard)) continue;
+    if (row.TextBytes > capacity) {
+      outcome.Failures.push_back(TooLong(row, index, capacity));
+      continue;
+    }
     for (std::size_t slot = hash % slots;; slot = slot + 1 == slots ? 0 : slot + 1) {
       if (table[slot] == kEmptySlot) {
-        table[slot] = static_cast<std::uint32_t>(row);
-        write[row] = hash % shard.Count == shard.Index;
+        table[slot] = static_cast<std::uint32_t>(index);
+        write[index] = true;
         break;
       }
-      if (rows.Row(table[slot]).FileName == name) break;  // a later row has this file
+      if (rows.Row(table[slot]).FileName == row.FileName) {  // a later row has this file
+        if (!repeated[slot]) ++outcome.RepeatedNames;
+        repeated[slot] = true;
+        break;
+      }
     }
   }
   return write;
@@ -67,12 +91,13 @@ bool Exists(const std::string& path) {
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress) {
-  const std::vector<bool> write = RowsToWrite(rows, settings.Shard);
+  TBatchOutcome outcome;
+  const std::vector<bool> write = RowsToWrite(rows, settings, outcome);
+  const std::size_t tooLong = outcome.Failures.size();
   const std::size_t total = std::count(write.begin(), write.end(), true);
   std::atomic<std::size_t> next{0}, done{0}, skipped{0};
   std::mutex mutex;
   std::condition_variable finished;
-  TBatchOutcome outcome;
 
   const auto worker = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < rows.Size();) {
@@ -84,8 +109,11 @@ TBatchOutcome RunParallelBatch(
         CheckBatchFileName(path, name);
         if (settings.SkipExisting && Exists(path)) {
           ++skipped;
-        } else {
-          WriteBatchRow(settings.Folder, name, text::AnsiToUtf16(row.Text), settings.Format);
+        } else if (WriteBatchRow(settings.Folder, name, text::DecodeUtf8(row.Text).value_or(u""),
+                                 settings.Format) == TRowResult::kTooLong) {
+          const std::lock_guard lock(mutex);
+          outcome.Failures.push_back(
+              TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
         }
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
@@ -112,7 +140,7 @@ TBatchOutcome RunParallelBatch(
   std::sort(outcome.Failures.begin(), outcome.Failures.end(),
             [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; });
   outcome.FilesSkipped = skipped;
-  outcome.FilesWritten = total - outcome.Failures.size() - outcome.FilesSkipped;
+  outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;
   return outcome;
 }
 

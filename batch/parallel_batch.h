@@ -22,6 +22,7 @@ struct TBatchOutcome {
   std::size_t FilesWritten = 0;
   std::size_t FilesSkipped = 0;         // already there, with TBatchSettings::SkipExisting
   std::vector<TBatchFailure> Failures;  // in row order
+  std::size_t RepeatedNames = 0;        // file names that more than one row wrote
 };
 
 // Shard Index of Count (0 <= Index < Count) takes the files whose name falls to it by a stable
@@ -44,11 +45,11 @@ struct TBatchSettings {
 constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
 
 // Writes folder/<name>.jpg (or the format's suffix) for the rows (at most kMaxBatchRows), as the
-// window does for rows handed over (the text through the ANSI code page). A failing row does not
-// stop the others. Rows whose files have the same path (the same bytes, whatever the names'
-// characters were) give one file, that of the last of them, as a run one row after the other leaves
-// behind, for any number of jobs. onProgress(done, total) is called from the calling thread now and
-// then.
+// window does for rows handed over (the text encoded as it stands). A failing row does not stop
+// the others; a row whose text fits no symbol is a failure that writes nothing. Rows whose files
+// have the same path (the same bytes, whatever the names' characters were) give one file, that of
+// the last of them whose text fits, as a run one row after the other leaves behind, for any number
+// of jobs. onProgress(done, total) is called from the calling thread now and then.
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress);

@@ -70,8 +70,9 @@ constexpr std::string_view kHelp =
     "                        on any machines, write disjoint files that together are this run's\n";
 
 constexpr std::string_view kHelpEnd =
-    "\nA failing row (a text that fits no symbol, in any format but the default JPEG, among them)\n"
-    "does not stop the others; they are listed at the end.\n"
+    "\nA failing row does not stop the others; they are listed at the end. A row whose text fits\n"
+    "no symbol writes no file and is listed. When rows share a file name, the last whose text\n"
+    "fits is written, and a line says how many names repeated.\n"
     "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
@@ -246,6 +247,10 @@ int RunBatchCommand(const Arguments& args) {
     summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
   }
   std::printf("%s\n", text::EscapeControlCharacters(summary).c_str());
+  if (outcome.RepeatedNames > 0) {
+    std::printf("%s repeated: the last row of each was written\n",
+                Plural(outcome.RepeatedNames, "file name", "file names").c_str());
+  }
   const bool complete = outcome.Failures.empty() && reading.NulLine == 0;
   return complete ? kExitSuccess : kExitSomeFailed;
 }

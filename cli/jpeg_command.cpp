@@ -34,7 +34,7 @@ constexpr std::string_view kHelp =
     "                        bytes fits no symbol and is not read further, nor written)\n"
     "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with '-'\n\n"
     "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (the picture is written all white, as the window does).\n";
+    "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it was).\n";
 
 struct JpegOptions {
   std::optional<std::string> file, output;
@@ -86,7 +86,17 @@ int RunJpegCommand(const Arguments& args) {
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
                     qr::TQRCodeLevel level) {
+  // A white picture would be a code that reads as nothing.
   const picture::TRaster preview = picture::PreviewRaster(text, level);
+  if (picture::PreviewVersion(preview) == 0) {
+    const std::string status = level == qr::qrLevelL
+                                   ? text::EncodeUtf8(picture::StatusText(text, 0))
+                                   : "the text fits no QR Code symbol at level " +
+                                         std::string(1, LevelLetter(level)) + " (at most " +
+                                         std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
+    PrintError(command, status + "; no picture written");
+    return kExitNoSymbol;
+  }
   const auto textLength = static_cast<int>(text.size());
   try {
     picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
@@ -94,17 +104,6 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
   } catch (const picture::TExportError& error) {
     PrintError(command, error.what());
     return kExitSomeFailed;
-  }
-
-  const int version = picture::PreviewVersion(preview);
-  if (version == 0) {
-    const std::string status = level == qr::qrLevelL
-                                   ? text::EncodeUtf8(picture::StatusText(text, version))
-                                   : "the text fits no QR Code symbol at level " +
-                                         std::string(1, LevelLetter(level)) + " (at most " +
-                                         std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
-    PrintError(command, status + "; the picture is all white");
-    return kExitNoSymbol;
   }
   return kExitSuccess;
 }

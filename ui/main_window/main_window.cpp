@@ -258,17 +258,25 @@ void TForm1::bGerarClick() {
   }
   const int rows = batch::CountBatchRows(batch::BatchFileNames);
   if (rows == 0) return;
+  // The run shows each row in the text box; what the user had there comes back when it ends,
+  // also at a row that fails.
+  const std::u16string typed = Memo1->Text();
   int count = 0;
-  for (int i = 0; i < rows; ++i) {
-    CurrentFileName = batch::BatchFileNames[i];
-    Memo1->SetText(text::AnsiRoundTrip(batch::BatchTexts[i]));
-    Update();
-    StatusPanel2->setText(texts::ProgressText(i + 1, rows));
-    StatusPanel2->repaint();
-    bGravarClick();
-    ++count;
+  try {
+    for (int i = 0; i < rows; ++i) {
+      CurrentFileName = batch::BatchFileNames[i];
+      Memo1->SetText(text::AnsiRoundTrip(batch::BatchTexts[i]));
+      Update();
+      StatusPanel2->setText(texts::ProgressText(i + 1, rows));
+      StatusPanel2->repaint();
+      bGravarClick();
+      ++count;
+    }
+  } catch (...) {
+    Memo1->SetText(typed);
+    throw;
   }
-  Memo1->SetText(std::u16string(texts::kPlaceholder));
+  Memo1->SetText(typed);
   FDialogs.ShowMessage(this, texts::BatchDoneText(count, ToQString(OutputFolder)));
 }
 

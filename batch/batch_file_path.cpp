@@ -8,15 +8,21 @@ namespace batch {
 namespace {
 
 constexpr std::string_view kPathSeparator = "/";
-constexpr std::string_view kJpegExtension = ".jpg";
+constexpr std::string_view kJpegSuffix = "jpg";
 
 }  // namespace
 
 std::string BatchFilePath(const std::string& outputFolder, const std::u16string& currentFileName) {
+  return BatchFilePath(outputFolder, currentFileName, kJpegSuffix);
+}
+
+std::string BatchFilePath(const std::string& outputFolder, const std::u16string& currentFileName,
+                          std::string_view suffix) {
   std::string path = outputFolder;
   path += kPathSeparator;
   path += text::EncodeUtf8(currentFileName);
-  path += kJpegExtension;
+  path += '.';
+  path += suffix;
   return path;
 }
 

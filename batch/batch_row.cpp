@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "batch/batch_file_path.h"
+#include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
+#include "picture/status_text.h"
 #include "text/ansi_code_page.h"
+#include "text/utf8.h"
 
 namespace batch {
 namespace {
@@ -38,6 +41,22 @@ void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+}
+
+void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                   const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) {
+    WriteBatchRow(folder, fileName, text);
+    return;
+  }
+  const std::string path = BatchFilePath(folder, fileName, format.Suffix());
+  CheckBatchFileName(path, fileName);
+  const std::u16string passed = text::AnsiRoundTrip(text);
+  const picture::TRaster modules = picture::SymbolRaster(passed, format.Picture->QuietZone);
+  if (modules.Width <= 2 * format.Picture->QuietZone) {
+    throw picture::TExportError(text::EncodeUtf8(picture::StatusText(passed, 0)));
+  }
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture));
 }
 
 }  // namespace batch

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "batch/batch_format.h"
+
 namespace batch {
 
 // A file name comes from a list file that someone else may have made. One that would put the
@@ -17,5 +19,9 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
 // exports for the passed text. Throws TExportError.
 void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                    const std::u16string& text);
+// The same in format: folder/fileName.<suffix>. A picture of another format than the exported
+// JPEG is not written for a text that fits no symbol: throws TExportError with the status text.
+void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                   const std::u16string& text, const TBatchFormat& format);
 
 }  // namespace batch

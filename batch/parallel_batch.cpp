@@ -43,6 +43,12 @@ std::vector<TJob> JobsOf(const std::vector<list::TListRow>& rows) {
 
 TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
                                int jobs, const std::function<void(std::size_t done)>& onProgress) {
+  return RunParallelBatch(rows, folder, TBatchFormat{}, jobs, onProgress);
+}
+
+TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
+                               const TBatchFormat& format, int jobs,
+                               const std::function<void(std::size_t done)>& onProgress) {
   const std::vector<TJob> work = JobsOf(rows);
   std::atomic<std::size_t> next{0}, done{0};
   std::mutex mutex;
@@ -53,7 +59,8 @@ TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const st
     for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
       const TJob& job = work[i];
       try {
-        batch::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text));
+        batch::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text),
+                             format);
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
         outcome.Failures.push_back({job.Row, std::u16string(job.FileName), error.what()});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "batch/batch_format.h"
 #include "list/list_row.h"
 
 namespace batch {
@@ -28,5 +29,9 @@ struct TBatchOutcome {
 // the other leaves behind. onProgress(done) is called from the calling thread now and then.
 TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
                                int jobs, const std::function<void(std::size_t done)>& onProgress);
+// The same with the rows' pictures in format (folder/<name>.<suffix>).
+TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
+                               const TBatchFormat& format, int jobs,
+                               const std::function<void(std::size_t done)>& onProgress);
 
 }  // namespace batch

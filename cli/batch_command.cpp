@@ -11,6 +11,7 @@
 #include "batch/parallel_batch.h"
 #include "cli/argument_cursor.h"
 #include "cli/commands.h"
+#include "cli/picture_options.h"
 #include "cli/progress_bar.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
@@ -36,15 +37,22 @@ constexpr SeparatorName kSeparatorNames[] = {
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator semicolon|comma|tab] [--jobs N]\n"
+    "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
+    "                      [--module-mm X] [--quiet-zone N]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
-    "batch run writes. LIST is read as the window imports it: a byte-order mark picks UTF-8 or\n"
+    "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
+    "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is read "
+    "as the window imports it: a byte-order mark picks UTF-8 or\n"
     "UTF-16, otherwise Windows-1252 (lines in UTF-8 are recognised); each line is a file name,\n"
     "the separator and the text; lines without a separator or with a blank name or text are\n"
     "skipped. There is no limit on the number of rows.\n\n"
     "  -o DIR, --output DIR  the folder for the pictures (must exist)\n"
     "  --separator SEP       semicolon (default), comma or tab\n"
-    "  --jobs N              rows written at once (default: the number of cores)\n\n"
-    "A failing row does not stop the others; they are listed at the end.\n"
+    "  --jobs N              rows written at once (default: the number of cores)\n";
+
+constexpr std::string_view kHelpEnd =
+    "\nA failing row (a text that fits no symbol, in any format but the default JPEG, among them)\n"
+    "does not stop the others; they are listed at the end.\n"
     "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable "
     "DIR.\n";
 
@@ -53,6 +61,7 @@ struct BatchOptions {
   std::string folder;
   char16_t separator = list::kSemicolon;
   int jobs = std::max(1u, std::thread::hardware_concurrency());
+  batch::TBatchFormat format;
 };
 
 char16_t ParseSeparator(const std::string& value) {
@@ -70,6 +79,7 @@ int ParseJobs(const std::string& value) {
 
 BatchOptions ParseBatchOptions(const Arguments& args) {
   BatchOptions options;
+  TPictureArguments picture;
   std::optional<std::string> list, folder;
   for (TArgumentCursor cursor(args); !cursor.Done();) {
     const std::string& arg = cursor.Next();
@@ -79,6 +89,8 @@ BatchOptions ParseBatchOptions(const Arguments& args) {
       options.separator = ParseSeparator(cursor.ValueOf(arg));
     } else if (arg == "--jobs") {
       options.jobs = ParseJobs(cursor.ValueOf(arg));
+    } else if (TakePictureOption(arg, cursor, picture)) {
+      continue;  // kept in picture
     } else if (arg.starts_with("-") && arg != "-") {
       throw UsageError("unknown option '" + arg + "'");
     } else {
@@ -90,6 +102,10 @@ BatchOptions ParseBatchOptions(const Arguments& args) {
   if (!folder) throw UsageError("no output folder given (-o DIR)");
   options.list = *list;
   options.folder = *folder;
+  const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::Jpeg);
+  if (format != picture::TPictureFormat::Jpeg || picture.AnySize()) {
+    options.format.Picture = PictureOptionsFor(format, picture);
+  }
   return options;
 }
 
@@ -114,7 +130,7 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
 
 int RunBatchCommand(const Arguments& args) {
   if (AsksForHelp(args)) {
-    std::fputs(kHelp.data(), stdout);
+    std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
     return kExitSuccess;
   }
   BatchOptions options;
@@ -135,10 +151,10 @@ int RunBatchCommand(const Arguments& args) {
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
   if (terminal) bar.emplace(stderr, rows.size());
-  const batch::TBatchOutcome outcome =
-      batch::RunParallelBatch(rows, options.folder, options.jobs, [&](std::size_t done) {
-        if (bar) bar->Show(done);
-      });
+  const batch::TBatchOutcome outcome = batch::RunParallelBatch(rows, options.folder, options.format,
+                                                               options.jobs, [&](std::size_t done) {
+                                                                 if (bar) bar->Show(done);
+                                                               });
   if (bar) bar->Finish();
   ReportFailures(outcome);
   std::printf("%zu files written to %s\n", outcome.FilesWritten, options.folder.c_str());

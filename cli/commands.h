@@ -2,6 +2,7 @@
 // The subcommands of selvarqr. Each takes the arguments after its name and returns its exit status.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace cli {
@@ -18,6 +19,13 @@ enum TExitStatus : int {
 
 int RunGridCommand(const Arguments& args);
 int RunJpegCommand(const Arguments& args);
+int RunImageCommand(const Arguments& args);
+
+// Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
+// "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol gives the
+// all-white picture and kExitNoSymbol).
+int WriteGravarJpeg(std::string_view command, const std::u16string& text,
+                    const std::string& output);
 int RunBatchCommand(const Arguments& args);
 
 }  // namespace cli

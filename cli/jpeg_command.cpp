@@ -63,6 +63,29 @@ JpegOptions ParseJpegOptions(const Arguments& args) {
 
 }  // namespace
 
+int WriteGravarJpeg(std::string_view command, const std::u16string& text,
+                    const std::string& output) {
+  const picture::TRaster preview = picture::PreviewRaster(text);
+  const auto textLength = static_cast<int>(text.size());
+  const std::string name(command);
+  try {
+    picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
+                           picture::kExportJpegQuality);
+  } catch (const picture::TExportError& error) {
+    std::fprintf(stderr, "selvarqr %s: %s\n", name.c_str(), error.what());
+    return kExitSomeFailed;
+  }
+
+  const int version = picture::PreviewVersion(preview);
+  if (version == 0) {
+    const std::string status = text::EncodeUtf8(picture::StatusText(text, version));
+    std::fprintf(stderr, "selvarqr %s: %s; the picture is all white\n", name.c_str(),
+                 status.c_str());
+    return kExitNoSymbol;
+  }
+  return kExitSuccess;
+}
+
 int RunJpegCommand(const Arguments& args) {
   if (AsksForHelp(args)) {
     std::fputs(kHelp.data(), stdout);
@@ -76,23 +99,7 @@ int RunJpegCommand(const Arguments& args) {
     return kExitBadUsage;
   }
 
-  const picture::TRaster preview = picture::PreviewRaster(options.text);
-  const auto textLength = static_cast<int>(options.text.size());
-  try {
-    picture::WriteJpegFile(options.output, picture::ExportPicture(preview, textLength),
-                           picture::kExportJpegQuality);
-  } catch (const picture::TExportError& error) {
-    std::fprintf(stderr, "selvarqr jpeg: %s\n", error.what());
-    return kExitSomeFailed;
-  }
-
-  const int version = picture::PreviewVersion(preview);
-  if (version == 0) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, version));
-    std::fprintf(stderr, "selvarqr jpeg: %s; the picture is all white\n", status.c_str());
-    return kExitNoSymbol;
-  }
-  return kExitSuccess;
+  return WriteGravarJpeg("jpeg", options.text, options.output);
 }
 
 }  // namespace cli

@@ -14,7 +14,8 @@ struct Command {
 constexpr Command kCommands[] = {
     {"grid", "print the module grid of a text as lines of 0 and 1", cli::RunGridCommand},
     {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
-    {"batch", "write one JPEG per row of a list file, on every core", cli::RunBatchCommand},
+    {"image", "write the symbol of a text as PNG, SVG, PDF or JPEG", cli::RunImageCommand},
+    {"batch", "write one picture per row of a list file, on every core", cli::RunBatchCommand},
 };
 
 void PrintUsage(std::FILE* out) {

@@ -76,7 +76,7 @@ void CheckExportThenImport(const std::vector<list::TListRow>& rows, char16_t sep
   // mark ("ï»¿", "ÿþ", "þÿ") makes the import decode the whole file as UTF-8 or UTF-16.
   while (!kept.empty() &&
          text::DetectByteOrderMark(list::FormatListFile(kept, separator)).Encoding !=
-             list::teAnsi) {
+             text::teAnsi) {
     kept.erase(kept.begin());
   }
   const std::string exported = list::FormatListFile(kept, separator);

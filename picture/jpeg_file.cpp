@@ -101,6 +101,10 @@ TExportError CannotCreateFile(const std::string& path, std::string_view reason) 
   return FileError(kCannotCreateFile, path, reason);
 }
 
+TExportError CannotWriteFile(const std::string& path, std::string_view reason) {
+  return FileError(kCannotWriteFile, path, reason);
+}
+
 void WriteJpegFile(const std::string& path, TScanlines& picture, int quality) {
   TFileDescriptor file(
       ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode));

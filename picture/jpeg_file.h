@@ -12,6 +12,8 @@ namespace picture {
 
 // The error of a file that cannot be created: `Cannot create file "<full path>". <reason>`.
 TExportError CannotCreateFile(const std::string& path, std::string_view reason);
+// The error of a file that cannot be written: `Cannot write file "<full path>". <reason>`.
+TExportError CannotWriteFile(const std::string& path, std::string_view reason);
 
 // Creates or truncates the file at path (UTF-8) before anything is compressed, then writes the
 // picture's JPEG stream at quality 1..100 as it is made. Throws TExportError:

@@ -18,12 +18,12 @@ void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
 
 }  // namespace
 
-TRaster PreviewRaster(const std::u16string& text) {
+TRaster SymbolRaster(const std::u16string& text, int quietZone) {
   // Each setter that changes a value encodes again; the last one decides the grid.
   qr::TQRCodeSymbol symbol;
   symbol.SetData(text);
   symbol.SetEncoding(qr::qrUTF8BOM);
-  symbol.SetQuietZone(kPreviewQuietZone);
+  symbol.SetQuietZone(quietZone);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
   for (int r = 0; r < raster.Height; ++r) {
@@ -32,6 +32,10 @@ TRaster PreviewRaster(const std::u16string& text) {
     }
   }
   return raster;
+}
+
+TRaster PreviewRaster(const std::u16string& text) {
+  return SymbolRaster(text, kPreviewQuietZone);
 }
 
 int PreviewVersion(const TRaster& preview) {

@@ -10,6 +10,11 @@ namespace picture {
 // Light modules around the preview symbol.
 constexpr int kPreviewQuietZone = 2;
 
+// The symbol of text (plain UTF-8 in byte mode, level L) with quietZone (>= 0) light modules on
+// each side, one pixel a module: black where a module is dark, else white. A text that fits no
+// symbol gives the quiet zone alone (2 * quietZone pixels a side).
+TRaster SymbolRaster(const std::u16string& text, int quietZone);
+
 // The symbol of text (plain UTF-8 in byte mode, level L) as a Rows x Columns raster: pixel
 // (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no symbol gives an
 // all-white 4 x 4 raster (the quiet zone alone).

@@ -8,15 +8,29 @@ packages=(
   zbar-tools xvfb xauth fonts-dejavu-core imagemagick
   clang libclang-rt-14-dev valgrind
   qt6-translations-l10n librsvg2-bin scdoc gzip dpkg-dev file
+  libcairo2-dev poppler-utils nodejs
   desktop-file-utils appstream man-db groff-base bash-completion lintian
 )
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# jsQR, the second reader of the tests, at the version tests/jsqr/package-lock.json pins.
+install_jsqr() {
+  [[ -d "$root/tests/jsqr/node_modules/jsqr" ]] && return 0
+  npm ci --prefix "$root/tests/jsqr" --no-audit --no-fund >&2
+}
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# Some Node.js packages bring npm with them; Debian's own comes as a package of its own.
+command -v npm >/dev/null || missing+=(npm)
+if [[ ${#missing[@]} -eq 0 ]]; then
+  install_jsqr
+  exit 0
+fi
 
 sudo_cmd=()
 [[ $(id -u) -ne 0 ]] && sudo_cmd=(sudo)
@@ -26,3 +40,4 @@ if ! "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
   "${sudo_cmd[@]}" apt-get update
   "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+install_jsqr

@@ -17,6 +17,10 @@ struct TNoDialogs : ui::TDialogs {
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
+  std::optional<ui::TSaveChoice> SaveFileAndFilter(QWidget*,
+                                                   const ui::TFileDialogOptions&) override {
+    return std::nullopt;
+  }
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }

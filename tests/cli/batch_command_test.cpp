@@ -158,6 +158,51 @@ TEST(BatchCommandTest, OnATerminalABarCountsTheRowsUpToAll) {
       << shown;
 }
 
+TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
+  TScratchFolder scratch;
+  // The second text fits no symbol: the exported JPEG is all white, the other formats fail it.
+  WriteFile(scratch / "list.txt", "um;Olá, código\r\nlongo;" + std::string(2954, 'a') + "\r\n");
+  const struct {
+    const char* folder;
+    const char* options;
+    const char* suffix;
+    int status;
+  } runs[] = {
+      {"default", "", "jpg", 0},   {"jpeg", "--format jpeg", "jpg", 0},
+      {"png", "--format png --module-pixels 3", "png", 1},
+      {"svg", "--format svg --module-mm 2", "svg", 1},
+      {"pdf", "--format pdf --quiet-zone 2", "pdf", 1},
+  };
+  for (const auto& r : runs) {
+    SCOPED_TRACE(r.folder);
+    std::filesystem::create_directory(scratch / r.folder);
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / r.folder) + " " + r.options,
+                              scratch);
+    EXPECT_EQ(run.status, r.status) << run.err;
+    const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
+    EXPECT_EQ(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)),
+              r.status == 0);
+    if (r.status != 0) {
+      EXPECT_NE(run.err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.err;
+    }
+    if (r.suffix == std::string("svg")) {
+      ASSERT_EQ(std::system(("rsvg-convert " + Quoted(um) + " -o " + Quoted(um + ".png")).c_str()),
+                0);
+      EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
+    } else if (r.suffix == std::string("pdf")) {
+      ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile " + Quoted(um) + " " + Quoted(um))
+                                .c_str()),
+                0);
+      EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
+    } else {
+      EXPECT_EQ(test_support::ZbarScan(um), "Olá, código");
+    }
+  }
+  EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / "default/um.jpg"),
+            test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / "jpeg/um.jpg"));
+}
+
 TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
   TScratchFolder scratch;
   WriteFile(scratch / "list.txt", "a;1\r\n");
@@ -178,6 +223,9 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
       {"bad separator", "batch x -o y --separator pipe", "unknown separator"},
       {"bad jobs", "batch x -o y --jobs 0", "--jobs"},
       {"no output", "batch x", "-o DIR"},
+      {"bad format", "batch x -o y --format gif", "unknown format 'gif'"},
+      {"size option of another format", "batch x -o y --format svg --size 300",
+       "svg takes --module-mm"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,6 +1,7 @@
 #pragma once
 // Scripted dialogs: each file or folder dialog takes the next answer queued for it (nullopt =
-// cancel) and records how it was asked; every message box is recorded instead of shown.
+// cancel) and records how it was asked; every message box is recorded instead of shown. A save
+// dialog with filters answers with the next of saveFilterAnswers, or the first filter.
 
 #include <QString>
 #include <deque>
@@ -12,6 +13,7 @@
 
 struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;
+  std::deque<QString> saveFilterAnswers;
   std::vector<ui::TFileDialogOptions> saveAsked, openAsked;
   int folderAsked = 0;
   std::vector<QString> messages, errors;
@@ -19,6 +21,18 @@ struct FakeDialogs : ui::TDialogs {
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
     return Next(saveAnswers);
+  }
+  std::optional<ui::TSaveChoice> SaveFileAndFilter(QWidget*,
+                                                   const ui::TFileDialogOptions& options) override {
+    saveAsked.push_back(options);
+    const std::optional<QString> path = Next(saveAnswers);
+    if (!path) return std::nullopt;
+    QString filter = options.filter.section(QStringLiteral(";;"), 0, 0);
+    if (!saveFilterAnswers.empty()) {
+      filter = saveFilterAnswers.front();
+      saveFilterAnswers.pop_front();
+    }
+    return ui::TSaveChoice{*path, filter};
   }
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     openAsked.push_back(options);

@@ -1,7 +1,11 @@
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTableView>
 #include <QToolButton>
+#include <QUrl>
 #include <cstdlib>
 
 #include "tests/ui/list_window_fixture.h"
@@ -200,6 +204,58 @@ TEST_F(ListWindowTest, ASavedListThatCannotBeReadIsReportedAndTheWindowIsStillMa
   EXPECT_EQ(dialogs.errors, std::vector<QString>{"Is a directory."});
   Fill(1, u"a", u"b");
   EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 1   Marcadas: 0");
+}
+
+}  // namespace
+
+namespace {
+
+// Sends a drag over the grid and, when it is taken, the drop; whether the drag was taken.
+bool DropOnGrid(ui::TfrmLista& window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QWidget* target = window.SG1->viewport();
+  const QPointF at(target->width() / 2, target->height() / 2);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
+}
+
+TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparatorAndMode) {
+  WriteBytes(PathIn("comma.csv"), "x,y;z\r\nw,v\r\n");
+  WriteBytes(PathIn("other.txt"), "a;b\r\n");
+  window->rgE->Item(1)->click();  // comma
+  Fill(1, u"antes", u"linha antiga");
+
+  // Nothing but one local file is taken: no import, no message.
+  EXPECT_FALSE(DropOnGrid(*window, {}));
+  EXPECT_FALSE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv")),
+                                    QUrl::fromLocalFile(QPathIn("other.txt"))}));
+  EXPECT_FALSE(DropOnGrid(*window, {QUrl(QStringLiteral("https://example.org/list.txt"))}));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(Cell(kName, 1), u"antes");
+
+  // "Limpar" (the default) replaces the rows, as "Importar ficheiro" does.
+  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv"))}));
+  EXPECT_EQ(dialogs.messages.back(), "Foram importados 2 códigos.");
+  EXPECT_EQ(Cell(kName, 1), u"x");
+  EXPECT_EQ(Cell(kText, 1), u"y;z");
+  EXPECT_EQ(Cell(kName, 2), u"w");
+
+  // "Adicionar" appends after the last filled row.
+  window->rImp->Item(1)->click();
+  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv"))}));
+  EXPECT_EQ(Cell(kName, 4), u"w");
+  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 4   Marcadas: 0");
+
+  // A file that cannot be read is told as the import tells it.
+  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("missing.txt"))}));
+  EXPECT_EQ(dialogs.messages.back(), QString::fromUtf8(kNothingImported));
+  EXPECT_EQ(Cell(kName, 4), u"w");
+  EXPECT_TRUE(dialogs.openAsked.empty());  // no dialog: the drop names the file
 }
 
 }  // namespace

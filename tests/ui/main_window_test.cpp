@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStatusBar>
@@ -18,8 +23,11 @@
 #include <functional>
 
 #include "picture/preview_raster.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
 #include "ui/common/radio_group.h"
+#include "ui/main_window/paint_box.h"
 #include "ui/main_window/windows_memo.h"
 
 namespace {
@@ -193,7 +201,9 @@ TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
   form.bGravar->click();
   ASSERT_EQ(dialogs.saveAsked.size(), 1u);
   EXPECT_TRUE(dialogs.saveAsked[0].title.isEmpty());
-  EXPECT_EQ(dialogs.saveAsked[0].filter, "Jpeg files (*.jpg)");
+  // JPEG stays the first filter, and so the default.
+  EXPECT_EQ(dialogs.saveAsked[0].filter,
+            "Jpeg files (*.jpg);;PNG files (*.png);;SVG files (*.svg);;PDF files (*.pdf)");
   EXPECT_EQ(dialogs.saveAsked[0].defaultSuffix, "jpg");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(dialogs.errors.empty());
@@ -215,6 +225,84 @@ TEST_F(MainWindowTest, AFileThatCannotBeCreatedShowsTheErrorBox) {
   form.bGravar->click();
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], "Cannot create file \"" + path + "\". No such file or directory.");
+}
+
+TEST_F(MainWindowTest, GravarWritesTheFormatOfTheChosenFilter) {
+  const struct {
+    const char* filter;
+    const char* file;  // the name typed: the filter decides, not the suffix
+    std::string start;
+  } cases[] = {
+      {"Jpeg files (*.jpg)", "a.jpg", "\xFF\xD8\xFF"}, {"PNG files (*.png)", "b.png", "\x89PNG"},
+      {"SVG files (*.svg)", "c.svg", "<?xml"},         {"PDF files (*.pdf)", "d.pdf", "%PDF"},
+      {"PNG files (*.png)", "e.jpg", "\x89PNG"},
+  };
+  form.Memo1->SetText(u"Olá, código");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    dialogs.saveAnswers = {PathIn(c.file)};
+    dialogs.saveFilterAnswers = {QString::fromUtf8(c.filter)};
+    form.bGravar->click();
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(test_support::ReadBytes(PathIn(c.file).toStdString()).substr(0, c.start.size()),
+              c.start);
+  }
+  // The JPEG is the exported picture; the PNG has whole-pixel modules, as `selvarqr image` draws.
+  EXPECT_EQ(test_support::ZbarScan(PathIn("a.jpg").toStdString()), "Olá, código");
+  EXPECT_EQ(test_support::ZbarScan(PathIn("b.png").toStdString()), "Olá, código");
+  const QImage png(PathIn("b.png"));
+  EXPECT_EQ(png.width(), (21 + 8) * 8);  // version 1, quiet zone 4, 8 pixels a module
+}
+
+// The symbol of the placeholder text: version 3, 29 modules and a quiet zone of 4 on each side.
+constexpr int kPlaceholderModules = 29 + 8;
+
+void ExpectTheSymbolOnTheClipboard() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_NE(data, nullptr);
+  ASSERT_TRUE(data->hasImage());
+  const QImage image = qvariant_cast<QImage>(data->imageData());
+  EXPECT_EQ(image.width() % kPlaceholderModules, 0);
+  EXPECT_EQ(image.width(), image.height());
+  EXPECT_TRUE(data->data("image/svg+xml").startsWith("<?xml"));
+}
+
+TEST_F(MainWindowTest, CtrlCOnThePreviewAndCopiarPutTheSymbolOnTheClipboard) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  // In the text box Ctrl+C stays the text box's: it copies the selected text.
+  form.Memo1->setFocus();
+  form.Memo1->selectAll();
+  QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(clipboard->text(), "digita aqui o texto para o código\n");
+  EXPECT_FALSE(clipboard->mimeData()->hasImage());
+
+  QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
+  ASSERT_TRUE(form.PaintBox1->hasFocus());
+  QTest::keyClick(form.PaintBox1, Qt::Key_C, Qt::ControlModifier);
+  ExpectTheSymbolOnTheClipboard();
+
+  clipboard->clear();
+  ASSERT_EQ(form.PaintBox1->actions().size(), 1);
+  EXPECT_EQ(form.PaintBox1->actions()[0]->text(), "Copiar");
+  EXPECT_EQ(form.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+  form.PaintBox1->actions()[0]->trigger();
+  ExpectTheSymbolOnTheClipboard();
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+TEST_F(MainWindowTest, DraggingThePreviewGivesAPngFileOfTheSymbol) {
+  form.Memo1->SetText(u"arrastado");
+  const QPoint start(50, 50);
+  QTest::mousePress(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)),
+                   form.PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(form.PaintBox1, &move);
+  QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+  EXPECT_TRUE(dialogs.errors.empty());
+  ASSERT_TRUE(QFileInfo::exists(form.DraggedFilePath()));
+  EXPECT_TRUE(form.DraggedFilePath().endsWith(".png"));
+  EXPECT_EQ(test_support::ZbarScan(form.DraggedFilePath().toStdString()), "arrastado");
 }
 
 TEST_F(MainWindowTest, SairEndsTheProgram) {

@@ -18,12 +18,22 @@ struct TFileDialogOptions {
   QString defaultSuffix;  // added when the name typed has none
 };
 
+// A file chosen to be written, and which of the dialog's filters was chosen with it.
+struct TSaveChoice {
+  QString path;
+  QString filter;  // one of the filters of options.filter, as written there
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
 
   // The chosen path, or nullopt when the user cancels. No prompt before replacing a file.
   virtual std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogOptions&) = 0;
+  // The same, with the filter the user chose; the name typed gets that filter's suffix when it has
+  // none.
+  virtual std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
+                                                       const TFileDialogOptions&) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions&) = 0;
   // A folder, or nullopt when the user cancels.
   virtual std::optional<QString> ExistingFolder(QWidget* parent) = 0;

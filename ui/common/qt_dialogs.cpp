@@ -2,20 +2,34 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace ui {
 namespace {
 
-std::optional<QString> RunFileDialog(QWidget* parent, const TFileDialogOptions& options,
-                                     QFileDialog::AcceptMode mode) {
+// The suffix of a filter such as "PNG files (*.png)": "png".
+QString FilterSuffix(const QString& filter) {
+  static const QRegularExpression kFirstPattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
+  const QRegularExpressionMatch match = kFirstPattern.match(filter);
+  return match.hasMatch() ? match.captured(1) : QString();
+}
+
+std::optional<TSaveChoice> RunFileDialog(QWidget* parent, const TFileDialogOptions& options,
+                                         QFileDialog::AcceptMode mode) {
   QFileDialog dialog(parent, options.title, QString(), options.filter);
+  // A name typed without a suffix gets the one of the filter in view.
+  QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                   [&dialog](const QString& filter) {
+                     const QString suffix = FilterSuffix(filter);
+                     if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+                   });
   dialog.setAcceptMode(mode);
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
   dialog.setDefaultSuffix(options.defaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return dialog.selectedFiles().first();
+  return TSaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
 
 void RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
@@ -27,12 +41,21 @@ void RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
 
 std::optional<QString> TQtDialogs::SaveFileName(QWidget* parent,
                                                 const TFileDialogOptions& options) {
+  const std::optional<TSaveChoice> choice = RunFileDialog(parent, options, QFileDialog::AcceptSave);
+  if (!choice) return std::nullopt;
+  return choice->path;
+}
+
+std::optional<TSaveChoice> TQtDialogs::SaveFileAndFilter(QWidget* parent,
+                                                         const TFileDialogOptions& options) {
   return RunFileDialog(parent, options, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> TQtDialogs::OpenFileName(QWidget* parent,
                                                 const TFileDialogOptions& options) {
-  return RunFileDialog(parent, options, QFileDialog::AcceptOpen);
+  const std::optional<TSaveChoice> choice = RunFileDialog(parent, options, QFileDialog::AcceptOpen);
+  if (!choice) return std::nullopt;
+  return choice->path;
 }
 
 std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent) {

@@ -8,6 +8,8 @@ namespace ui {
 class TQtDialogs : public TDialogs {
  public:
   std::optional<QString> SaveFileName(QWidget* parent, const TFileDialogOptions& options) override;
+  std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
+                                               const TFileDialogOptions& options) override;
   std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
   std::optional<QString> ExistingFolder(QWidget* parent) override;
   void ShowMessage(QWidget* parent, const QString& text) override;

@@ -2,11 +2,13 @@
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QDropEvent>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableView>
@@ -184,6 +186,10 @@ void TfrmLista::CreateGrid() {
   boldCell.setBold(true);
   FRowHeights = std::make_unique<TRowHeights>(*rows, QFontMetrics(boldCell).lineSpacing());
 
+  // A list file dropped on the grid is imported; the grid's own drag and drop stays off.
+  SG1->viewport()->setAcceptDrops(true);
+  SG1->viewport()->installEventFilter(this);
+
   Panel3 = new THelpPanel(SG1);
   Panel3->setGeometry(kHelpPanelPlace);
   Panel3->hide();
@@ -287,8 +293,15 @@ void TfrmLista::SG1EditingDone() {
 }
 
 void TfrmLista::btImportClick() {
-  const std::optional<QString> name =
-      FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix});
+  ImportFile(
+      FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix}));
+}
+
+void TfrmLista::SG1DropFile(const QString& fileName) {
+  ImportFile(fileName);
+}
+
+void TfrmLista::ImportFile(const std::optional<QString>& name) {
   list::TImportResult result;
   if (name) {
     const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
@@ -326,6 +339,43 @@ void TfrmLista::SaveList() {
 void TfrmLista::LoadList() {
   FModel->ChangeRows([this](list::TListRows& rows) { list::LoadSavedList(rows, ListFilePath); });
   ClearAllNoneBox();
+}
+
+namespace {
+
+// The one local file a drag carries, or nothing: a list is imported one file at a time.
+std::optional<QString> DroppedFile(const QMimeData* data) {
+  if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return std::nullopt;
+  const QUrl url = data->urls().first();
+  if (!url.isLocalFile()) return std::nullopt;
+  return url.toLocalFile();
+}
+
+}  // namespace
+
+bool TfrmLista::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != SG1->viewport()) return QDialog::eventFilter(watched, event);
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(event);
+      if (!DroppedFile(drag->mimeData())) return false;
+      drag->setDropAction(Qt::CopyAction);
+      drag->accept();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto* drop = static_cast<QDropEvent*>(event);
+      const std::optional<QString> file = DroppedFile(drop->mimeData());
+      if (!file) return false;
+      drop->setDropAction(Qt::CopyAction);
+      drop->accept();
+      Guarded(FDialogs, this, [this, &file] { SG1DropFile(*file); });
+      return true;
+    }
+    default:
+      return QDialog::eventFilter(watched, event);
+  }
 }
 
 void TfrmLista::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -77,6 +78,8 @@ class TfrmLista : public QDialog {
   void SG1DblClickCell(int ARow, int ACol);
   void SG1EditingDone();
   void btImportClick();
+  // A list file dropped on the grid: imported as "Importar ficheiro" imports the file chosen.
+  void SG1DropFile(const QString& fileName);
   void bExportarClick();
   void btSairClick();
 
@@ -91,6 +94,8 @@ class TfrmLista : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Takes drags and drops of one local file over the grid.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
@@ -100,6 +105,7 @@ class TfrmLista : public QDialog {
   void FormCreate();
   void CellsChanged(int firstRow, int lastRow);
   void ClearAllNoneBox();
+  void ImportFile(const std::optional<QString>& name);
 
   TDialogs& FDialogs;
   TListRowsModel* FModel;

@@ -1,17 +1,22 @@
 #include "ui/main_window/main_window.h"
 
+#include <QAction>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDrag>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QUrl>
 
 #include "batch/batch_arrays.h"
 #include "batch/batch_file_path.h"
@@ -21,6 +26,7 @@
 #include "picture/paint_area.h"
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
+#include "picture/symbol_picture.h"
 #include "text/ansi_code_page.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
@@ -54,6 +60,40 @@ QFrame* MakePanel(QWidget* parent, const char* name, const char* style, const QR
   panel->setStyleSheet(QString::fromLatin1(style).arg(QLatin1String(name)));
   panel->setGeometry(geometry);
   return panel;
+}
+
+// The save dialog's filters: the JPEG that "Gravar" has always written first and by default, then
+// the formats of `selvarqr image`.
+struct TSaveFilter {
+  const QString& Filter;
+  picture::TPictureFormat Format;
+};
+
+const TSaveFilter kSaveFilters[] = {
+    {texts::kJpegFilter, picture::TPictureFormat::Jpeg},
+    {texts::kPngFilter, picture::TPictureFormat::Png},
+    {texts::kSvgFilter, picture::TPictureFormat::Svg},
+    {texts::kPdfFilter, picture::TPictureFormat::Pdf},
+};
+
+QString SaveFilters() {
+  QStringList filters;
+  for (const TSaveFilter& entry : kSaveFilters) filters << entry.Filter;
+  return filters.join(QStringLiteral(";;"));
+}
+
+picture::TPictureFormat FormatOfFilter(const QString& filter) {
+  for (const TSaveFilter& entry : kSaveFilters) {
+    if (entry.Filter == filter) return entry.Format;
+  }
+  return picture::TPictureFormat::Jpeg;
+}
+
+// The symbol of text in format with the defaults of `selvarqr image`.
+std::string SymbolBytes(const std::u16string& text, picture::TPictureFormat format) {
+  picture::TPictureOptions options;
+  options.Format = format;
+  return picture::PictureBytes(picture::SymbolRaster(text, options.QuietZone), options);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -105,6 +145,17 @@ void TForm1::CreateControls() {
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setGeometry(2, 2, kPreviewSide, kPreviewSide);
   PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
+  PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
+  // A click on the preview gives it the focus, so that Ctrl+C copies the symbol, not text.
+  PaintBox1->setFocusPolicy(Qt::ClickFocus);
+  CopyAction = new QAction(texts::kCopy, this);
+  CopyAction->setShortcut(QKeySequence::Copy);
+  CopyAction->setShortcutContext(Qt::WindowShortcut);
+  addAction(CopyAction);
+  PaintBox1->addAction(CopyAction);
+  PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  connect(CopyAction, &QAction::triggered, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
   Name(PaintBox1, "PaintBox1");
 
   Panel3 = MakePanel(this, "Panel3", kBarStyle, QRect(0, 0, kClientWidth, kButtonBarHeight));
@@ -234,10 +285,45 @@ void TForm1::bGravarClick() {
 }
 
 void TForm1::SaveToJpegfile(int compress) {
-  const std::optional<QString> fileName =
-      FDialogs.SaveFileName(this, {QString(), texts::kJpegFilter, texts::kJpegSuffix});
-  if (!fileName) return;
-  picture::WriteJpegFile(fileName->toStdString(), FImage1, compress);
+  const std::optional<TSaveChoice> choice =
+      FDialogs.SaveFileAndFilter(this, {QString(), SaveFilters(), texts::kJpegSuffix});
+  if (!choice) return;
+  const std::string path = choice->path.toStdString();
+  const picture::TPictureFormat format = FormatOfFilter(choice->filter);
+  if (format == picture::TPictureFormat::Jpeg) {
+    picture::WriteJpegFile(path, FImage1, compress);
+    return;
+  }
+  picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
+}
+
+QMimeData* TForm1::SymbolMimeData(bool withFile) {
+  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Png);
+  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Svg);
+  auto* data = new QMimeData;
+  data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                                      static_cast<int>(png.size()), "PNG"));
+  data->setData(QStringLiteral("image/svg+xml"),
+                QByteArray(svg.data(), static_cast<qsizetype>(svg.size())));
+  if (withFile) {
+    picture::WritePictureFile(DraggedFilePath().toStdString(), png);
+    data->setUrls({QUrl::fromLocalFile(DraggedFilePath())});
+  }
+  return data;
+}
+
+QString TForm1::DraggedFilePath() const {
+  return FDragFolder.filePath(texts::kDraggedFileName);
+}
+
+void TForm1::CopySymbol() {
+  QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
+}
+
+void TForm1::PreviewDrag() {
+  auto* drag = new QDrag(PaintBox1);
+  drag->setMimeData(SymbolMimeData(true));
+  drag->exec(Qt::CopyAction);
 }
 
 void TForm1::SaveToJpegNamed(const std::string& fileName) {

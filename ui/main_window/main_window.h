@@ -2,12 +2,15 @@
 // The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
 // batch run over the rows handed over by the list window.
 
+#include <QTemporaryDir>
 #include <QWidget>
 #include <string>
 
 #include "picture/raster.h"
 
+class QAction;
 class QDialog;
+class QMimeData;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -80,8 +83,22 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
-  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled.
+  // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
+  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does.
   void SaveToJpegfile(int compress);
+  // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
+  // SVG.
+  void CopySymbol();
+  // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
+  // lets go.
+  void PreviewDrag();
+  // The symbol of the text box as the clipboard and drags give it; with a file, the PNG is also
+  // written into the window's drag folder and named by a file URL.
+  QMimeData* SymbolMimeData(bool withFile);
+  // The PNG file of the last drag.
+  QString DraggedFilePath() const;
+
+  QAction* CopyAction;  // "Copiar", Ctrl+C
   void PaintBox1Paint(QPainter& painter);
 
  protected:
@@ -96,6 +113,7 @@ class TForm1 : public QWidget {
 
   TDialogs& FDialogs;
   QDialog* FListWindow = nullptr;
+  QTemporaryDir FDragFolder;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
 };

@@ -19,6 +19,14 @@ inline const QString kFolderLabel = QStringLiteral("Pasta para os ficheiros:");
 inline const QString kPickFolder = QStringLiteral("...");
 inline const QString kJpegFilter = QStringLiteral("Jpeg files (*.jpg)");
 inline const QString kJpegSuffix = QStringLiteral("jpg");
+// The save dialog's filters after the JPEG one, each with the format it writes.
+inline const QString kPngFilter = QStringLiteral("PNG files (*.png)");
+inline const QString kSvgFilter = QStringLiteral("SVG files (*.svg)");
+inline const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
+// The preview's context menu.
+inline const QString kCopy = QStringLiteral("Copiar");
+// The file a drag of the preview gives.
+inline const QString kDraggedFileName = QStringLiteral("codigo-qr.png");
 inline const QString kNoFolder = QStringLiteral("Tens de indicar a pasta para os códigos.");
 
 // "N / 2000"

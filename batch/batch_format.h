@@ -1,0 +1,23 @@
+#pragma once
+// The format of a batch run's pictures: the JPEG that "Gravar" exports, as the window's run
+// writes, or a picture of a chosen format and size.
+
+#include <optional>
+#include <string_view>
+
+#include "picture/symbol_picture.h"
+
+namespace batch {
+
+struct TBatchFormat {
+  // Nothing: the JPEG picture "Gravar" exports, byte for byte.
+  std::optional<picture::TPictureOptions> Picture;
+
+  // The suffix of the rows' files, without the dot.
+  std::string_view Suffix() const {
+    return Picture ? picture::SuffixOf(Picture->Format)
+                   : picture::SuffixOf(picture::TPictureFormat::Jpeg);
+  }
+};
+
+}  // namespace batch

@@ -1,0 +1,131 @@
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/argument_cursor.h"
+#include "cli/commands.h"
+#include "cli/picture_options.h"
+#include "cli/text_input.h"
+#include "cli/usage_error.h"
+#include "picture/export_error.h"
+#include "picture/preview_raster.h"
+#include "picture/status_text.h"
+#include "picture/symbol_picture.h"
+#include "text/utf8.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kUsage =
+    "Usage: selvarqr image (TEXT | --file PATH) -o OUT.{png,svg,pdf,jpg} [--format FORMAT]\n"
+    "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
+    "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L) as a picture in the\n"
+    "format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or --format where it\n"
+    "tells none. PNG is 8-bit grey with every module the same whole number of pixels; SVG and\n"
+    "PDF draw the dark modules as one path on a white square of a printed size. A JPEG with\n"
+    "none of the size options is the picture \"Gravar\" saves, byte for byte, as\n"
+    "'selvarqr jpeg' writes it; with any of them it has whole-pixel modules.\n\n"
+    "  -o, --output OUT      the file to write; an existing file is replaced\n"
+    "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
+    "                        a leading byte-order mark is not text)\n"
+    "  TEXT                  the text, in UTF-8\n";
+
+constexpr std::string_view kExitHelp =
+    "\nExit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
+    "3 the text fits no symbol (nothing is written, except the all-white JPEG of 'jpeg').\n";
+
+struct TImageOptions {
+  std::u16string text;
+  std::string output;
+  picture::TPictureFormat format = picture::TPictureFormat::Jpeg;
+  TPictureArguments picture;
+};
+
+picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
+  const std::optional<picture::TPictureFormat> bySuffix = picture::FormatOfFileName(output);
+  if (bySuffix && given.Format && *bySuffix != *given.Format) {
+    throw UsageError("--format " + std::string(picture::NameOf(*given.Format)) +
+                     " does not match the suffix of '" + output + "'");
+  }
+  if (bySuffix) return *bySuffix;
+  if (given.Format) return *given.Format;
+  throw UsageError("cannot tell the format of '" + output +
+                   "': end it in .png, .svg, .pdf or .jpg, or give --format");
+}
+
+TImageOptions ParseImageOptions(const Arguments& args) {
+  TImageOptions options;
+  std::optional<std::string> text, file, output;
+  for (TArgumentCursor cursor(args); !cursor.Done();) {
+    const std::string& arg = cursor.Next();
+    if (arg == "-o" || arg == "--output") {
+      if (output) throw UsageError("-o given twice");
+      output = cursor.ValueOf(arg);
+    } else if (arg == "--file") {
+      if (file) throw UsageError("--file given twice");
+      file = cursor.ValueOf(arg);
+    } else if (TakePictureOption(arg, cursor, options.picture)) {
+      continue;  // kept in options.picture
+    } else if (arg == "--") {
+      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
+      if (text) throw UsageError("more than one TEXT given");
+      text = cursor.Next();
+    } else if (arg.starts_with("-")) {
+      throw UsageError("unknown option '" + arg + "'");
+    } else {
+      if (text) throw UsageError("more than one TEXT given");
+      text = arg;
+    }
+  }
+  if (text.has_value() == file.has_value()) throw UsageError("give either TEXT or --file PATH");
+  if (!output || output->empty()) throw UsageError("give the picture's file with -o OUT");
+  options.output = *output;
+  options.format = FormatOf(options.output, options.picture);
+  // Checked before the text is read, so that a bad combination is told whatever the text.
+  PictureOptionsFor(options.format, options.picture);
+  options.text = text ? TextFromArgument(*text) : TextFromFile(*file);
+  return options;
+}
+
+}  // namespace
+
+int RunImageCommand(const Arguments& args) {
+  constexpr std::string_view kCommand = "image";
+  if (AsksForHelp(args)) {
+    std::fputs(std::string(kUsage).append(kPictureOptionsHelp).append(kExitHelp).c_str(), stdout);
+    return kExitSuccess;
+  }
+  TImageOptions options;
+  picture::TPictureOptions pictureOptions;
+  picture::TRaster modules;
+  try {
+    options = ParseImageOptions(args);
+    if (options.format == picture::TPictureFormat::Jpeg && !options.picture.AnySize()) {
+      return WriteGravarJpeg(kCommand, options.text, options.output);
+    }
+    pictureOptions = PictureOptionsFor(options.format, options.picture);
+    modules = picture::SymbolRaster(options.text, pictureOptions.QuietZone);
+    if (modules.Width > 2 * pictureOptions.QuietZone) {
+      CheckPictureSize(modules.Width, pictureOptions);
+    }
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "selvarqr image: %s (see 'selvarqr image --help')\n", error.what());
+    return kExitBadUsage;
+  }
+
+  if (modules.Width <= 2 * pictureOptions.QuietZone) {
+    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, 0));
+    std::fprintf(stderr, "selvarqr image: %s; nothing written\n", status.c_str());
+    return kExitNoSymbol;
+  }
+  try {
+    picture::WritePictureFile(options.output, picture::PictureBytes(modules, pictureOptions));
+  } catch (const picture::TExportError& error) {
+    std::fprintf(stderr, "selvarqr image: %s\n", error.what());
+    return kExitSomeFailed;
+  }
+  return kExitSuccess;
+}
+
+}  // namespace cli

@@ -1,0 +1,128 @@
+#include "cli/picture_options.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "cli/usage_error.h"
+
+namespace cli {
+namespace {
+
+using picture::TPictureFormat;
+
+constexpr char kFormatValues[] = "png, svg, pdf or jpeg";
+
+std::string Quoted(const std::string& value) {
+  return "'" + value + "'";
+}
+
+int TakeWholeNumber(const std::string& option, const std::string& value, int min, int max) {
+  const std::optional<int> number = WholeNumber(value, min, max);
+  if (!number) {
+    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
+                     std::to_string(max) + ", not " + Quoted(value));
+  }
+  return *number;
+}
+
+double TakeMillimetres(const std::string& option, const std::string& value) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) ||
+      number < picture::kMinModuleMm || number > picture::kMaxModuleMm) {
+    throw UsageError(option + " takes millimetres from 0.1 to 10, not " + Quoted(value));
+  }
+  return number;
+}
+
+// One option of the table: its name and how its value is stored.
+struct TPictureOption {
+  std::string_view Name;
+  void (*Take)(const std::string& option, const std::string& value, TPictureArguments& given);
+};
+
+constexpr TPictureOption kPictureOptions[] = {
+    {"--format",
+     [](const std::string&, const std::string& value, TPictureArguments& given) {
+       given.Format = picture::FormatNamed(value);
+       if (!given.Format) {
+         throw UsageError("unknown format " + Quoted(value) + " (" + kFormatValues + ")");
+       }
+     }},
+    {"--module-pixels",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.ModulePixels = TakeWholeNumber(option, value, 1, picture::kMaxModulePixels);
+     }},
+    {"--size",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.SidePixels = TakeWholeNumber(option, value, 1, picture::kMaxPictureSide);
+     }},
+    {"--quiet-zone",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.QuietZone = TakeWholeNumber(option, value, 0, picture::kMaxQuietZone);
+     }},
+    {"--module-mm",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.ModuleMm = TakeMillimetres(option, value);
+     }},
+};
+
+}  // namespace
+
+const std::string_view kPictureOptionsHelp =
+    "  --format FORMAT       png, svg, pdf or jpeg, where the file name's suffix does not tell\n"
+    "  --module-pixels N     PNG and JPEG: every module N by N pixels, 1 to 100 (default 8)\n"
+    "  --size PIXELS         PNG and JPEG: a picture PIXELS wide, each module the largest whole\n"
+    "                        number of pixels that fits, the symbol centred (instead of\n"
+    "                        --module-pixels; at most 20000)\n"
+    "  --module-mm X         SVG and PDF: the printed side of a module in millimetres, 0.1 to 10\n"
+    "                        (default 1)\n"
+    "  --quiet-zone N        light modules around the symbol, 0 to 100 (default 4)\n";
+
+bool TakePictureOption(const std::string& arg, TArgumentCursor& cursor, TPictureArguments& given) {
+  for (const TPictureOption& option : kPictureOptions) {
+    if (option.Name == arg) {
+      option.Take(arg, cursor.ValueOf(arg), given);
+      return true;
+    }
+  }
+  return false;
+}
+
+picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPictureArguments& given) {
+  const std::string name(picture::NameOf(format));
+  if (given.ModulePixels && given.SidePixels) {
+    throw UsageError("give either --module-pixels or --size, not both");
+  }
+  if (picture::IsVector(format) && (given.ModulePixels || given.SidePixels)) {
+    throw UsageError("--module-pixels and --size are for png and jpeg; " + name +
+                     " takes --module-mm");
+  }
+  if (!picture::IsVector(format) && given.ModuleMm) {
+    throw UsageError("--module-mm is for svg and pdf; " + name +
+                     " takes --module-pixels or --size");
+  }
+  picture::TPictureOptions options;
+  options.Format = format;
+  options.QuietZone = given.QuietZone.value_or(options.QuietZone);
+  options.ModulePixels = given.ModulePixels.value_or(options.ModulePixels);
+  options.SidePixels = given.SidePixels.value_or(options.SidePixels);
+  options.ModuleMm = given.ModuleMm.value_or(options.ModuleMm);
+  return options;
+}
+
+void CheckPictureSize(int modules, const picture::TPictureOptions& options) {
+  if (picture::IsVector(options.Format)) return;
+  if (options.SidePixels > 0 && options.SidePixels < modules) {
+    throw UsageError("--size " + std::to_string(options.SidePixels) +
+                     " is narrower than the symbol's " + std::to_string(modules) +
+                     " modules (quiet zone included)");
+  }
+  const long long side = static_cast<long long>(modules) * options.ModulePixels;
+  if (options.SidePixels == 0 && side > picture::kMaxPictureSide) {
+    throw UsageError("the picture would be " + std::to_string(side) +
+                     " pixels wide, more than 20000; give a smaller --module-pixels");
+  }
+}
+
+}  // namespace cli

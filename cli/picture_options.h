@@ -1,0 +1,44 @@
+#pragma once
+// The options that choose a picture's format and size, shared by `image` and `batch`.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "cli/argument_cursor.h"
+#include "picture/picture_format.h"
+#include "picture/symbol_picture.h"
+
+namespace cli {
+
+// The picture options as given, before the format is known.
+struct TPictureArguments {
+  std::optional<picture::TPictureFormat> Format;
+  std::optional<int> ModulePixels;
+  std::optional<int> SidePixels;
+  std::optional<int> QuietZone;
+  std::optional<double> ModuleMm;
+
+  // Whether any option other than --format was given.
+  bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm; }
+};
+
+// Takes arg (and its value from cursor) when it is --format, --module-pixels, --size,
+// --quiet-zone or --module-mm; false for any other argument. Throws UsageError for a value out of
+// range or not a number, naming the option and the values it takes.
+bool TakePictureOption(const std::string& arg, TArgumentCursor& cursor, TPictureArguments& given);
+
+// The options of a picture in format: the defaults with what was given. Throws UsageError when
+// both --module-pixels and --size are given, or an option does not apply to the format
+// (--module-pixels and --size to SVG and PDF, --module-mm to PNG and JPEG).
+picture::TPictureOptions PictureOptionsFor(picture::TPictureFormat format,
+                                           const TPictureArguments& given);
+
+// Checks that the symbol of modules modules a side can be drawn as options say. Throws
+// UsageError when --size is below the modules or the picture would be wider than allowed.
+void CheckPictureSize(int modules, const picture::TPictureOptions& options);
+
+// The lines of --help that describe these options, their defaults included.
+extern const std::string_view kPictureOptionsHelp;
+
+}  // namespace cli

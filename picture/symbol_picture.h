@@ -1,0 +1,52 @@
+#pragma once
+// A symbol in any picture format, as the command line, the batch rows and the window write it
+// beside the JPEG picture that "Gravar" exports.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "picture/picture_format.h"
+#include "picture/raster.h"
+#include "picture/whole_pixel_layout.h"
+
+namespace picture {
+
+// Light modules around the symbol in the new formats: what readers of the symbol expect, twice
+// the preview's.
+constexpr int kDefaultQuietZone = 4;
+constexpr int kMaxQuietZone = 100;
+// Pixels a module in PNG and whole-pixel JPEG pictures, unless a side is asked for.
+constexpr int kDefaultModulePixels = 8;
+constexpr int kMaxModulePixels = 100;
+// The widest raster picture written; cairo's own limit is 32767.
+constexpr int kMaxPictureSide = 20000;
+// Printed module side of SVG and PDF pictures.
+constexpr double kDefaultModuleMm = 1.0;
+constexpr double kMinModuleMm = 0.1;
+constexpr double kMaxModuleMm = 10.0;
+
+struct TPictureOptions {
+  TPictureFormat Format = TPictureFormat::Png;
+  int QuietZone = kDefaultQuietZone;
+  int ModulePixels = kDefaultModulePixels;  // raster formats, when SidePixels is 0
+  int SidePixels = 0;                       // raster formats: the picture's side, when not 0
+  double ModuleMm = kDefaultModuleMm;       // vector formats
+};
+
+// How a raster picture of modules x modules modules is laid out under options; nothing when
+// options.SidePixels is below modules.
+std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options);
+
+// The file's bytes for modules (one pixel a module, quiet zone included, not empty) in
+// options.Format; a JPEG has whole-pixel modules at quality 100. Throws TExportError when the
+// library refuses, or when the picture would be narrower than the modules or wider than
+// kMaxPictureSide.
+std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
+
+// Creates or replaces the file at path (UTF-8) with bytes. Throws TExportError
+// `Cannot create file "<full path>". <reason>` or `Cannot write file "<full path>". <reason>`
+// (a regular file is then left empty rather than holding part of a picture).
+void WritePictureFile(const std::string& path, std::string_view bytes);
+
+}  // namespace picture

@@ -1,0 +1,153 @@
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "picture/module_outline.h"
+#include "picture/picture_format.h"
+#include "picture/png_file.h"
+#include "picture/preview_raster.h"
+#include "picture/whole_pixel_layout.h"
+
+namespace {
+
+using picture::TCorner;
+using picture::TLoop;
+using picture::TPictureFormat;
+
+// A raster from rows of '#' (dark) and '.' (light).
+picture::TRaster Modules(const std::vector<std::string>& rows) {
+  picture::TRaster raster =
+      picture::WhiteRaster(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < raster.Height; ++y) {
+    for (int x = 0; x < raster.Width; ++x) {
+      if (rows[y][x] == '#') {
+        std::uint8_t* pixel = raster.Row(y) + x * picture::kRgbSamples;
+        pixel[0] = pixel[1] = pixel[2] = picture::kBlackSample;
+      }
+    }
+  }
+  return raster;
+}
+
+bool IsDark(const picture::TRaster& raster, int x, int y) {
+  return raster.Row(y)[x * picture::kRgbSamples] == picture::kBlackSample;
+}
+
+TEST(ModuleOutlineTest, MergesNeighboursKeepsDiagonalsApartAndTurnsHolesTheOtherWay) {
+  const struct {
+    const char* what;
+    std::vector<std::string> rows;
+    std::vector<TLoop> loops;
+  } cases[] = {
+      {"one module", {"...", ".#.", "..."}, {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"a block is one square", {"##", "##"}, {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}}},
+      {"an L", {"#.", "##"}, {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}}},
+      {"diagonal modules stay two loops",
+       {"#.", ".#"},
+       {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
+      {"a ring has a hole going counter-clockwise",
+       {"###", "#.#", "###"},
+       {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}}},
+      {"nothing dark", {"..", ".."}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(picture::DarkOutline(Modules(c.rows)), c.loops);
+  }
+}
+
+// Signed area (clockwise positive, y down) of the loops: it must equal the dark modules, and every
+// side must run along the grid.
+long long OutlineArea(const std::vector<TLoop>& loops) {
+  long long twice = 0;
+  for (const TLoop& loop : loops) {
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      const TCorner a = loop[i], b = loop[(i + 1) % loop.size()];
+      EXPECT_TRUE(a.X == b.X || a.Y == b.Y);
+      twice += static_cast<long long>(a.X) * b.Y - static_cast<long long>(b.X) * a.Y;
+    }
+  }
+  return twice / 2;
+}
+
+TEST(ModuleOutlineTest, TheOutlineOfARealSymbolCoversExactlyItsDarkModules) {
+  for (const std::u16string& text : {std::u16string(u"Olá"), std::u16string(2000, u'q')}) {
+    const picture::TRaster modules = picture::SymbolRaster(text, 4);
+    long long dark = 0;
+    for (int y = 0; y < modules.Height; ++y) {
+      for (int x = 0; x < modules.Width; ++x) dark += IsDark(modules, x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(OutlineArea(picture::DarkOutline(modules)), dark);
+  }
+}
+
+TEST(PictureFormatTest, TheSuffixTellsTheFormatIgnoringCase) {
+  const struct {
+    const char* name;
+    std::optional<TPictureFormat> format;
+  } cases[] = {
+      {"a.png", TPictureFormat::Png},  {"b.SVG", TPictureFormat::Svg},
+      {"c.Pdf", TPictureFormat::Pdf},  {"d.jpg", TPictureFormat::Jpeg},
+      {"e.JPEG", TPictureFormat::Jpeg}, {"x.y/plain", std::nullopt},
+      {".png", std::nullopt},          {"a.gif", std::nullopt},
+      {"a.png.", std::nullopt},        {"", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(picture::FormatOfFileName(c.name), c.format) << c.name;
+  }
+  for (const picture::TFormatName& entry : picture::FormatNames()) {
+    EXPECT_EQ(picture::FormatNamed(entry.Name), entry.Format);
+    EXPECT_EQ(picture::FormatOfFileName(std::string("x.") + std::string(entry.Suffix)),
+              entry.Format);
+  }
+}
+
+TEST(WholePixelLayoutTest, ASideTakesTheLargestWholeModuleAndCentresTheSymbol) {
+  EXPECT_EQ(picture::FittedLayout(29, 100), (picture::TWholePixelLayout{3, 100, 6}));
+  EXPECT_EQ(picture::FittedLayout(29, 29), (picture::TWholePixelLayout{1, 29, 0}));
+  EXPECT_EQ(picture::FittedLayout(29, 59), (picture::TWholePixelLayout{2, 59, 0}));
+  EXPECT_EQ(picture::FittedLayout(29, 28), std::nullopt);
+}
+
+cairo_status_t ReadFromString(void* closure, unsigned char* data, unsigned int length) {
+  std::string& rest = *static_cast<std::string*>(closure);
+  if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+  std::copy_n(rest.begin(), length, data);
+  rest.erase(0, length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+TEST(PngFileTest, CairosOwnReaderSeesEveryModuleAsAWholeSquareOfPixels) {
+  const picture::TRaster modules = picture::SymbolRaster(u"Olá", 4);
+  for (const picture::TWholePixelLayout& layout :
+       {picture::ModulePixelsLayout(modules.Width, 1), picture::ModulePixelsLayout(modules.Width, 5),
+        *picture::FittedLayout(modules.Width, 100)}) {
+    SCOPED_TRACE(layout.Side);
+    std::string bytes = picture::PngBytes(modules, layout);
+    cairo_surface_t* read = cairo_image_surface_create_from_png_stream(ReadFromString, &bytes);
+    ASSERT_EQ(cairo_surface_status(read), CAIRO_STATUS_SUCCESS);
+    ASSERT_EQ(cairo_image_surface_get_width(read), layout.Side);
+    ASSERT_EQ(cairo_image_surface_get_height(read), layout.Side);
+    const unsigned char* data = cairo_image_surface_get_data(read);
+    const int stride = cairo_image_surface_get_stride(read);
+    int wrong = 0;
+    for (int y = 0; y < layout.Side; ++y) {
+      for (int x = 0; x < layout.Side; ++x) {
+        // Grey PNG reads back as RGB24: the low byte of each 32-bit pixel is blue.
+        const std::uint32_t pixel = *reinterpret_cast<const std::uint32_t*>(data + y * stride + 4 * x);
+        const int mx = (x - layout.Offset) / layout.ModulePixels;
+        const int my = (y - layout.Offset) / layout.ModulePixels;
+        const bool inside = x >= layout.Offset && y >= layout.Offset && mx < modules.Width &&
+                            my < modules.Height;
+        const bool dark = inside && IsDark(modules, mx, my);
+        wrong += (pixel & 0xFF) != (dark ? 0u : 0xFFu) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+    cairo_surface_destroy(read);
+  }
+}
+
+}  // namespace

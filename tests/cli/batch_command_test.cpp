@@ -168,7 +168,8 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const char* suffix;
     int status;
   } runs[] = {
-      {"default", "", "jpg", 0},   {"jpeg", "--format jpeg", "jpg", 0},
+      {"default", "", "jpg", 0},
+      {"jpeg", "--format jpeg", "jpg", 0},
       {"png", "--format png --module-pixels 3", "png", 1},
       {"svg", "--format svg --module-mm 2", "svg", 1},
       {"pdf", "--format pdf --quiet-zone 2", "pdf", 1},
@@ -191,8 +192,8 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
                 0);
       EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
     } else if (r.suffix == std::string("pdf")) {
-      ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile " + Quoted(um) + " " + Quoted(um))
-                                .c_str()),
+      ASSERT_EQ(std::system(
+                    ("pdftoppm -r 300 -png -singlefile " + Quoted(um) + " " + Quoted(um)).c_str()),
                 0);
       EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
     } else {

@@ -7,9 +7,6 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "picture/status_text.h"
-#include "text/ansi_code_page.h"
-#include "text/utf8.h"
 
 namespace batch {
 namespace {
@@ -31,32 +28,30 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
   throw picture::CannotCreateFile(shown, kUnsafeNameReason);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text) {
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed);
+  if (!picture::FitsSymbol(text)) return TRowResult::kTooLong;
+  const picture::TRaster preview = picture::PreviewRaster(text);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
+  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
+                         picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, const TBatchFormat& format) {
-  if (!format.Picture) {
-    WriteBatchRow(folder, fileName, text);
-    return;
-  }
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) return WriteBatchRow(folder, fileName, text);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster modules = picture::SymbolRaster(passed, format.Picture->QuietZone);
-  if (modules.Width <= 2 * format.Picture->QuietZone) {
-    throw picture::TExportError(text::EncodeUtf8(picture::StatusText(passed, 0)));
-  }
-  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture));
+  if (!picture::FitsSymbol(text)) return TRowResult::kTooLong;
+  const picture::TRaster modules = picture::SymbolRaster(text, format.Picture->QuietZone);
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
+                            picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
 }  // namespace batch

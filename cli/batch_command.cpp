@@ -51,8 +51,9 @@ constexpr std::string_view kHelp =
     "  --jobs N              rows written at once (default: the number of cores)\n";
 
 constexpr std::string_view kHelpEnd =
-    "\nA failing row (a text that fits no symbol, in any format but the default JPEG, among them)\n"
-    "does not stop the others; they are listed at the end.\n"
+    "\nA failing row does not stop the others; they are listed at the end. A row whose text fits\n"
+    "no symbol writes no file and is listed. When rows share a file name, the last whose text\n"
+    "fits is written, and a line says how many names repeated.\n"
     "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable "
     "DIR.\n";
 
@@ -158,6 +159,10 @@ int RunBatchCommand(const Arguments& args) {
   if (bar) bar->Finish();
   ReportFailures(outcome);
   std::printf("%zu files written to %s\n", outcome.FilesWritten, options.folder.c_str());
+  if (outcome.RepeatedNames > 0) {
+    std::printf("%zu file names repeated: the last row of each was written\n",
+                outcome.RepeatedNames);
+  }
   return outcome.Failures.empty() ? kExitSuccess : kExitSomeFailed;
 }
 

@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kExitHelp =
     "\nExit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (nothing is written, except the all-white JPEG of 'jpeg').\n";
+    "3 the text fits no symbol (nothing is written; an existing OUT stays as it was).\n";
 
 struct TImageOptions {
   std::u16string text;

@@ -28,7 +28,7 @@ constexpr std::string_view kHelp =
     "                        a leading byte-order mark is not text)\n"
     "  TEXT                  the text, in UTF-8\n\n"
     "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (the picture is written all white, as the window does).\n";
+    "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it was).\n";
 
 struct JpegOptions {
   std::u16string text;
@@ -65,23 +65,21 @@ JpegOptions ParseJpegOptions(const Arguments& args) {
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text,
                     const std::string& output) {
+  const std::string name(command);
+  // A white picture would be a code that reads as nothing.
+  if (!picture::FitsSymbol(text)) {
+    const std::string status = text::EncodeUtf8(picture::StatusText(text, 0));
+    std::fprintf(stderr, "selvarqr %s: %s; no picture written\n", name.c_str(), status.c_str());
+    return kExitNoSymbol;
+  }
   const picture::TRaster preview = picture::PreviewRaster(text);
   const auto textLength = static_cast<int>(text.size());
-  const std::string name(command);
   try {
     picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
                            picture::kExportJpegQuality);
   } catch (const picture::TExportError& error) {
     std::fprintf(stderr, "selvarqr %s: %s\n", name.c_str(), error.what());
     return kExitSomeFailed;
-  }
-
-  const int version = picture::PreviewVersion(preview);
-  if (version == 0) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(text, version));
-    std::fprintf(stderr, "selvarqr %s: %s; the picture is all white\n", name.c_str(),
-                 status.c_str());
-    return kExitNoSymbol;
   }
   return kExitSuccess;
 }

@@ -51,6 +51,16 @@ void TListRows::ClearNormalCells() {
   std::fill(FRows.begin(), FRows.end(), TCells{});
 }
 
+void TListRows::ClearCells(int firstCol, int firstRow, int lastCol, int lastRow) {
+  if (firstCol > lastCol || firstRow > lastRow) return;
+  // Checked before the first change, so that a bad block changes nothing.
+  CellOf(RowOf(FRows, firstRow), firstCol);
+  CellOf(RowOf(FRows, lastRow), lastCol);
+  for (int row = firstRow; row <= lastRow; ++row) {
+    for (int col = firstCol; col <= lastCol; ++col) CellOf(RowOf(FRows, row), col).clear();
+  }
+}
+
 bool TListRows::ToggleMark(int col, int row) {
   if (col != kMarkColumn || row < 1 || row > LastRow) return false;
   TCells& cells = RowOf(FRows, row);

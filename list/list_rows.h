@@ -37,6 +37,12 @@ class TListRows {
   // Empties columns 1 to 3 of every data row.
   void ClearNormalCells();
 
+  // Empties the cells of columns firstCol..lastCol in rows firstRow..lastRow (Delete on a
+  // selection of the grid), marks included; an empty block (first after last) changes nothing.
+  // Throws std::out_of_range, changing nothing, when the block reaches outside columns 1 to 3 or
+  // rows 1 to LastRow.
+  void ClearCells(int firstCol, int firstRow, int lastCol, int lastRow);
+
   // The double click on a cell: in column 1 of a data row whose file name is not empty (blanks
   // count), "*" becomes empty and anything else "*". Returns whether the mark changed.
   bool ToggleMark(int col, int row);
@@ -71,10 +77,14 @@ class TListRows {
   // in row order, trimmed (line breaks inside a text stay).
   std::vector<TListRow> ChosenRows() const;
 
+  friend bool operator==(const TListRows&, const TListRows&) = default;
+
  private:
   struct TCells {
     std::u16string Mark;
     TListRow Row;
+
+    friend bool operator==(const TCells&, const TCells&) = default;
   };
 
   static bool IsFilled(const TCells& cells);

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "qr/byte_mode_capacity.h"
 #include "qr/qr_code_symbol.h"
+#include "text/utf8.h"
 
 namespace picture {
 namespace {
@@ -36,6 +38,10 @@ TRaster SymbolRaster(const std::u16string& text, int quietZone) {
 
 TRaster PreviewRaster(const std::u16string& text) {
   return SymbolRaster(text, kPreviewQuietZone);
+}
+
+bool FitsSymbol(std::u16string_view text) {
+  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity());
 }
 
 int PreviewVersion(const TRaster& preview) {

@@ -2,6 +2,7 @@
 // The preview raster: the symbol of the window's text, one pixel per module, quiet zone included.
 
 #include <string>
+#include <string_view>
 
 #include "picture/raster.h"
 
@@ -19,6 +20,10 @@ TRaster SymbolRaster(const std::u16string& text, int quietZone);
 // (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no symbol gives an
 // all-white 4 x 4 raster (the quiet zone alone).
 TRaster PreviewRaster(const std::u16string& text);
+
+// Whether text fits a symbol: its UTF-8 bytes are at most the largest byte capacity (level L),
+// exactly when PreviewRaster(text) shows one. Costs no encoding.
+bool FitsSymbol(std::u16string_view text);
 
 // Version (1..40) of the symbol that a preview raster shows, 0 when it shows none.
 int PreviewVersion(const TRaster& preview);

@@ -41,7 +41,7 @@ std::u16string Fill(std::u16string_view pattern, std::initializer_list<std::size
 
 std::u16string StatusText(const std::u16string& text, int version) {
   // What the encoder writes: the text in UTF-8, nothing before it.
-  const std::size_t bytes = text::EncodeUtf8(text).size();
+  const std::size_t bytes = text::Utf8Length(text);
   if (version == 0) {
     return Fill(kTooLongText, {bytes, static_cast<std::size_t>(qr::MaxByteModeCapacity())});
   }

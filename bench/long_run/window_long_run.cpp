@@ -47,7 +47,7 @@ struct TLongRunDialogs : ui::TDialogs {
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
-  std::optional<QString> ExistingFolder(QWidget*) override { return folder; }
+  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return folder; }
   void ShowMessage(QWidget*, const QString& text) override {
     ++messages;
     std::printf("message: %s\n", text.toUtf8().constData());

@@ -24,7 +24,7 @@ struct TNoDialogs : ui::TDialogs {
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
-  std::optional<QString> ExistingFolder(QWidget*) override { return std::nullopt; }
+  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString&) override {}
 };

@@ -50,7 +50,7 @@ struct TAnsweringDialogs : ui::TDialogs {
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return file;
   }
-  std::optional<QString> ExistingFolder(QWidget*) override { return std::nullopt; }
+  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
   void ShowError(QWidget*, const QString& text) override {
     throw std::runtime_error(text.toStdString());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -158,9 +159,56 @@ TEST(BatchCommandTest, OnATerminalABarCountsTheRowsUpToAll) {
       << shown;
 }
 
+// Rows that cannot have their own picture: a text too long for any symbol, a name that repeats
+// (the last row whose text fits is kept), a FIFO or a planted link where the picture goes. Each
+// writes nothing outside the folder, never blocks, and "N files written" counts only the files.
+TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFolder) {
+  TScratchFolder scratch, outside;
+  const std::string longText(3000, 'x');
+  WriteFile(scratch / "list.txt",
+            "\xEF\xBB\xBF"
+            "a;primeiro\r\nlongo;" +
+                longText + "\r\nrep;antes\r\nrep;depois\r\nrep;" + longText +
+                "\r\nfifo;f\r\nligado;l\r\nmundo;\xC5\x81\xC3\xB3"
+                "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+                "b\r\n");
+  const std::filesystem::path out = scratch / "out";
+  std::filesystem::create_directory(out);
+  ASSERT_EQ(::mkfifo((out / "fifo.jpg").c_str(), 0644), 0);
+  WriteFile(outside / "alvo.jpg", "de outro");
+  std::filesystem::create_symlink(outside / "alvo.jpg", out / "ligado.jpg");
+  const TRun run = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --jobs 3", scratch);
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "4 files written to " + out.string() +
+                         "\n1 file names repeated: the last row of each was written\n");
+  EXPECT_EQ(run.err,
+            "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
+            "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
+            "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
+                (out / "fifo.jpg").string() + "\". Is a FIFO, not a regular file\n");
+  EXPECT_EQ(test_support::ZbarScan(out / "rep.jpg"), "depois");
+  EXPECT_EQ(test_support::ZbarScan(out / "mundo.jpg"),
+            "\xC5\x81\xC3\xB3"
+            "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+            "b");
+  EXPECT_EQ(test_support::ZbarScan(out / "ligado.jpg"), "l");
+  EXPECT_FALSE(std::filesystem::is_symlink(out / "ligado.jpg"));
+  EXPECT_EQ(test_support::ReadBytes(outside / "alvo.jpg"), "de outro");
+  EXPECT_TRUE(std::filesystem::is_fifo(out / "fifo.jpg"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"a.jpg", "fifo.jpg", "ligado.jpg", "mundo.jpg", "rep.jpg"}));
+}
+
 TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
   TScratchFolder scratch;
-  // The second text fits no symbol: the exported JPEG is all white, the other formats fail it.
+  // The second text fits no symbol: no format writes it, and the row fails.
   WriteFile(scratch / "list.txt", "um;Olá, código\r\nlongo;" + std::string(2954, 'a') + "\r\n");
   const struct {
     const char* folder;
@@ -168,8 +216,8 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const char* suffix;
     int status;
   } runs[] = {
-      {"default", "", "jpg", 0},
-      {"jpeg", "--format jpeg", "jpg", 0},
+      {"default", "", "jpg", 1},
+      {"jpeg", "--format jpeg", "jpg", 1},
       {"png", "--format png --module-pixels 3", "png", 1},
       {"svg", "--format svg --module-mm 2", "svg", 1},
       {"pdf", "--format pdf --quiet-zone 2", "pdf", 1},
@@ -182,8 +230,7 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
                               scratch);
     EXPECT_EQ(run.status, r.status) << run.err;
     const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
-    EXPECT_EQ(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)),
-              r.status == 0);
+    EXPECT_FALSE(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)));
     if (r.status != 0) {
       EXPECT_NE(run.err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.err;
     }

@@ -88,7 +88,7 @@ TEST(BatchCommandFaultTest, TheFolderRemovedMidRunFailsTheRestAndListsThem) {
             std::string::npos);
 }
 
-TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
+TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoFile) {
   TScratchFolder scratch;
   WriteList(scratch, 3);
   fs::create_directory(scratch / "out");
@@ -97,9 +97,7 @@ TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(CountOf(run.err, "\". File too large\n"), 3u) << run.err;
   EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
-  for (const char* name : {"0.jpg", "1.jpg", "2.jpg"}) {
-    EXPECT_EQ(fs::file_size(scratch.Path() / "out" / name), 0u) << name;
-  }
+  EXPECT_TRUE(fs::is_empty(scratch / "out"));  // no picture, not even an empty or partial one
 }
 
 // Refusals that come before the first row: nothing is written and the status is 2.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -88,15 +89,33 @@ TEST(JpegCommandTest, FailuresGiveOneLineAndTheirExitStatus) {
   }
 }
 
-TEST(JpegCommandTest, TextThatFitsNoSymbolIsWrittenWhiteWithStatus3) {
+// A white picture would be a code that reads as nothing: no file is written, an earlier one
+// stays byte for byte.
+TEST(JpegCommandTest, TextThatFitsNoSymbolWritesNoFileWithStatus3) {
   TScratchFolder folder;
-  const std::string out = folder / "white.jpg";
   std::string text;
   for (int i = 0; i < 2000; ++i) text += "ç";
+  const std::string out = folder / "white.jpg";
   const TRun run = RunJpegCommand({text, "-o", out}, folder);
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Stderr.find("Texto longo demais: 4000 de 2953 bytes"), std::string::npos);
-  EXPECT_EQ(ReadBytes(out), CoreJpeg(std::u16string(2000, u'ç')));
+  EXPECT_FALSE(std::filesystem::exists(out));
+
+  const std::string earlier = folder / "earlier.jpg";
+  ASSERT_EQ(RunJpegCommand({"antes", "-o", earlier}, folder).Status, 0);
+  const std::vector<std::uint8_t> before = ReadBytes(earlier);
+  EXPECT_EQ(RunJpegCommand({text, "-o", earlier}, folder).Status, 3);
+  EXPECT_EQ(ReadBytes(earlier), before);
+}
+
+// A path the user names is written as editors write: through a link, to the file it points to.
+TEST(JpegCommandTest, WritesThroughALinkItIsGiven) {
+  TScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  std::filesystem::create_symlink("real/alvo.jpg", folder / "ligado.jpg");
+  EXPECT_EQ(RunJpegCommand({"abc", "-o", folder / "ligado.jpg"}, folder).Status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "ligado.jpg"));
+  EXPECT_EQ(ReadBytes(folder / "real/alvo.jpg"), CoreJpeg(u"abc"));
 }
 
 TEST(JpegCommandTest, HelpDescribesTheCommand) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -104,6 +106,34 @@ TEST(ListRows, CellsOutsideTheDataAreRefused) {
   EXPECT_THROW(rows.GetCellEx(kText, TListRows::RowCount), std::out_of_range);
   EXPECT_THROW(rows.SetCellEx(4, 1, u"x"), std::out_of_range);
   EXPECT_EQ(rows.GetCellEx(kText, TListRows::LastRow), u"");
+}
+
+TEST(ListRows, ClearCellsEmptiesExactlyTheBlock) {
+  TListRows rows;
+  for (int row = 1; row <= 4; ++row) Fill(rows, row, u"n", u"t", u"*");
+  Fill(rows, TListRows::LastRow, u"n", u"t", u"*");
+  rows.ClearCells(kMark, 2, kName, 3);
+  for (int row : {2, 3}) {
+    EXPECT_EQ(rows.GetCellEx(kMark, row), u"");
+    EXPECT_EQ(rows.GetCellEx(kName, row), u"");
+    EXPECT_EQ(rows.GetCellEx(kText, row), u"t");
+  }
+  for (int row : {1, 4}) EXPECT_EQ(rows.GetCellEx(kName, row), u"n");
+
+  rows.ClearCells(kText, TListRows::LastRow, kText, TListRows::LastRow);
+  EXPECT_EQ(rows.GetCellEx(kText, TListRows::LastRow), u"");
+  EXPECT_EQ(rows.GetCellEx(kName, TListRows::LastRow), u"n");
+
+  rows.ClearCells(kText, 4, kName, 4);  // empty block
+  EXPECT_EQ(rows.GetCellEx(kText, 4), u"t");
+
+  const TListRows before = rows;
+  for (auto [firstCol, firstRow, lastCol, lastRow] :
+       {std::array{kMark, 0, kText, 1}, std::array{kMark, 1, kText, TListRows::RowCount},
+        std::array{kMark, 1, kText + 1, 1}, std::array{0, 1, kText, 1}}) {
+    EXPECT_THROW(rows.ClearCells(firstCol, firstRow, lastCol, lastRow), std::out_of_range);
+  }
+  EXPECT_TRUE(rows == before);
 }
 
 TEST(HandOver, ChoosesMarkedCompleteRowsTrimmed) {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "batch/batch_arrays.h"
 #include "tests/support/file_bytes.h"
@@ -109,13 +110,79 @@ TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSay
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountBoth) {
+TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {
   HandOver({{u"same", u"primeiro"}, {u"same", u"segundo"}});
   PickFolder(folder.path());
   form.bGerar->click();
   EXPECT_EQ(test_support::ZbarScan(File("same.jpg")), "segundo");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
+                                 "\nNomes de ficheiro repetidos: 1 (ficou o código da última "
+                                 "linha de cada nome)."});
+}
+
+// The summary counts the files written and says, row by row, what wrote nothing: texts too long
+// for a code (at most ten row numbers, then "…"), saves cancelled, names repeated. No file is
+// ever written for a text too long, so no white picture exists.
+TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
+  const std::u16string tooLong(3000, u'x');
+  std::vector<TRow> manyTooLong;
+  for (int i = 0; i < 12; ++i)
+    manyTooLong.push_back({u"n" + ui::ToU16(QString::number(i)), tooLong});
+  manyTooLong.push_back({u"ok", u"cabe"});
+  const struct {
+    const char* what;
+    bool single;
+    std::vector<TRow> rows;
+    std::vector<std::optional<QString>> saveAnswers;  // single mode: %F is the folder
+    QString summary;                                  // after "Foram gerados "; %F the folder
+    QStringList files;
+  } cases[] = {
+      {"batch mode",
+       false,
+       {{u"a", u"um"},
+        {u"longo", tooLong},
+        {u"rep", u"antes"},
+        {u"rep", u"depois"},
+        {u"b", u"dois"}},
+       {},
+       "3 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
+       "\nNomes de ficheiro repetidos: 1 (ficou o código da última linha de cada nome).",
+       {"a.jpg", "b.jpg", "rep.jpg"}},
+      {"single mode",
+       true,
+       {{u"a", u"um"}, {u"longo", tooLong}, {u"b", u"dois"}, {u"c", u"três"}, {u"d", u"quatro"}},
+       {"%F/um.jpg", std::nullopt, "%F/um.jpg", "%F/quatro.jpg"},
+       "2 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
+       "\nGravação cancelada (linhas 3).\nNomes de ficheiro repetidos: 1 (ficou o código da "
+       "última linha de cada nome).",
+       {"quatro.jpg", "um.jpg"}},
+      {"more than ten rows too long",
+       false,
+       manyTooLong,
+       {},
+       "1 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 1, "
+       "2, 3, 4, 5, 6, 7, 8, 9, 10, …).",
+       {"ok.jpg"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir out;
+    dialogs.messages.clear();
+    form.rbSel->Item(1)->click();
+    HandOver(c.rows);
+    PickFolder(out.path());
+    if (c.single) form.rbSel->Item(0)->click();
+    for (const std::optional<QString>& answer : c.saveAnswers) {
+      dialogs.saveAnswers.push_back(answer ? QString(*answer).replace("%F", out.path()) : answer);
+    }
+    form.bGerar->click();
+    EXPECT_TRUE(dialogs.saveAnswers.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Foram gerados " +
+                                                     QString(c.summary).replace("%F", out.path())});
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), c.files);
+  }
 }
 
 TEST_F(BatchRunTest, WithoutAFolderOnlyAsksForOne) {
@@ -167,16 +234,17 @@ TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
   EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
-TEST_F(BatchRunTest, LongTextsGoInWholeAndGreekPassesThroughTheCodePage) {
+TEST_F(BatchRunTest, LongTextsGoInWholeAndEveryCharacterAsItStands) {
   PickFolder(folder.path());
   HandOver({{u"longo", std::u16string(2100, u'9')}});
   form.bGerar->click();
   EXPECT_EQ(form.Image1().Width, 1000);
   EXPECT_EQ(test_support::ZbarScan(File("longo.jpg")), std::string(2100, '9'));
 
-  HandOver({{u"grego", u"αβγ ação"}});
+  const std::u16string beyondAnsi = u"αβγ ação Łódź Ωmega 東京 😀";
+  HandOver({{u"grego", beyondAnsi}});
   form.bGerar->click();
-  EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), "??? ação");
+  EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), text::EncodeUtf8(beyondAnsi));
 }
 
 TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
@@ -188,8 +256,9 @@ TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
   EXPECT_EQ(dialogs.saveAsked.size(), 2u);
   EXPECT_EQ(test_support::ZbarScan(File("escolhido.jpg")), "1");
   EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
+                                 "\nGravação cancelada (linhas 2)."});
 }
 
 TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
@@ -212,6 +281,15 @@ TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(File(name)));
   }
+
+  // Characters beyond Windows-1252, from a UTF-8 list: the same symbol on both sides too.
+  HandOver({{u"tres", u"Łódź Ωmega 東京 😀"}});
+  form.bGerar->click();
+  std::ofstream(list, std::ios::binary)
+      << "\xEF\xBB\xBFtres;\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80\r\n";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(out + "/tres.jpg"), ReadBytes(File("tres.jpg")));
 }
 
 }  // namespace

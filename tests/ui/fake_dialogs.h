@@ -16,6 +16,7 @@ struct FakeDialogs : ui::TDialogs {
   std::deque<QString> saveFilterAnswers;
   std::vector<ui::TFileDialogOptions> saveAsked, openAsked;
   int folderAsked = 0;
+  std::vector<QString> folderStarts;  // where each folder dialog was asked to open
   std::vector<QString> messages, errors;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
@@ -38,8 +39,9 @@ struct FakeDialogs : ui::TDialogs {
     openAsked.push_back(options);
     return Next(openAnswers);
   }
-  std::optional<QString> ExistingFolder(QWidget*) override {
+  std::optional<QString> ExistingFolder(QWidget*, const QString& startFolder) override {
     ++folderAsked;
+    folderStarts.push_back(startFolder);
     return Next(folderAnswers);
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }

@@ -57,10 +57,10 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
       {w.rgE, "Separador do ficheiro de Importação"},
       {w.rgS, "Separador para o ficheiro de Exportação"},
       {w.rImp, "Limpa a tabela ou adiciona aos dados existentes."},
-      {w.btAjuda, "Ajuda"},
+      {w.btAjuda, "Ajuda (F1)"},
       {w.bLimpar, "Apagar tudo"},
-      {w.btImport, "Importar ficheiro"},
-      {w.bExportar, "Exportar"},
+      {w.btImport, "Importar ficheiro (Ctrl+I)"},
+      {w.bExportar, "Exportar (Ctrl+E)"},
       {w.btSair, "Fechar"}};
   int left = -1;
   for (const auto& [control, hint] : bar) {
@@ -74,10 +74,11 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
       EXPECT_FALSE(button->icon().isNull());
     }
   }
-  EXPECT_EQ(w.chk->text(), "Tudo/Nada");
+  // A "&" marks the access key (Alt and the underlined letter); it is not shown.
+  EXPECT_EQ(w.chk->text(), "&Tudo/Nada");
   EXPECT_FALSE(w.chk->isChecked());
   for (auto [group, caption] :
-       {std::pair{w.rgE, "Separador Importação"}, std::pair{w.rgS, "Separador Exportação"}}) {
+       {std::pair{w.rgE, "Separador &Importação"}, std::pair{w.rgS, "Separador &Exportação"}}) {
     EXPECT_EQ(group->title(), caption);
     EXPECT_EQ(group->Item(0)->text(), " ;");
     EXPECT_EQ(group->Item(1)->text(), " ,");
@@ -85,8 +86,8 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
     EXPECT_EQ(group->ItemIndex(), 0);
   }
   EXPECT_EQ(w.rImp->title(), "Importação");
-  EXPECT_EQ(w.rImp->Item(0)->text(), "Limpar");
-  EXPECT_EQ(w.rImp->Item(1)->text(), "Adicionar");
+  EXPECT_EQ(w.rImp->Item(0)->text(), "&Limpar");
+  EXPECT_EQ(w.rImp->Item(1)->text(), "&Adicionar");
   EXPECT_EQ(w.rImp->ItemIndex(), 0);
 }
 

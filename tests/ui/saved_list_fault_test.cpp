@@ -1,6 +1,8 @@
 // "Fechar" when the saved list cannot be written whole: the rows are handed over all the same,
 // the error box tells why, and the saved list of the last good "Fechar" is still there, whole.
 
+#include <sys/stat.h>
+
 #include <QToolButton>
 #include <cerrno>
 #include <cstring>
@@ -38,6 +40,38 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
   EXPECT_EQ(Cell(kName, 1), u"velho");
   EXPECT_EQ(Cell(kText, 1), u"texto guardado");
   EXPECT_TRUE(Cell(kName, 2).empty());
+}
+
+// A saved list that another program turned into a FIFO: the start-up shows an error instead of
+// waiting for ever for a writer, and "Fechar" refuses to replace it, with the same message.
+// A saved list of mode 0600 is still 0600 after "Fechar", and a link to it stays a link.
+TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMode) {
+  ASSERT_EQ(::mkfifo(list::ListFilePath().c_str(), 0600), 0);
+  window = MakeWindow();
+  const QString notRegular = "Is a FIFO, not a regular file.";
+  EXPECT_EQ(dialogs.errors, std::vector<QString>{notRegular});
+  Fill(1, u"a", u"b");
+  window->btSair->click();
+  EXPECT_EQ(dialogs.errors, (std::vector<QString>{notRegular, notRegular}));
+  EXPECT_TRUE(std::filesystem::is_fifo(list::ListFilePath()));
+
+  std::filesystem::remove(list::ListFilePath());
+  const std::filesystem::path real = PathIn("real.INI");
+  WriteBytes(real, "velho;1\r\n");
+  std::filesystem::permissions(real, std::filesystem::perms(0600));
+  std::filesystem::create_symlink(real, list::ListFilePath());
+  window = MakeWindow();
+  Fill(2, u"Łódź", u"東京");
+  window->btSair->click();
+  EXPECT_TRUE(std::filesystem::is_symlink(list::ListFilePath()));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(ReadBytes(real),
+            "\xEF\xBB\xBFvelho;1\r\n\xC5\x81\xC3\xB3"
+            "d\xC5\xBA;\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
+  window = MakeWindow();
+  EXPECT_EQ(Cell(kName, 2), u"Łódź");
+  EXPECT_EQ(Cell(kText, 2), u"東京");
+  std::filesystem::remove(list::ListFilePath());
 }
 
 }  // namespace

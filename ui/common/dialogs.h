@@ -16,6 +16,7 @@ struct TFileDialogOptions {
   QString title;          // empty: the platform's default title
   QString filter;         // Qt filter string, e.g. "Jpeg files (*.jpg)"
   QString defaultSuffix;  // added when the name typed has none
+  QString folder;         // where the dialog opens; empty: the platform's default place
 };
 
 // A file chosen to be written, and which of the dialog's filters was chosen with it.
@@ -35,8 +36,9 @@ class TDialogs {
   virtual std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
                                                        const TFileDialogOptions&) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions&) = 0;
-  // A folder, or nullopt when the user cancels.
-  virtual std::optional<QString> ExistingFolder(QWidget* parent) = 0;
+  // A folder, or nullopt when the user cancels; the dialog opens in startFolder (empty: the
+  // platform's default place).
+  virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;
 
   // A plain message: no icon, one OK button, the application title as caption.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;

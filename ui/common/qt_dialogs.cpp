@@ -16,7 +16,7 @@ QString FilterSuffix(const QString& filter) {
 
 std::optional<TSaveChoice> RunFileDialog(QWidget* parent, const TFileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, options.title, QString(), options.filter);
+  QFileDialog dialog(parent, options.title, options.folder, options.filter);
   // A name typed without a suffix gets the one of the filter in view.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) {
@@ -58,8 +58,8 @@ std::optional<QString> TQtDialogs::OpenFileName(QWidget* parent,
   return choice->path;
 }
 
-std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent) {
-  const QString folder = QFileDialog::getExistingDirectory(parent);
+std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent, const QString& startFolder) {
+  const QString folder = QFileDialog::getExistingDirectory(parent, QString(), startFolder);
   if (folder.isEmpty()) return std::nullopt;
   return folder;
 }

@@ -11,7 +11,7 @@ class TQtDialogs : public TDialogs {
   std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
                                                const TFileDialogOptions& options) override;
   std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
-  std::optional<QString> ExistingFolder(QWidget* parent) override;
+  std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   void ShowError(QWidget* parent, const QString& text) override;
 };

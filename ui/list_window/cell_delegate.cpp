@@ -23,10 +23,11 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
                                      const QModelIndex& index) const {
   auto* editor = new TCellEditor(parent);
   auto* self = const_cast<TCellDelegate*>(this);  // Qt's editor signals are not const
-  connect(editor, &TCellEditor::CommitRequested, self, [self, editor] {
-    emit self->commitData(editor);
-    emit self->closeEditor(editor, QAbstractItemDelegate::NoHint);
-  });
+  connect(editor, &TCellEditor::CommitRequested, self,
+          [self, editor](QAbstractItemDelegate::EndEditHint then) {
+            emit self->commitData(editor);
+            emit self->closeEditor(editor, then);
+          });
   const int row = index.row();
   connect(editor, &QPlainTextEdit::textChanged, self,
           [self, editor, row] { emit self->EditorLinesChanged(row, editor->LineCount()); });

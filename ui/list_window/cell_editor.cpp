@@ -38,13 +38,24 @@ int TCellEditor::LineCount() const {
 }
 
 void TCellEditor::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (!enter) {
-    QPlainTextEdit::keyPressEvent(event);
-  } else if (event->modifiers() & Qt::ControlModifier) {
-    insertPlainText(QStringLiteral("\n"));
-  } else {
-    emit CommitRequested();
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (event->modifiers() & Qt::ControlModifier) {
+        insertPlainText(QStringLiteral("\n"));
+      } else {
+        emit CommitRequested(QAbstractItemDelegate::NoHint);
+      }
+      return;
+    // A cell never holds a tab: the key goes from cell to cell, as it does outside an edit.
+    case Qt::Key_Tab:
+      emit CommitRequested(QAbstractItemDelegate::EditNextItem);
+      return;
+    case Qt::Key_Backtab:
+      emit CommitRequested(QAbstractItemDelegate::EditPreviousItem);
+      return;
+    default:
+      QPlainTextEdit::keyPressEvent(event);
   }
 }
 

@@ -1,7 +1,9 @@
 #pragma once
-// The in-place editor of the grid's FICHEIRO and TEXTO cells: several lines, Enter ends the edit
-// and Ctrl+Enter breaks the line.
+// The in-place editor of the grid's FICHEIRO and TEXTO cells: several lines, Enter ends the edit,
+// Ctrl+Enter breaks the line, Tab and Shift+Tab end the edit and go on to the next or previous
+// cell.
 
+#include <QAbstractItemDelegate>
 #include <QPlainTextEdit>
 
 namespace ui {
@@ -18,8 +20,9 @@ class TCellEditor : public QPlainTextEdit {
   int LineCount() const;
 
  signals:
-  // Enter: the edit is done and its text goes to the cell.
-  void CommitRequested();
+  // Enter (then NoHint), Tab (EditNextItem) or Shift+Tab (EditPreviousItem): the edit is done,
+  // its text goes to the cell and the view goes on as then says.
+  void CommitRequested(QAbstractItemDelegate::EndEditHint then);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

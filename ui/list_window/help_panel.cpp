@@ -130,7 +130,7 @@ QLayout* RightColumn(QPushButton* ok) {
   column->addWidget(DisplayOnlyGroup(t::kHelpSeparatorsCaption, t::kHelpSeparatorItems, 3));
   column->addWidget(MakeLabel(t::kHelpSeparators));
   column->addSpacing(4);
-  TRadioGroup* importMode = DisplayOnlyGroup(t::kImportModeCaption, t::kImportModeItems, 2);
+  TRadioGroup* importMode = DisplayOnlyGroup(t::kImportModeCaption, t::kHelpImportModeItems, 2);
   importMode->setToolTip(t::kHelpImportModeHint);
   column->addWidget(importMode);
   column->addWidget(MakeLabel(t::kHelpImportMode));

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
 
@@ -19,10 +20,12 @@
 #include "list/list_file_operations.h"
 #include "list/list_paths.h"
 #include "list/separators.h"
+#include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
+#include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
 #include "ui/list_window/cell_delegate.h"
 #include "ui/list_window/help_panel.h"
@@ -47,6 +50,7 @@ constexpr int kFontPointSize = 8;
 constexpr const char* kFontFamily = "Tahoma";
 constexpr const char* kRowNumberFontFamily = "Calibri";
 constexpr int kClearItem = 0;  // "Limpar" in "Importação"
+constexpr QKeyCombination kUndoKeys = Qt::CTRL | Qt::Key_Z;
 
 QToolButton* MakePictureButton(QWidget* parent, TListIcon icon, const QString& hint,
                                const char* name) {
@@ -138,6 +142,9 @@ void TfrmLista::CreateTopBar() {
   btImport = MakePictureButton(Panel1, liImport, t::kImportHint, "btImport");
   bExportar = MakePictureButton(Panel1, liExport, t::kExportHint, "bExportar");
   btSair = MakePictureButton(Panel1, liClose, t::kCloseHint, "btSair");
+  AddButtonShortcut(btAjuda, QKeySequence(Qt::Key_F1), t::kHelpHint);
+  AddButtonShortcut(btImport, Qt::CTRL | Qt::Key_I, t::kImportHint);
+  AddButtonShortcut(bExportar, Qt::CTRL | Qt::Key_E, t::kExportHint);
 
   auto* bar = new QHBoxLayout(Panel1);
   bar->setContentsMargins(6, 1, 6, 1);
@@ -227,8 +234,13 @@ void TfrmLista::Connect() {
           [this](int row, int lines) { FRowHeights->Grow(row + 1, lines); });
   connect(FModel, &TListRowsModel::dataChanged, this,
           [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+            FUndo.Forget();
             CellsChanged(TListRowsModel::GridRow(topLeft), TListRowsModel::GridRow(bottomRight));
           });
+  // Anywhere in the window but in a cell being edited, whose editor undoes its own typing.
+  connect(new QShortcut(kUndoKeys, this), &QShortcut::activated, this,
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::Undo); });
+  SG1->installEventFilter(this);
 }
 
 void TfrmLista::FormCreate() {
@@ -281,11 +293,35 @@ void TfrmLista::bFecharClick() {
 }
 
 void TfrmLista::bLimparClick() {
+  list::TListRows before = FModel->Rows();
   FModel->ChangeRows([](list::TListRows& rows) { rows.ClearNormalCells(); });
+  FUndo.Remember(std::move(before));
 }
 
 void TfrmLista::SG1DblClickCell(int ARow, int ACol) {
   FModel->ToggleMark(ACol, ARow);
+}
+
+void TfrmLista::SG1SpaceKey() {
+  const QModelIndex current = SG1->currentIndex();
+  if (current.isValid()) {
+    SG1DblClickCell(TListRowsModel::GridRow(current), list::TListRows::kMarkColumn);
+  }
+}
+
+void TfrmLista::SG1DeleteKey() {
+  list::TListRows before = FModel->Rows();
+  FModel->ChangeRows([this](list::TListRows& rows) {
+    for (const QItemSelectionRange& range : SG1->selectionModel()->selection()) {
+      rows.ClearCells(range.left() + 1, range.top() + 1, range.right() + 1, range.bottom() + 1);
+    }
+  });
+  FUndo.Remember(std::move(before));
+}
+
+void TfrmLista::Undo() {
+  if (!FUndo.CanUndo()) return;
+  FModel->ChangeRows([this](list::TListRows& rows) { FUndo.Undo(rows); });
 }
 
 void TfrmLista::SG1EditingDone() {
@@ -293,8 +329,8 @@ void TfrmLista::SG1EditingDone() {
 }
 
 void TfrmLista::btImportClick() {
-  ImportFile(
-      FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix}));
+  ImportFile(FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix,
+                                          RememberedFolder(fuListFile)}));
 }
 
 void TfrmLista::SG1DropFile(const QString& fileName) {
@@ -302,22 +338,29 @@ void TfrmLista::SG1DropFile(const QString& fileName) {
 }
 
 void TfrmLista::ImportFile(const std::optional<QString>& name) {
+  const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
+  std::optional<list::TListRows> before;
+  if (name && mode == list::imClear) before = FModel->Rows();
   list::TImportResult result;
   if (name) {
-    const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
     result = FModel->ChangeRows([&](list::TListRows& rows) {
       return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
     });
+    RememberFolderOf(fuListFile, *name);
   }
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
   ClearAllNoneBox();
+  // After the unmarking that comes with every import, so that one undo takes back both.
+  if (before) FUndo.Remember(std::move(*before));
 }
 
 void TfrmLista::bExportarClick() {
-  const std::optional<QString> name =
-      FDialogs.SaveFileName(this, {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix});
+  const std::optional<QString> name = FDialogs.SaveFileName(
+      this,
+      {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix, RememberedFolder(fuListFile)});
   if (!name || name->isEmpty()) return;
   list::ExportList(FilePath(*name), FModel->Rows(), ExportSeparator);
+  RememberFolderOf(fuListFile, *name);
 }
 
 void TfrmLista::btSairClick() {
@@ -354,7 +397,14 @@ std::optional<QString> DroppedFile(const QMimeData* data) {
 }  // namespace
 
 bool TfrmLista::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != SG1->viewport()) return QDialog::eventFilter(watched, event);
+  if (watched == SG1->viewport() && GridDropEvent(event)) return true;
+  if (watched == SG1 && event->type() == QEvent::KeyPress) {
+    return GridKeyPress(*static_cast<QKeyEvent*>(event));
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TfrmLista::GridDropEvent(QEvent* event) {
   switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -374,14 +424,32 @@ bool TfrmLista::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     default:
-      return QDialog::eventFilter(watched, event);
+      return false;
   }
 }
 
 void TfrmLista::keyPressEvent(QKeyEvent* event) {
-  // Escape does not close this window: only "Fechar" and the close box do.
-  if (event->key() == Qt::Key_Escape) return;
+  // Escape closes as the close box does: hidden, nothing handed over.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
   QDialog::keyPressEvent(event);
+}
+
+bool TfrmLista::GridKeyPress(const QKeyEvent& key) {
+  // Keys on the grid itself; a cell being edited has its own editor, which keeps them.
+  if (key.modifiers() != Qt::NoModifier) return false;
+  switch (key.key()) {
+    case Qt::Key_Space:
+      RunGuarded(FDialogs, this, &TfrmLista::SG1SpaceKey);
+      return true;
+    case Qt::Key_Delete:
+      RunGuarded(FDialogs, this, &TfrmLista::SG1DeleteKey);
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace ui

@@ -9,6 +9,8 @@
 #include <memory>
 #include <optional>
 
+#include "list/rows_undo.h"
+
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -76,7 +78,14 @@ class TfrmLista : public QDialog {
   void bFecharClick();
   void bLimparClick();
   void SG1DblClickCell(int ARow, int ACol);
+  // Space on the grid: the current row's mark, whatever the column, as a double click in INCLUIR.
+  void SG1SpaceKey();
+  // Delete on the grid: empties the selected cells, marks included.
+  void SG1DeleteKey();
   void SG1EditingDone();
+  // Ctrl+Z: puts back the rows as they were before the last "Apagar tudo", "Limpar" import or
+  // Delete, when no other change came after it; else nothing.
+  void Undo();
   void btImportClick();
   // A list file dropped on the grid: imported as "Importar ficheiro" imports the file chosen.
   void SG1DropFile(const QString& fileName);
@@ -94,10 +103,14 @@ class TfrmLista : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
-  // Takes drags and drops of one local file over the grid.
+  // Takes drags and drops of one local file over the grid, and the grid's keys.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // A drag or drop of a list file over the grid's viewport; true when it was taken.
+  bool GridDropEvent(QEvent* event);
+  // Space and Delete on the grid; true when taken.
+  bool GridKeyPress(const QKeyEvent& key);
   void CreateControls();
   void CreateTopBar();
   void CreateGrid();
@@ -111,6 +124,7 @@ class TfrmLista : public QDialog {
   TListRowsModel* FModel;
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;
+  list::TRowsUndo FUndo;
 };
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #pragma once
-// Every text the list window shows, in one place.
+// Every text the list window shows, in one place. A "&" marks the access key of a caption (Alt and
+// that letter); Qt underlines the letter and does not show the "&".
 
 #include <QString>
 #include <QStringList>
@@ -15,17 +16,19 @@ inline const QString kTextHeader = QStringLiteral("TEXTO");
 
 // The top bar: captions, items and hints.
 inline const QString kGoToStartHint = QStringLiteral("Início");
-inline const QString kAllNone = QStringLiteral("Tudo/Nada");
+inline const QString kAllNone = QStringLiteral("&Tudo/Nada");
 inline const QString kAllNoneHint = QStringLiteral("Marcar/Desmarcar tudo");
-inline const QString kImportSeparatorCaption = QStringLiteral("Separador Importação");
+// The separators " ;", " ," and "Tab" are the same in both groups, so the groups carry the keys.
+inline const QString kImportSeparatorCaption = QStringLiteral("Separador &Importação");
 inline const QString kImportSeparatorHint = QStringLiteral("Separador do ficheiro de Importação");
-inline const QString kExportSeparatorCaption = QStringLiteral("Separador Exportação");
+inline const QString kExportSeparatorCaption = QStringLiteral("Separador &Exportação");
 inline const QString kExportSeparatorHint =
     QStringLiteral("Separador para o ficheiro de Exportação");
 inline const QStringList kSeparatorItems = {QStringLiteral(" ;"), QStringLiteral(" ,"),
                                             QStringLiteral("Tab")};
 inline const QString kImportModeCaption = QStringLiteral("Importação");
-inline const QStringList kImportModeItems = {QStringLiteral("Limpar"), QStringLiteral("Adicionar")};
+inline const QStringList kImportModeItems = {QStringLiteral("&Limpar"),
+                                             QStringLiteral("&Adicionar")};
 inline const QString kImportModeHint =
     QStringLiteral("Limpa a tabela ou adiciona aos dados existentes.");
 inline const QString kHelpHint = QStringLiteral("Ajuda");
@@ -87,6 +90,8 @@ inline const QStringList kHelpSeparatorItems = {QStringLiteral(";"), QStringLite
 inline const QString kHelpSeparators =
     QStringLiteral("Símbolo separador  usado nos ficheiros de Importação / Exportação");
 inline const QString kHelpImportModeHint = QStringLiteral("Importação de dados");
+inline const QStringList kHelpImportModeItems = {QStringLiteral("Limpar"),
+                                                 QStringLiteral("Adicionar")};
 inline const QString kHelpImportMode =
     QStringLiteral("Importa os dados para uma tabela vazia ou acrescenta-os aos já existentes.");
 inline const QString kHelpOk = QStringLiteral("OK");

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDrag>
+#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +18,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
+#include <algorithm>
 
 #include "batch/batch_arrays.h"
 #include "batch/batch_file_path.h"
@@ -27,12 +29,16 @@
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
 #include "picture/symbol_picture.h"
-#include "text/ansi_code_page.h"
+#include "qr/byte_mode_capacity.h"
+#include "text/utf8.h"
+#include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
+#include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
+#include "ui/main_window/batch_tally.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
 #include "ui/main_window/windows_memo.h"
@@ -48,6 +54,24 @@ constexpr int kStatusBarHeight = 20;
 constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
+constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
+// The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
+constexpr int kLabelToButtonGap = 4;
+constexpr QRect kPastaPlace(129, 8, 36, 22);
+constexpr int kButtonToFolderGap = 6;
+constexpr int kFolderTop = 9, kFolderRight = 740, kFolderHeight = 21;
+
+constexpr QKeyCombination kGenerateKeys = Qt::CTRL | Qt::Key_G;
+struct TButtonKeys {
+  QPushButton* TForm1::*Button;
+  QKeyCombination Keys;
+};
+constexpr TButtonKeys kButtonKeys[] = {
+    {&TForm1::bGerar, kGenerateKeys},
+    {&TForm1::bGravar, Qt::CTRL | Qt::Key_S},
+    {&TForm1::bDados, Qt::CTRL | Qt::Key_L},
+    {&TForm1::bSair, Qt::CTRL | Qt::Key_Q},
+};
 
 // The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
 constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
@@ -102,6 +126,11 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geome
   return button;
 }
 
+// A caption as shown, without the "&" that marks its access key.
+QString ShownCaption(QString caption) {
+  return caption.remove(u'&');
+}
+
 }  // namespace
 
 TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(dialogs) {
@@ -136,6 +165,7 @@ void TForm1::CreateControls() {
   Memo1->setGeometry(8, 23, 297, 314);
   Memo1->SetText(std::u16string(texts::kPlaceholder) + u"\r\n");
   Name(Memo1, "Memo1");
+  Label1->setBuddy(Memo1);
   rbSel = new TRadioGroup(texts::kModeCaption, {texts::kSingleMode, texts::kBatchMode}, 2, Panel2);
   rbSel->setGeometry(8, 343, 284, 46);
   rbSel->SetItemIndex(kSingleModeItem);
@@ -165,6 +195,10 @@ void TForm1::CreateControls() {
   bGravar = MakeButton(Panel3, texts::kSave, QRect(104, 6, 90, 28));
   Name(bGravar, "bGravar");
   bDados = MakeButton(Panel3, texts::kListData, QRect(207, 6, 137, 28));
+  // As wide as its caption needs: 137 pixels clip it with Debian's fonts. Fusion's size hint
+  // leaves the caption touching the frame, so it gets the room the other captions have.
+  bDados->resize(std::max(bDados->width(), bDados->sizeHint().width() + 2 * kCaptionRoom),
+                 bDados->height());
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
@@ -172,11 +206,19 @@ void TForm1::CreateControls() {
   Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
   Label2->move(10, 13);
+  Label2->resize(Label2->sizeHint());
   Name(Label2, "Label2");
-  bPasta = MakeButton(Panel4, texts::kPickFolder, QRect(129, 8, 36, 22));
+  // "..." goes right of the label's measured text: with Debian's fonts the label is wider than
+  // the 119 pixels left of x = 129, and "..." would cover its end.
+  const int pastaLeft =
+      std::max(kPastaPlace.left(), Label2->geometry().right() + 1 + kLabelToButtonGap);
+  bPasta = MakeButton(Panel4, texts::kPickFolder,
+                      kPastaPlace.translated(pastaLeft - kPastaPlace.left(), 0));
   Name(bPasta, "bPasta");
+  Label2->setBuddy(bPasta);  // "..." has no letter; Alt+P on the label clicks it
   Edit1 = new QLineEdit(Panel4);
-  Edit1->setGeometry(171, 9, 569, 21);
+  const int folderLeft = bPasta->geometry().right() + 1 + kButtonToFolderGap;
+  Edit1->setGeometry(folderLeft, kFolderTop, kFolderRight - folderLeft, kFolderHeight);
   Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Name(Edit1, "Edit1");
@@ -213,6 +255,24 @@ void TForm1::CreateControls() {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
+  for (const TButtonKeys& keys : kButtonKeys) {
+    QPushButton* button = this->*keys.Button;
+    AddButtonShortcut(button, keys.Keys, ShownCaption(button->text()));
+  }
+  bGerar->installEventFilter(this);
+  GerarEnabledChanged();
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == bGerar && event->type() == QEvent::EnabledChange) GerarEnabledChanged();
+  return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::GerarEnabledChanged() {
+  // Whoever enables "Gerar" (the list window's hand-over), its tooltip follows.
+  bGerar->setToolTip(bGerar->isEnabled()
+                         ? ShortcutHint(ShownCaption(texts::kGenerate), kGenerateKeys)
+                         : texts::kGenerateHowTo);
 }
 
 void TForm1::FormCreate() {
@@ -221,6 +281,11 @@ void TForm1::FormCreate() {
   Panel4->hide();
   bDados->hide();
   bPasta->hide();
+  // The folder of the last batch run, when it still is one.
+  if (const QString folder = RememberedFolder(fuBatch); !folder.isEmpty()) {
+    OutputFolder = ToU16(folder);
+    Edit1->setText(folder);
+  }
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
   TextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
@@ -271,10 +336,22 @@ void TForm1::MakeExportPicture() {
 }
 
 void TForm1::bGravarClick() {
+  std::string writtenPath;
+  if (SaveShownSymbol(writtenPath) == TSaveResult::kTooLong) {
+    FDialogs.ShowMessage(this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()),
+                                                          qr::MaxByteModeCapacity()));
+  }
+}
+
+TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
+  // An all-white picture would be a code that reads as nothing.
+  if (picture::PreviewVersion(FQRCodeBitmap) == 0) return TSaveResult::kTooLong;
   if (rbSel->ItemIndex() == kSingleModeItem) {
     MakeExportPicture();
-    SaveToJpegfile(kJpegQuality);
-    return;
+    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality);
+    if (!path) return TSaveResult::kCancelled;
+    writtenPath = *path;
+    return TSaveResult::kWritten;
   }
   const std::string path =
       batch::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
@@ -282,19 +359,23 @@ void TForm1::bGravarClick() {
   MakeExportPicture();
   batch::CheckBatchFileName(path, CurrentFileName);
   SaveToJpegNamed(path);
+  writtenPath = path;
+  return TSaveResult::kWritten;
 }
 
-void TForm1::SaveToJpegfile(int compress) {
-  const std::optional<TSaveChoice> choice =
-      FDialogs.SaveFileAndFilter(this, {QString(), SaveFilters(), texts::kJpegSuffix});
-  if (!choice) return;
+std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
+  const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
+      this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
+  if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
   const picture::TPictureFormat format = FormatOfFilter(choice->filter);
   if (format == picture::TPictureFormat::Jpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
-    return;
+  } else {
+    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
   }
-  picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
+  RememberFolderOf(fuSave, choice->path);
+  return path;
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
@@ -327,14 +408,16 @@ void TForm1::PreviewDrag() {
 }
 
 void TForm1::SaveToJpegNamed(const std::string& fileName) {
-  picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality);
+  picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
+                         picture::TPictureTarget::kInBatchFolder);
 }
 
 void TForm1::bPastaClick() {
-  const std::optional<QString> folder = FDialogs.ExistingFolder(this);
+  const std::optional<QString> folder = FDialogs.ExistingFolder(this, RememberedFolder(fuBatch));
   if (!folder) return;
   OutputFolder = ToU16(*folder);
   Edit1->setText(*folder);
+  RememberFolder(fuBatch, *folder);
 }
 
 void TForm1::bGerarClick() {
@@ -347,23 +430,46 @@ void TForm1::bGerarClick() {
   // The run shows each row in the text box; what the user had there comes back when it ends,
   // also at a row that fails.
   const std::u16string typed = Memo1->Text();
-  int count = 0;
+  TBatchTally tally;
   try {
     for (int i = 0; i < rows; ++i) {
       CurrentFileName = batch::BatchFileNames[i];
-      Memo1->SetText(text::AnsiRoundTrip(batch::BatchTexts[i]));
+      Memo1->SetText(batch::BatchTexts[i]);
       Update();
       StatusPanel2->setText(texts::ProgressText(i + 1, rows));
+      std::string writtenPath;
+      switch (SaveShownSymbol(writtenPath)) {
+        case TSaveResult::kWritten:
+          tally.Written(writtenPath);
+          break;
+        case TSaveResult::kTooLong:
+          tally.TooLong(i + 1);
+          // The progress keeps the status bar's note in sight.
+          StatusPanel2->setText(texts::ProgressWithNoteText(
+              i + 1, rows,
+              ToQString(
+                  picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
+          break;
+        case TSaveResult::kCancelled:
+          tally.Cancelled(i + 1);
+          break;
+      }
       StatusPanel2->repaint();
-      bGravarClick();
-      ++count;
     }
   } catch (...) {
     Memo1->SetText(typed);
     throw;
   }
   Memo1->SetText(typed);
-  FDialogs.ShowMessage(this, texts::BatchDoneText(count, ToQString(OutputFolder)));
+  const bool oneFolder = tally.Files() == 0 || !tally.CommonFolder().empty();
+  const QString folder = rbSel->ItemIndex() == kSingleModeItem && tally.Files() > 0
+                             ? QString::fromStdString(tally.CommonFolder())
+                             : ToQString(OutputFolder);
+  const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
+                                 : texts::BatchDoneInSeveralFoldersText(tally.Files());
+  FDialogs.ShowMessage(this,
+                       done + texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
+                                                    tally.RepeatedNames()));
 }
 
 void TForm1::bDadosClick() {

@@ -1,9 +1,12 @@
 #pragma once
 // The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
-// batch run over the rows handed over by the list window.
+// batch run over the rows handed over by the list window. Keys: Ctrl+S "Gravar", Ctrl+Q "Sair",
+// Ctrl+G "Gerar" and Ctrl+L "Dados para os códigos" while those can be clicked; Alt with the
+// underlined letter of a caption. The folders of the last save and batch run are remembered.
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "picture/raster.h"
@@ -84,8 +87,9 @@ class TForm1 : public QWidget {
   void bDadosClick();
   void bSairClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
-  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does.
-  void SaveToJpegfile(int compress);
+  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
+  // the path written, or nothing when cancelled.
+  std::optional<std::string> SaveToJpegfile(int compress);
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
   // SVG.
   void CopySymbol();
@@ -103,12 +107,21 @@ class TForm1 : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
+  // The tooltip of "Gerar": its shortcut while enabled, how to enable it while disabled.
+  void GerarEnabledChanged();
   void FormCreate();
   void SetClientHeight(int height);
   void SaveToJpegNamed(const std::string& fileName);
+  // What one save of the shown symbol became.
+  enum class TSaveResult { kWritten, kTooLong, kCancelled };
+  // "Gravar" in the current mode without a message of its own: writes the shown symbol (into
+  // the save dialog's file, or the batch folder's file of CurrentFileName) and gives the path in
+  // writtenPath. A text that fits no symbol writes nothing. Throws TExportError.
+  TSaveResult SaveShownSymbol(std::string& writtenPath);
   void MakeExportPicture();
 
   TDialogs& FDialogs;

@@ -1,0 +1,114 @@
+// The folders of the last save, list file and batch run outlive the program: the next run opens
+// each dialog there and shows the batch folder again.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <filesystem>
+#include <fstream>
+
+#include "tests/ui/fake_dialogs.h"
+#include "tests/ui/remembered_folders_file.h"
+#include "ui/common/text_conversion.h"
+#include "ui/list_window/list_window.h"
+#include "ui/main_window/main_window.h"
+
+namespace {
+
+// One run of the program: both windows, as the program makes them.
+struct TRun {
+  FakeDialogs dialogs;
+  ui::TForm1 form{dialogs};
+  ui::TfrmLista list{dialogs, &form};
+};
+
+QString In(const QTemporaryDir& folder, const char* name) {
+  return folder.filePath(QString::fromLatin1(name));
+}
+
+TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
+  QTemporaryDir saves, batchFolder, lists, exports;
+  std::ofstream(In(lists, "l.txt").toStdString()) << "a;b\r\n";
+  {
+    TRun first;
+    first.dialogs.folderAnswers = {batchFolder.path()};
+    first.form.bPasta->click();
+    first.dialogs.saveAnswers = {In(saves, "a.jpg")};
+    first.form.bGravar->click();
+    first.dialogs.openAnswers = {In(lists, "l.txt")};
+    first.list.btImport->click();
+    // Nothing remembered yet: every dialog opened in its default place.
+    EXPECT_EQ(first.dialogs.folderStarts, std::vector<QString>{QString()});
+    EXPECT_TRUE(first.dialogs.saveAsked.at(0).folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.openAsked.at(0).folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.errors.empty());
+  }
+  QFile file(RememberedFoldersFile());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString written = QString::fromUtf8(file.readAll());
+  for (const QTemporaryDir* folder : {&saves, &batchFolder, &lists}) {
+    EXPECT_TRUE(written.contains(folder->path())) << written.toStdString();
+  }
+
+  TRun next;
+  EXPECT_EQ(next.form.Edit1->text(), batchFolder.path());
+  EXPECT_EQ(next.form.OutputFolder, ui::ToU16(batchFolder.path()));
+  next.dialogs.saveAnswers = {std::nullopt, In(exports, "e.txt"), std::nullopt};
+  next.dialogs.folderAnswers = {std::nullopt};
+  next.dialogs.openAnswers = {std::nullopt};
+  next.form.bGravar->click();
+  next.form.bPasta->click();  // cancelled: the box keeps its folder
+  next.list.btImport->click();
+  next.list.bExportar->click();  // import and export share their folder
+  next.list.bExportar->click();
+  EXPECT_EQ(next.dialogs.saveAsked.at(0).folder, saves.path());
+  EXPECT_EQ(next.dialogs.folderStarts, std::vector<QString>{batchFolder.path()});
+  EXPECT_EQ(next.form.Edit1->text(), batchFolder.path());
+  EXPECT_EQ(next.dialogs.openAsked.at(0).folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(1).folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(2).folder, exports.path());
+  EXPECT_TRUE(next.dialogs.errors.empty());
+}
+
+TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
+  auto gone = std::make_unique<QTemporaryDir>();
+  {
+    TRun first;
+    first.dialogs.folderAnswers = {gone->path()};
+    first.form.bPasta->click();
+    // A save that failed is no save: its folder is not remembered.
+    first.dialogs.saveAnswers = {In(*gone, "missing/a.jpg")};
+    first.form.bGravar->click();
+    ASSERT_EQ(first.dialogs.errors.size(), 1u);
+  }
+  gone.reset();
+  TRun next;
+  EXPECT_TRUE(next.form.Edit1->text().isEmpty());
+  EXPECT_TRUE(next.form.OutputFolder.empty());
+  next.dialogs.saveAnswers = {std::nullopt};
+  next.form.bGravar->click();
+  EXPECT_TRUE(next.dialogs.saveAsked.at(0).folder.isEmpty());
+}
+
+TEST(RememberedFolders, ASettingsFileThatCannotBeWrittenIsNoError) {
+  QFile::remove(RememberedFoldersFile());
+  ASSERT_TRUE(QDir().mkpath(RememberedFoldersFile()));
+  QTemporaryDir batchFolder;
+  {
+    TRun run;
+    run.dialogs.folderAnswers = {batchFolder.path()};
+    run.form.bPasta->click();
+    EXPECT_EQ(run.form.Edit1->text(), batchFolder.path());
+    EXPECT_TRUE(run.dialogs.errors.empty());
+  }
+  EXPECT_TRUE(QFileInfo(RememberedFoldersFile()).isDir());
+  ASSERT_TRUE(QDir(RememberedFoldersFile()).removeRecursively());
+}
+
+}  // namespace

@@ -2,10 +2,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -124,6 +126,46 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   EXPECT_NE(run.err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
+}
+
+// On a terminal the rows done are drawn as a bar redrawn in place, ending full with every row.
+// `script` gives the command a pseudo-terminal and copies what it shows into a file.
+TEST(BatchCommandTest, OnATerminalABarCountsTheRowsUpToAll) {
+  constexpr int kRows = 12;
+  constexpr int kBarWidth = 30;
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 1; i <= kRows; ++i)
+    list += "r" + std::to_string(i) + ";texto " + std::to_string(i) + "\r\n";
+  WriteFile(scratch / "list.txt", list);
+  std::filesystem::create_directory(scratch / "out");
+  const std::string inner = Quoted(test_support::kSelvarqr) + " batch " +
+                            Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out");
+  const std::string command =
+      "script -qfec " + Quoted(inner) + " /dev/null < /dev/null > " + Quoted(scratch / "terminal");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = test_support::ReadBytes(scratch / "terminal");
+
+  static const std::regex bar(R"(\r\[([#-]+)\] (\d+)/(\d+) rows  \d+ rows/s)");
+  int drawings = 0, lastDone = 0;
+  for (std::sregex_iterator it(shown.begin(), shown.end(), bar), end; it != end; ++it) {
+    const std::string cells = (*it)[1];
+    const int done = std::stoi((*it)[2]);
+    SCOPED_TRACE(it->str());
+    ++drawings;
+    EXPECT_EQ(std::stoi((*it)[3]), kRows);
+    EXPECT_GE(done, lastDone);
+    ASSERT_EQ(cells.size(), std::size_t{kBarWidth});
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), '#'), done * kBarWidth / kRows);
+    EXPECT_EQ(cells.find_last_of('#') + 1, static_cast<std::size_t>(done * kBarWidth / kRows));
+    lastDone = done;
+  }
+  EXPECT_GE(drawings, 1) << shown;
+  EXPECT_EQ(lastDone, kRows) << shown;
+  // The bar's line is ended before the summary.
+  EXPECT_NE(shown.find("rows/s           \r\n" + std::to_string(kRows) + " files written to "),
+            std::string::npos)
+      << shown;
 }
 
 // Rows that cannot have their own picture: a text too long for any symbol, a name that repeats

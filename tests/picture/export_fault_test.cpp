@@ -50,58 +50,63 @@ std::map<fs::path, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
 }
 
 struct TRefusedCase {
-  const char* what;
+  const char* name;
   // Prepares the scratch folder and gives the path the export is asked to write.
   std::function<std::string(const TScratchFolder&)> prepare;
   int error;
   bool needsPermissionBits;  // run as an ordinary user, as root would not be refused
 };
 
-TEST(ExportFaultTest, ARefusedFileIsReportedAndWhatWasThereStaysWhole) {
+const TRefusedCase kRefusedCases[] = {
+    {"NewFileInAReadOnlyFolder",
+     [](const TScratchFolder& scratch) {
+       test_support::MakeReadOnlyFolder(scratch / "ro");
+       return scratch / "ro/novo.jpg";
+     },
+     EACCES, true},
+    {"CompletePictureThatMayNotBeReplaced",
+     [](const TScratchFolder& scratch) {
+       const picture::TRaster earlier = picture::ExportPicture(picture::PreviewRaster(u"antes"), 5);
+       picture::WriteJpegFile(scratch / "velho.jpg", earlier, picture::kExportJpegQuality);
+       fs::permissions(scratch / "velho.jpg",
+                       fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+       return scratch / "velho.jpg";
+     },
+     EACCES, true},
+    {"PathThroughARegularFile",
+     [](const TScratchFolder& scratch) {
+       std::ofstream(scratch / "ficheiro") << "texto";
+       return scratch / "ficheiro/x.jpg";
+     },
+     ENOTDIR, false},
+};
+
+// One test per case, so that a case needing an ordinary user is skipped alone when the process
+// cannot act as one, and the others still run.
+class ExportFaultTest : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(ExportFaultTest, ARefusedFileIsReportedAndWhatWasThereStaysWhole) {
+  const TRefusedCase& c = GetParam();
   const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"depois"), 6);
-  const TRefusedCase cases[] = {
-      {"a new file in a read-only folder",
-       [](const TScratchFolder& scratch) {
-         test_support::MakeReadOnlyFolder(scratch / "ro");
-         return scratch / "ro/novo.jpg";
-       },
-       EACCES, true},
-      {"a complete picture that may not be replaced",
-       [](const TScratchFolder& scratch) {
-         const picture::TRaster earlier =
-             picture::ExportPicture(picture::PreviewRaster(u"antes"), 5);
-         picture::WriteJpegFile(scratch / "velho.jpg", earlier, picture::kExportJpegQuality);
-         fs::permissions(scratch / "velho.jpg",
-                         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-         return scratch / "velho.jpg";
-       },
-       EACCES, true},
-      {"a path through a regular file",
-       [](const TScratchFolder& scratch) {
-         std::ofstream(scratch / "ficheiro") << "texto";
-         return scratch / "ficheiro/x.jpg";
-       },
-       ENOTDIR, false},
-  };
-  for (const TRefusedCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    TScratchFolder scratch;
-    const std::string path = c.prepare(scratch);
-    fs::permissions(scratch.Path(), fs::perms::others_exec, fs::perm_options::add);
-    const auto before = FilesIn(scratch.Path());
-    std::string error;
-    {
-      std::optional<test_support::TUnprivileged> user;
-      if (c.needsPermissionBits) {
-        user.emplace();
-        if (!user->BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
-      }
-      error = ErrorOf(path, picture);
+  TScratchFolder scratch;
+  const std::string path = c.prepare(scratch);
+  fs::permissions(scratch.Path(), fs::perms::others_exec, fs::perm_options::add);
+  const auto before = FilesIn(scratch.Path());
+  std::string error;
+  {
+    std::optional<test_support::TUnprivileged> user;
+    if (c.needsPermissionBits) {
+      user.emplace();
+      if (!user->BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
     }
-    EXPECT_EQ(error, "Cannot create file \"" + path + "\". " + std::strerror(c.error));
-    EXPECT_EQ(FilesIn(scratch.Path()), before);
+    error = ErrorOf(path, picture);
   }
+  EXPECT_EQ(error, "Cannot create file \"" + path + "\". " + std::strerror(c.error));
+  EXPECT_EQ(FilesIn(scratch.Path()), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, ExportFaultTest, testing::ValuesIn(kRefusedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // What is already at the path decides what a save writes, by who named the path: a link is
 // followed for the user (as editors do) and replaced in a batch folder (nothing outside it is

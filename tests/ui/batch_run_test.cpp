@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
@@ -56,17 +58,52 @@ struct BatchRunTest : testing::Test {
 
 using test_support::ReadBytes;
 
-TEST_F(BatchRunTest, WritesOneFilePerRowThenRestoresThePlaceholderAndSaysWhere) {
+// What the user had typed before a run: two lines, 13 characters with the line break.
+constexpr char16_t kTyped[] = u"meu\u00A0texto\r\nab";
+
+// The texts a label is drawn with, in order, as the user sees them go by.
+class TPaintedTexts : public QObject {
+ public:
+  explicit TPaintedTexts(QLabel& label) : FLabel(label) { label.installEventFilter(this); }
+
+  // The "i / N" of each drawing that shows a batch run's progress.
+  std::vector<QString> Progress() const {
+    static const QRegularExpression progress(QStringLiteral("^\\d+ / \\d+"));
+    std::vector<QString> shown;
+    for (const QString& text : FTexts) {
+      const QRegularExpressionMatch match = progress.match(text);
+      if (match.hasMatch()) shown.push_back(match.captured());
+    }
+    return shown;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) FTexts.push_back(FLabel.text());
+    return false;
+  }
+
+ private:
+  QLabel& FLabel;
+  std::vector<QString> FTexts;
+};
+
+TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSaysWhere) {
   HandOver({{u"cliente1", u"Olá"}, {u"cliente2", u"linha um\r\nlinha dois"}, {u"a.jpg", u"três"}});
   PickFolder(folder.path());
   EXPECT_EQ(form.Edit1->text(), folder.path());
+  form.Memo1->SetText(kTyped);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const TPaintedTexts status(*form.StatusPanel2);
   form.bGerar->click();
+  EXPECT_EQ(status.Progress(), (std::vector<QString>{"1 / 3", "2 / 3", "3 / 3"}));
 
   EXPECT_EQ(test_support::ZbarScan(File("cliente1.jpg")), "Olá");
   EXPECT_EQ(test_support::ZbarScan(File("cliente2.jpg")), "linha um\r\nlinha dois");
   EXPECT_EQ(test_support::ZbarScan(File("a.jpg.jpg")), "três");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
-  EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código");
+  EXPECT_EQ(form.Memo1->Text(), kTyped);
+  EXPECT_EQ(form.sTC->text(), "13 / 2000");
   EXPECT_EQ(form.CurrentFileName, u"a.jpg");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
@@ -168,6 +205,7 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("c.jpg"));  // a folder where the third file should go
   HandOver({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"terceiro"}, {u"d", u"4"}, {u"e", u"5"}});
   PickFolder(folder.path());
+  form.Memo1->SetText(kTyped);
   form.bGerar->click();
   EXPECT_TRUE(std::filesystem::exists(File("a.jpg")));
   EXPECT_TRUE(std::filesystem::exists(File("b.jpg")));
@@ -175,7 +213,7 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
             "Cannot create file \"" + folder.filePath("c.jpg") + "\". Is a directory.");
-  EXPECT_EQ(form.Memo1->Text(), u"terceiro");
+  EXPECT_EQ(form.Memo1->Text(), kTyped);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -224,20 +262,22 @@ TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
 }
 
 TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
-  HandOver({{u"um", u"Olá mundo"}, {u"dois", std::u16string(1200, u'x') + u"€"}});
+  HandOver({{u"um", u"Olá mundo"},
+            {u"dois", std::u16string(1200, u'x') + u"€"},
+            {u"tres", u"sem\u00A0quebra"}});
   PickFolder(folder.path());
   form.bGerar->click();
 
   QTemporaryDir cliFolder;
   const std::string list = cliFolder.filePath("list.txt").toStdString();
   std::ofstream(list, std::ios::binary)
-      << "um;Ol\xE1 mundo\r\ndois;" << std::string(1200, 'x') << "\x80\r\n";
+      << "um;Ol\xE1 mundo\r\ndois;" << std::string(1200, 'x') << "\x80\r\ntres;sem\xA0quebra\r\n";
   const std::string out = cliFolder.filePath("out").toStdString();
   std::filesystem::create_directory(out);
   const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr batch '" + list +
                               "' -o '" + out + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"um.jpg", "dois.jpg"}) {
+  for (const char* name : {"um.jpg", "dois.jpg", "tres.jpg"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(File(name)));
   }

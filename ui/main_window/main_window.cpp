@@ -427,31 +427,40 @@ void TForm1::bGerarClick() {
   }
   const int rows = batch::CountBatchRows(batch::BatchFileNames);
   if (rows == 0) return;
+  // The run shows each row in the text box; what the user had there comes back when it ends,
+  // also at a row that fails.
+  const std::u16string typed = Memo1->Text();
   TBatchTally tally;
-  for (int i = 0; i < rows; ++i) {
-    CurrentFileName = batch::BatchFileNames[i];
-    Memo1->SetText(batch::BatchTexts[i]);
-    Update();
-    StatusPanel2->setText(texts::ProgressText(i + 1, rows));
-    std::string writtenPath;
-    switch (SaveShownSymbol(writtenPath)) {
-      case TSaveResult::kWritten:
-        tally.Written(writtenPath);
-        break;
-      case TSaveResult::kTooLong:
-        tally.TooLong(i + 1);
-        // The progress keeps the status bar's note in sight.
-        StatusPanel2->setText(texts::ProgressWithNoteText(
-            i + 1, rows,
-            ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
-        break;
-      case TSaveResult::kCancelled:
-        tally.Cancelled(i + 1);
-        break;
+  try {
+    for (int i = 0; i < rows; ++i) {
+      CurrentFileName = batch::BatchFileNames[i];
+      Memo1->SetText(batch::BatchTexts[i]);
+      Update();
+      StatusPanel2->setText(texts::ProgressText(i + 1, rows));
+      std::string writtenPath;
+      switch (SaveShownSymbol(writtenPath)) {
+        case TSaveResult::kWritten:
+          tally.Written(writtenPath);
+          break;
+        case TSaveResult::kTooLong:
+          tally.TooLong(i + 1);
+          // The progress keeps the status bar's note in sight.
+          StatusPanel2->setText(texts::ProgressWithNoteText(
+              i + 1, rows,
+              ToQString(
+                  picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
+          break;
+        case TSaveResult::kCancelled:
+          tally.Cancelled(i + 1);
+          break;
+      }
+      StatusPanel2->repaint();
     }
-    StatusPanel2->repaint();
+  } catch (...) {
+    Memo1->SetText(typed);
+    throw;
   }
-  Memo1->SetText(std::u16string(texts::kPlaceholder));
+  Memo1->SetText(typed);
   const bool oneFolder = tally.Files() == 0 || !tally.CommonFolder().empty();
   const QString folder = rbSel->ItemIndex() == kSingleModeItem && tally.Files() > 0
                              ? QString::fromStdString(tally.CommonFolder())

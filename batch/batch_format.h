@@ -6,12 +6,15 @@
 #include <string_view>
 
 #include "picture/symbol_picture.h"
+#include "qr/qr_code_symbol.h"
 
 namespace batch {
 
 struct TBatchFormat {
   // Nothing: the JPEG picture "Gravar" exports, byte for byte.
   std::optional<picture::TPictureOptions> Picture;
+  // The symbols' error correction; the window's is L.
+  qr::TQRCodeLevel Level = qr::qrLevelL;
 
   // The suffix of the rows' files, without the dot.
   std::string_view Suffix() const {

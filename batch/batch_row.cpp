@@ -1,5 +1,6 @@
 #include "batch/batch_row.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "batch/batch_file_path.h"
@@ -7,56 +8,67 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "picture/status_text.h"
-#include "text/ansi_code_page.h"
+#include "qr/byte_mode_capacity.h"
+#include "text/control_characters.h"
 #include "text/utf8.h"
 
 namespace batch {
 namespace {
 
-constexpr std::u16string_view kForbiddenInFileName{u"/\0", 2};
-constexpr std::string_view kSymbolForNull = "\u2400";
+constexpr char16_t kPathSeparator = u'/';
 constexpr std::string_view kUnsafeNameReason =
-    "A file name may not contain \"/\" or a NUL character: the picture would not go into the "
-    "chosen folder";
+    "A file name may not contain \"/\" or a NUL character, nor another control character "
+    "(codes 1 to 31 and 127): the picture must go into the chosen folder, under a name that a "
+    "terminal and a file manager show as it is";
+
+bool IsUnsafeInFileName(char16_t c) {
+  return c == kPathSeparator || text::IsControlCharacter(c);
+}
+
+bool FitsAtLevel(const std::u16string& text, qr::TQRCodeLevel level) {
+  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity(level));
+}
+
+// The exported JPEG of the row at level.
+TRowResult WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
+                             const std::u16string& text, qr::TQRCodeLevel level) {
+  const std::string path = BatchFilePath(folder, fileName);
+  CheckBatchFileName(path, fileName);
+  if (!FitsAtLevel(text, level)) return TRowResult::kTooLong;
+  const picture::TRaster preview = picture::PreviewRaster(text, level);
+  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
+  // only be written once and read once.
+  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
+  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
+                         picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
+}
 
 }  // namespace
 
 void CheckBatchFileName(const std::string& path, const std::u16string& fileName) {
-  if (fileName.find_first_of(kForbiddenInFileName) == std::u16string::npos) return;
-  // A NUL would cut the message short wherever it is shown; show the control picture instead.
-  std::string shown;
-  for (char c : path)
-    shown += c == '\0' ? std::string_view(kSymbolForNull) : std::string_view(&c, 1);
-  throw picture::CannotCreateFile(shown, kUnsafeNameReason);
+  if (std::none_of(fileName.begin(), fileName.end(), IsUnsafeInFileName)) return;
+  // Shown escaped: a NUL would cut the message short and an escape sequence would act on a
+  // terminal.
+  throw picture::CannotCreateFile(text::EscapeControlCharacters(path), kUnsafeNameReason);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text) {
-  const std::string path = BatchFilePath(folder, fileName);
-  CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster preview = picture::PreviewRaster(passed);
-  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
-  // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(passed.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text) {
+  return WriteExportedJpeg(folder, fileName, text, qr::qrLevelL);
 }
 
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, const TBatchFormat& format) {
-  if (!format.Picture) {
-    WriteBatchRow(folder, fileName, text);
-    return;
-  }
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Level);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
-  const std::u16string passed = text::AnsiRoundTrip(text);
-  const picture::TRaster modules = picture::SymbolRaster(passed, format.Picture->QuietZone);
-  if (modules.Width <= 2 * format.Picture->QuietZone) {
-    throw picture::TExportError(text::EncodeUtf8(picture::StatusText(passed, 0)));
-  }
-  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture));
+  if (!FitsAtLevel(text, format.Level)) return TRowResult::kTooLong;
+  const picture::TRaster modules =
+      picture::SymbolRaster(text, format.Picture->QuietZone, format.Level);
+  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
+                            picture::TPictureTarget::kInBatchFolder);
+  return TRowResult::kWritten;
 }
 
 }  // namespace batch

@@ -10,18 +10,25 @@
 namespace batch {
 
 // A file name comes from a list file that someone else may have made. One that would put the
-// picture outside the chosen folder (it holds "/" or a NUL character) is refused as a file that
-// cannot be created: throws TExportError `Cannot create file "<full path>". <reason>`.
+// picture outside the chosen folder (it holds "/" or a NUL character) or that holds another
+// control character (codes 1 to 31 and 127: a line break, an escape sequence) is refused as a file
+// that cannot be created: throws TExportError `Cannot create file "<full path>". <reason>`, the
+// path with its control characters escaped (\x1b).
 void CheckBatchFileName(const std::string& path, const std::u16string& fileName);
 
-// Writes the row (file name and text as handed over) into folder, as a batch run does: the text
-// passes through the ANSI code page, the file is folder/fileName.jpg holding the picture "Gravar"
-// exports for the passed text. Throws TExportError.
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text);
-// The same in format: folder/fileName.<suffix>. A picture of another format than the exported
-// JPEG is not written for a text that fits no symbol: throws TExportError with the status text.
-void WriteBatchRow(const std::string& folder, const std::u16string& fileName,
-                   const std::u16string& text, const TBatchFormat& format);
+// What became of a row.
+enum class TRowResult {
+  kWritten,
+  kTooLong,  // the text fits no symbol: no file is written, an earlier one stays as it was
+};
+
+// Writes the row (file name and text as handed over) into folder, as a batch run does: the file
+// is folder/fileName.jpg holding the picture "Gravar" exports for the text as it stands, written
+// as a batch folder's file (picture::TPictureTarget::kInBatchFolder). Throws TExportError.
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text);
+// The same in format (at its level): folder/fileName.<suffix>.
+TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
+                         const std::u16string& text, const TBatchFormat& format);
 
 }  // namespace batch

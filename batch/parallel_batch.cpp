@@ -1,71 +1,125 @@
 #include "batch/parallel_batch.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <string_view>
 #include <thread>
-#include <unordered_map>
 
+#include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
-#include "text/trim.h"
+#include "picture/status_text.h"
+#include "qr/byte_mode_capacity.h"
+#include "text/utf8.h"
 
 namespace batch {
 namespace {
 
 constexpr auto kProgressInterval = std::chrono::milliseconds(100);
+constexpr std::uint32_t kEmptySlot = 0xFFFFFFFF;
 
-// A row as the hand-over gives it (name and text trimmed); views into the list's rows, so that a
-// list of many long texts is not held twice.
-struct TJob {
-  std::u16string_view FileName;
-  std::u16string_view Text;
-  std::size_t Row;
-};
+// FNV-1a, 64 bits: the same on every machine, which the shards rely on.
+constexpr std::uint64_t kFnvOffsetBasis = 0xcbf29ce484222325;
+constexpr std::uint64_t kFnvPrime = 0x100000001b3;
 
-// The rows as the hand-over gives them, without those whose file a later row replaces.
-std::vector<TJob> JobsOf(const std::vector<list::TListRow>& rows) {
-  std::unordered_map<std::u16string_view, std::size_t> lastRowOfName;
-  for (std::size_t i = 0; i < rows.size(); ++i) lastRowOfName[text::Trim(rows[i].FileName)] = i;
-  std::vector<TJob> jobs;
-  jobs.reserve(lastRowOfName.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::u16string_view name = text::Trim(rows[i].FileName);
-    if (lastRowOfName[name] == i) jobs.push_back({name, text::Trim(rows[i].Text), i + 1});
+std::uint64_t NameHash(std::string_view bytes) {
+  std::uint64_t hash = kFnvOffsetBasis;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * kFnvPrime;
+  return hash;
+}
+
+bool InShard(std::uint64_t hash, const TShard& shard) {
+  return hash % shard.Count == shard.Index;
+}
+
+// The row's failure when its text fits no symbol: the window's status-bar note, as `jpeg` says it.
+TBatchFailure TooLong(const TStoredRow& row, std::size_t index, std::size_t capacity) {
+  return {index + 1, text::DecodeUtf8(row.FileName).value_or(u""),
+          text::EncodeUtf8(picture::TooLongText(row.TextBytes, capacity)) + "; nothing written"};
+}
+
+// The rows this run writes: in its shard, with a text that fits, and not replaced by a later such
+// row with the same file. The file is told by the bytes of its path, which the name's UTF-8 bytes
+// decide (a lone surrogate becomes U+FFFD there, so two names that differ only in one are one
+// file). An open table of row numbers, half again as large as the rows, keeps this to about 6
+// bytes a row. Rows of the shard whose text fits no symbol go to outcome's failures.
+std::vector<bool> RowsToWrite(const TBatchRows& rows, const TBatchSettings& settings,
+                              TBatchOutcome& outcome) {
+  const std::size_t count = rows.Size();
+  const std::size_t slots = count + count / 2 + 1;
+  const auto capacity = static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Level));
+  std::vector<std::uint32_t> table(slots, kEmptySlot);
+  std::vector<bool> repeated(slots, false);
+  std::vector<bool> write(count, false);
+  for (std::size_t index = count; index-- > 0;) {
+    const TStoredRow row = rows.Row(index);
+    const std::uint64_t hash = NameHash(row.FileName);
+    if (!InShard(hash, settings.Shard)) continue;
+    if (row.TextBytes > capacity) {
+      outcome.Failures.push_back(TooLong(row, index, capacity));
+      continue;
+    }
+    for (std::size_t slot = hash % slots;; slot = slot + 1 == slots ? 0 : slot + 1) {
+      if (table[slot] == kEmptySlot) {
+        table[slot] = static_cast<std::uint32_t>(index);
+        write[index] = true;
+        break;
+      }
+      if (rows.Row(table[slot]).FileName == row.FileName) {  // a later row has this file
+        if (!repeated[slot]) ++outcome.RepeatedNames;
+        repeated[slot] = true;
+        break;
+      }
+    }
   }
-  return jobs;
+  return write;
+}
+
+bool Exists(const std::string& path) {
+  struct stat status;
+  return ::lstat(path.c_str(), &status) == 0;
 }
 
 }  // namespace
 
-TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
-                               int jobs, const std::function<void(std::size_t done)>& onProgress) {
-  return RunParallelBatch(rows, folder, TBatchFormat{}, jobs, onProgress);
-}
-
-TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
-                               const TBatchFormat& format, int jobs,
-                               const std::function<void(std::size_t done)>& onProgress) {
-  const std::vector<TJob> work = JobsOf(rows);
-  std::atomic<std::size_t> next{0}, done{0};
+TBatchOutcome RunParallelBatch(
+    const TBatchRows& rows, const TBatchSettings& settings,
+    const std::function<void(std::size_t done, std::size_t total)>& onProgress) {
+  TBatchOutcome outcome;
+  const std::vector<bool> write = RowsToWrite(rows, settings, outcome);
+  const std::size_t tooLong = outcome.Failures.size();
+  const std::size_t total = std::count(write.begin(), write.end(), true);
+  std::atomic<std::size_t> next{0}, done{0}, skipped{0};
   std::mutex mutex;
   std::condition_variable finished;
-  TBatchOutcome outcome;
 
   const auto worker = [&] {
-    for (std::size_t i; (i = next.fetch_add(1)) < work.size();) {
-      const TJob& job = work[i];
+    for (std::size_t i; (i = next.fetch_add(1)) < rows.Size();) {
+      if (!write[i]) continue;
+      const TStoredRow row = rows.Row(i);
+      const std::u16string name = text::DecodeUtf8(row.FileName).value_or(u"");
       try {
-        batch::WriteBatchRow(folder, std::u16string(job.FileName), std::u16string(job.Text),
-                             format);
+        const std::string path = BatchFilePath(settings.Folder, name, settings.Format.Suffix());
+        CheckBatchFileName(path, name);
+        if (settings.SkipExisting && Exists(path)) {
+          ++skipped;
+        } else if (WriteBatchRow(settings.Folder, name, text::DecodeUtf8(row.Text).value_or(u""),
+                                 settings.Format) == TRowResult::kTooLong) {
+          const std::lock_guard lock(mutex);
+          outcome.Failures.push_back(
+              TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
+        }
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
-        outcome.Failures.push_back({job.Row, std::u16string(job.FileName), error.what()});
+        outcome.Failures.push_back({i + 1, name, error.what()});
       }
-      if (done.fetch_add(1) + 1 == work.size()) {
+      if (done.fetch_add(1) + 1 == total) {
         const std::lock_guard lock(mutex);
         finished.notify_all();
       }
@@ -73,19 +127,20 @@ TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const st
   };
   {
     std::vector<std::jthread> threads;
-    const int threadCount = std::clamp<int>(jobs, 1, std::max<int>(1, work.size()));
+    const int threadCount = std::clamp<int>(settings.Jobs, 1, std::max<std::size_t>(1, total));
     for (int t = 0; t < threadCount; ++t) threads.emplace_back(worker);
     std::unique_lock lock(mutex);
-    while (!finished.wait_for(lock, kProgressInterval, [&] { return done == work.size(); })) {
+    while (!finished.wait_for(lock, kProgressInterval, [&] { return done == total; })) {
       lock.unlock();
-      onProgress(done);
+      onProgress(done, total);
       lock.lock();
     }
   }
-  onProgress(done);
+  onProgress(done, total);
   std::sort(outcome.Failures.begin(), outcome.Failures.end(),
             [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; });
-  outcome.FilesWritten = work.size() - outcome.Failures.size();
+  outcome.FilesSkipped = skipped;
+  outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;
   return outcome;
 }
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "batch/batch_format.h"
-#include "list/list_row.h"
+#include "batch/batch_rows.h"
 
 namespace batch {
 
@@ -20,18 +20,38 @@ struct TBatchFailure {
 
 struct TBatchOutcome {
   std::size_t FilesWritten = 0;
+  std::size_t FilesSkipped = 0;         // already there, with TBatchSettings::SkipExisting
   std::vector<TBatchFailure> Failures;  // in row order
+  std::size_t RepeatedNames = 0;        // file names that more than one row wrote
 };
 
-// Writes folder/<name>.jpg for every row, as the window does for rows handed over (name and text
-// trimmed, the text through the ANSI code page). A failing row does not stop the others. When
-// several rows share a file name only the last is written, as it is the one a run one row after
-// the other leaves behind. onProgress(done) is called from the calling thread now and then.
-TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
-                               int jobs, const std::function<void(std::size_t done)>& onProgress);
-// The same with the rows' pictures in format (folder/<name>.<suffix>).
-TBatchOutcome RunParallelBatch(const std::vector<list::TListRow>& rows, const std::string& folder,
-                               const TBatchFormat& format, int jobs,
-                               const std::function<void(std::size_t done)>& onProgress);
+// Shard Index of Count (0 <= Index < Count) takes the files whose name falls to it by a stable
+// rule (a hash of the name's bytes): the same list run as every shard, on any machines, writes
+// each file once, the same file a run of the whole list writes.
+struct TShard {
+  unsigned Index = 0;
+  unsigned Count = 1;
+};
+
+struct TBatchSettings {
+  std::string Folder;
+  int Jobs = 1;
+  TBatchFormat Format;  // the pictures' format and level
+  TShard Shard;
+  bool SkipExisting = false;  // a row whose file exists is counted, not written
+};
+
+// The largest number of rows a run takes.
+constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
+
+// Writes folder/<name>.jpg (or the format's suffix) for the rows (at most kMaxBatchRows), as the
+// window does for rows handed over (the text encoded as it stands). A failing row does not stop
+// the others; a row whose text fits no symbol is a failure that writes nothing. Rows whose files
+// have the same path (the same bytes, whatever the names' characters were) give one file, that of
+// the last of them whose text fits, as a run one row after the other leaves behind, for any number
+// of jobs. onProgress(done, total) is called from the calling thread now and then.
+TBatchOutcome RunParallelBatch(
+    const TBatchRows& rows, const TBatchSettings& settings,
+    const std::function<void(std::size_t done, std::size_t total)>& onProgress);
 
 }  // namespace batch

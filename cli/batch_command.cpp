@@ -3,26 +3,37 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 #include "batch/parallel_batch.h"
-#include "cli/argument_cursor.h"
 #include "cli/commands.h"
+#include "cli/level_option.h"
+#include "cli/option_parser.h"
 #include "cli/picture_options.h"
+#include "cli/printing.h"
 #include "cli/progress_bar.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
+#include "files/file_reader.h"
 #include "list/list_file_reader.h"
 #include "list/separators.h"
+#include "text/control_characters.h"
 #include "text/utf8.h"
 
 namespace cli {
 namespace {
 
 constexpr int kMaxJobs = 256;
+constexpr unsigned kMaxShards = 1000000;
+// Characters of a line kept at most while reading: far more than a file name and the longest
+// text a symbol holds, with any blanks around them, and little memory for a line of gigabytes.
+constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
 struct SeparatorName {
   std::string_view name;
@@ -37,36 +48,44 @@ constexpr SeparatorName kSeparatorNames[] = {
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator semicolon|comma|tab] [--jobs N]\n"
+    "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
     "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
     "                      [--module-mm X] [--quiet-zone N]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
-    "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is read "
-    "as the window imports it: a byte-order mark picks UTF-8 or\n"
+    "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
+    "read as the window imports it: a byte-order mark picks UTF-8 or\n"
     "UTF-16, otherwise Windows-1252 (lines in UTF-8 are recognised); each line is a file name,\n"
-    "the separator and the text; lines without a separator or with a blank name or text are\n"
-    "skipped. There is no limit on the number of rows.\n\n"
-    "  -o DIR, --output DIR  the folder for the pictures (must exist)\n"
+    "the separator and the text; lines without a separator or with a blank name or text give\n"
+    "no row and are counted on stderr; a NUL character ends the reading and is reported. There\n"
+    "is no limit on the number of rows. Rows that name the same file give the last one's "
+    "picture.\n\n"
+    "  -o DIR, --output DIR  the folder for the pictures (made, with its parents, if missing)\n"
     "  --separator SEP       semicolon (default), comma or tab\n"
-    "  --jobs N              rows written at once (default: the number of cores)\n";
+    "  --jobs N              rows written at once (default: the number of cores)\n"
+    "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
+    "  --skip-existing       leave a row's file alone when it exists, and count it: run the\n"
+    "                        same command again to finish an interrupted run\n"
+    "  --shard K/N           write only shard K of N (K from 0 to N-1): N runs of the same list,\n"
+    "                        on any machines, write disjoint files that together are this run's\n";
 
 constexpr std::string_view kHelpEnd =
-    "\nA failing row (a text that fits no symbol, in any format but the default JPEG, among them)\n"
-    "does not stop the others; they are listed at the end.\n"
-    "Exit status: 0 all written, 1 some rows failed, 2 bad usage, unreadable LIST or unusable "
-    "DIR.\n";
+    "\nA failing row does not stop the others; they are listed at the end. A row whose text fits\n"
+    "no symbol writes no file and is listed. When rows share a file name, the last whose text\n"
+    "fits is written, and a line says how many names repeated.\n"
+    "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
+    "2 bad usage, unreadable LIST or unusable DIR.\n";
 
 struct BatchOptions {
   std::string list;
-  std::string folder;
   char16_t separator = list::kSemicolon;
-  int jobs = std::max(1u, std::thread::hardware_concurrency());
-  batch::TBatchFormat format;
+  std::string_view separatorName = kSeparatorNames[0].name;
+  batch::TBatchSettings settings;
 };
 
-char16_t ParseSeparator(const std::string& value) {
+const SeparatorName& ParseSeparator(const std::string& value) {
   for (const SeparatorName& entry : kSeparatorNames) {
-    if (entry.name == value) return entry.separator;
+    if (entry.name == value) return entry;
   }
   throw UsageError("unknown separator '" + value + "' (semicolon, comma or tab)");
 }
@@ -77,88 +96,163 @@ int ParseJobs(const std::string& value) {
   return *jobs;
 }
 
-BatchOptions ParseBatchOptions(const Arguments& args) {
-  BatchOptions options;
-  TPictureArguments picture;
-  std::optional<std::string> list, folder;
-  for (TArgumentCursor cursor(args); !cursor.Done();) {
-    const std::string& arg = cursor.Next();
-    if (arg == "-o" || arg == "--output") {
-      folder = cursor.ValueOf(arg);
-    } else if (arg == "--separator") {
-      options.separator = ParseSeparator(cursor.ValueOf(arg));
-    } else if (arg == "--jobs") {
-      options.jobs = ParseJobs(cursor.ValueOf(arg));
-    } else if (TakePictureOption(arg, cursor, picture)) {
-      continue;  // kept in picture
-    } else if (arg.starts_with("-") && arg != "-") {
-      throw UsageError("unknown option '" + arg + "'");
-    } else {
-      if (list) throw UsageError("more than one LIST given");
-      list = arg;
-    }
+batch::TShard ParseShard(const std::string& value) {
+  const std::size_t slash = value.find('/');
+  const std::optional<int> count = slash == std::string::npos
+                                       ? std::nullopt
+                                       : WholeNumber(value.substr(slash + 1), 1, kMaxShards);
+  const std::optional<int> index =
+      count ? WholeNumber(value.substr(0, slash), 0, *count - 1) : std::nullopt;
+  if (!index || value.substr(0, slash).find_first_not_of("0123456789") != std::string::npos) {
+    throw UsageError("--shard takes K/N, N from 1 to 1000000 and K from 0 to N-1, not '" + value +
+                     "'");
   }
-  if (!list) throw UsageError("no LIST given");
-  if (!folder) throw UsageError("no output folder given (-o DIR)");
-  options.list = *list;
-  options.folder = *folder;
-  const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::Jpeg);
-  if (format != picture::TPictureFormat::Jpeg || picture.AnySize()) {
-    options.format.Picture = PictureOptionsFor(format, picture);
-  }
-  return options;
+  return {static_cast<unsigned>(*index), static_cast<unsigned>(*count)};
 }
 
-void CheckOutputFolder(const std::string& folder) {
+// The operand and the folder into options.
+void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::string>& folder,
+                       BatchOptions& options) {
+  if (parsed.operands.size() > 1) throw UsageError("more than one LIST given");
+  if (parsed.operands.empty()) throw UsageError("no LIST given");
+  if (!folder || folder->empty()) throw UsageError("no output folder given (-o DIR)");
+  options.list = parsed.operands.front();
+  options.settings.Folder = *folder;
+}
+
+// The folder, made with its parents when missing, as mkdir -p does.
+void PrepareOutputFolder(const std::string& folder) {
   std::error_code error;
-  if (!std::filesystem::is_directory(folder, error)) {
-    throw UsageError("the output folder '" + folder + "' does not exist or is not a folder");
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    throw UsageError("the output folder '" + folder + "' is not a folder");
+  }
+  std::filesystem::create_directories(folder, error);
+  if (error) {
+    throw UsageError("cannot make the output folder '" + folder + "': " + error.message());
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     throw UsageError("cannot write into the output folder '" + folder + "'");
   }
 }
 
+// The list's rows, and what else its reading found.
+list::TListReading ReadRows(const BatchOptions& options, batch::TBatchRows& rows) {
+  list::TImportRowReader* current = nullptr;
+  list::TImportRowReader reader(
+      options.separator,
+      [&](std::u16string_view fileName, std::u16string_view text) {
+        if (rows.Size() == batch::kMaxBatchRows) {
+          throw UsageError("'" + options.list + "' has more rows than a run takes (" +
+                           std::to_string(batch::kMaxBatchRows) + ")");
+        }
+        rows.Add(fileName, text, current->RowTextLength());
+      },
+      list::kNoRowLimit, kLongestKeptLine);
+  current = &reader;
+  try {
+    files::ReadFileChunks(options.list, [&](std::string_view bytes) { return reader.Feed(bytes); });
+  } catch (const files::TFileError& error) {
+    throw UsageError("cannot read '" + options.list + "': " + error.what());
+  }
+  reader.Finish();
+  return reader.Reading();
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 void ReportFailures(const batch::TBatchOutcome& outcome) {
   for (const batch::TBatchFailure& failure : outcome.Failures) {
-    std::fprintf(stderr, "selvarqr batch: row %zu (%s): %s\n", failure.Row,
-                 text::EncodeUtf8(failure.FileName).c_str(), failure.Reason.c_str());
+    PrintError("batch", "row " + std::to_string(failure.Row) + " (" +
+                            text::EncodeUtf8(failure.FileName) + "): " + failure.Reason);
   }
 }
 
 }  // namespace
 
 int RunBatchCommand(const Arguments& args) {
-  if (AsksForHelp(args)) {
-    std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
-    return kExitSuccess;
-  }
   BatchOptions options;
-  std::vector<list::TListRow> rows;
+  std::optional<std::string> folder;
+  TPictureArguments picture;
+  std::vector<TOption> table = PictureOptionTable(picture);
+  const TOption own[] = {
+      {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
+      {"--separator", "", true,
+       [&](const std::string& value) {
+         const SeparatorName& entry = ParseSeparator(value);
+         options.separator = entry.separator;
+         options.separatorName = entry.name;
+       }},
+      {"--jobs", "", true,
+       [&](const std::string& value) { options.settings.Jobs = ParseJobs(value); }},
+      {"--level", "", true,
+       [&](const std::string& value) { options.settings.Format.Level = ParseLevel(value); }},
+      {"--skip-existing", "", false,
+       [&](const std::string&) { options.settings.SkipExisting = true; }},
+      {"--shard", "", true,
+       [&](const std::string& value) { options.settings.Shard = ParseShard(value); }},
+  };
+  table.insert(table.end(), std::begin(own), std::end(own));
+  options.settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  batch::TBatchRows rows;
+  list::TListReading reading;
   try {
-    options = ParseBatchOptions(args);
-    CheckOutputFolder(options.folder);
-    try {
-      rows = list::ReadListFile(options.list, options.separator);
-    } catch (const files::TFileError& error) {
-      throw UsageError("cannot read '" + options.list + "': " + error.what());
+    const TParsedArguments parsed = ParseArguments(args, table);
+    if (parsed.help) {
+      std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
+      return kExitSuccess;
     }
+    TakeListAndFolder(parsed, folder, options);
+    const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::Jpeg);
+    if (format != picture::TPictureFormat::Jpeg || picture.AnySize()) {
+      options.settings.Format.Picture = PictureOptionsFor(format, picture);
+    }
+    PrepareOutputFolder(options.settings.Folder);
+    reading = ReadRows(options, rows);
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "selvarqr batch: %s\n", error.what());
+    PrintError("batch", error.what());
     return kExitBadUsage;
+  }
+
+  if (reading.LinesWithoutRow > 0) {
+    PrintError("batch", Plural(reading.LinesWithoutRow, "line", "lines") + " of '" + options.list +
+                            "' gave no row (no " + std::string(options.separatorName) +
+                            ", or a blank file name or text)");
+  }
+  if (reading.NulLine > 0) {
+    PrintError("batch", "line " + std::to_string(reading.NulLine) + " of '" + options.list +
+                            "' holds a NUL character: the list was read up to it, and the "
+                            "lines after it were not");
+  }
+  if (rows.Size() == 0) {
+    PrintError("batch", "'" + options.list + "' gave no row: no line holds a file name, the " +
+                            std::string(options.separatorName) + " separator and a text");
+    return kExitSomeFailed;
   }
 
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
-  if (terminal) bar.emplace(stderr, rows.size());
-  const batch::TBatchOutcome outcome = batch::RunParallelBatch(rows, options.folder, options.format,
-                                                               options.jobs, [&](std::size_t done) {
-                                                                 if (bar) bar->Show(done);
-                                                               });
+  const batch::TBatchOutcome outcome =
+      batch::RunParallelBatch(rows, options.settings, [&](std::size_t done, std::size_t total) {
+        if (!terminal) return;
+        if (!bar) bar.emplace(stderr, total);
+        bar->Show(done);
+      });
   if (bar) bar->Finish();
   ReportFailures(outcome);
-  std::printf("%zu files written to %s\n", outcome.FilesWritten, options.folder.c_str());
-  return outcome.Failures.empty() ? kExitSuccess : kExitSomeFailed;
+  std::string summary =
+      Plural(outcome.FilesWritten, "file", "files") + " written to " + options.settings.Folder;
+  if (options.settings.SkipExisting) {
+    summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
+  }
+  std::printf("%s\n", text::EscapeControlCharacters(summary).c_str());
+  if (outcome.RepeatedNames > 0) {
+    std::printf("%s repeated: the last row of each was written\n",
+                Plural(outcome.RepeatedNames, "file name", "file names").c_str());
+  }
+  const bool complete = outcome.Failures.empty() && reading.NulLine == 0;
+  return complete ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace cli

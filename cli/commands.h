@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "qr/qr_code_symbol.h"
+
 namespace cli {
 
 using Arguments = std::vector<std::string>;
@@ -24,8 +26,8 @@ int RunImageCommand(const Arguments& args);
 // Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
 // "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol gives the
 // all-white picture and kExitNoSymbol).
-int WriteGravarJpeg(std::string_view command, const std::u16string& text,
-                    const std::string& output);
+int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
+                    qr::TQRCodeLevel level = qr::qrLevelL);
 int RunBatchCommand(const Arguments& args);
 
 }  // namespace cli

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/argument_cursor.h"
 #include "cli/commands.h"
+#include "cli/level_option.h"
+#include "cli/option_parser.h"
+#include "cli/printing.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "qr/byte_mode_capacity.h"
@@ -31,22 +33,26 @@ constexpr EncodingName kEncodingNames[] = {
 };
 
 constexpr std::string_view kHelp =
-    "Usage: selvarqr grid [--encoding ENCODING] [--quiet-zone N] (TEXT | --file PATH)\n"
-    "Prints the QR Code symbol (level L) of TEXT as lines of '1' (dark) and '0' (light),\n"
-    "quiet zone included, top row first.\n\n"
+    "Usage: selvarqr grid [--encoding ENCODING] [--quiet-zone N] [--level L|M|Q|H]\n"
+    "                     (TEXT | --file PATH)\n"
+    "Prints the QR Code symbol of TEXT as lines of '1' (dark) and '0' (light), quiet zone\n"
+    "included, top row first.\n\n"
     "  --encoding ENCODING  auto, numeric, alphanumeric, iso-8859-1, utf8-with-bom or utf8\n"
     "                       (default utf8: plain UTF-8, as the window encodes; utf8-with-bom\n"
     "                       writes EF BB BF first; auto picks the mode from the text)\n"
     "  --quiet-zone N       light modules on each side, 0 to 100 (default 2)\n"
+    "  --level LEVEL        error correction L (default, as the window), M, Q or H\n"
     "  --file PATH          read the text from PATH as UTF-8 (line breaks kept; a leading\n"
-    "                       byte-order mark is not text)\n"
-    "  TEXT                 the text, in UTF-8\n\n"
+    "                       byte-order mark is not text; a file of more than 7096 bytes fits\n"
+    "                       no symbol and is not read further)\n"
+    "  TEXT                 the text, in UTF-8; put '--' before a TEXT that starts with '-'\n\n"
     "Exit status: 0 printed, 2 bad usage or input, 3 the text fits no symbol.\n";
 
 struct GridOptions {
   qr::TQRCodeEncoding encoding = qr::qrUTF8BOM;
   int quietZone = kDefaultQuietZone;
-  std::u16string text;
+  qr::TQRCodeLevel level = qr::qrLevelL;
+  std::optional<std::string> file;
 };
 
 qr::TQRCodeEncoding ParseEncoding(const std::string& value) {
@@ -64,60 +70,57 @@ int ParseQuietZone(const std::string& value) {
   return *number;
 }
 
-GridOptions ParseGridOptions(const Arguments& args) {
-  GridOptions options;
-  std::optional<std::string> text, file;
-  for (TArgumentCursor cursor(args); !cursor.Done();) {
-    const std::string& arg = cursor.Next();
-    if (arg == "--encoding") {
-      options.encoding = ParseEncoding(cursor.ValueOf(arg));
-    } else if (arg == "--quiet-zone") {
-      options.quietZone = ParseQuietZone(cursor.ValueOf(arg));
-    } else if (arg == "--file") {
-      if (file) throw UsageError("--file given twice");
-      file = cursor.ValueOf(arg);
-    } else if (arg == "--") {
-      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
-      text = cursor.Next();
-    } else if (arg.starts_with("--")) {
-      throw UsageError("unknown option '" + arg + "'");
-    } else {
-      if (text) throw UsageError("more than one TEXT given");
-      text = arg;
-    }
-  }
-  if (text.has_value() == file.has_value()) {
-    throw UsageError("give either TEXT or --file PATH");
-  }
-  options.text = text ? TextFromArgument(*text) : TextFromFile(*file);
-  return options;
+void PrintNoSymbol(qr::TQRCodeLevel level) {
+  std::fprintf(stderr,
+               "selvarqr grid: the text fits no QR Code symbol at level %c (at most %d bytes%s)\n",
+               LevelLetter(level), qr::MaxByteModeCapacity(level),
+               level == qr::qrLevelL ? ", 4296 alphanumeric characters or 7089 digits" : "");
 }
 
 }  // namespace
 
 int RunGridCommand(const Arguments& args) {
-  if (AsksForHelp(args)) {
-    std::fputs(kHelp.data(), stdout);
-    return kExitSuccess;
-  }
   GridOptions options;
+  const TOption table[] = {
+      {"--encoding", "", true,
+       [&](const std::string& value) { options.encoding = ParseEncoding(value); }},
+      {"--quiet-zone", "", true,
+       [&](const std::string& value) { options.quietZone = ParseQuietZone(value); }},
+      {"--level", "", true, [&](const std::string& value) { options.level = ParseLevel(value); }},
+      {"--file", "", true,
+       [&](const std::string& value) {
+         if (options.file) throw UsageError("--file given twice");
+         options.file = value;
+       }},
+  };
+  std::u16string text;
   try {
-    options = ParseGridOptions(args);
+    const TParsedArguments parsed = ParseArguments(args, table);
+    if (parsed.help) {
+      std::fputs(kHelp.data(), stdout);
+      return kExitSuccess;
+    }
+    if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");
+    if (parsed.operands.empty() == !options.file) {
+      throw UsageError("give either TEXT or --file PATH");
+    }
+    text = options.file ? TextFromFile(*options.file) : TextFromArgument(parsed.operands.front());
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "selvarqr grid: %s (see 'selvarqr grid --help')\n", error.what());
+    PrintError("grid", std::string(error.what()) + " (see 'selvarqr grid --help')");
     return kExitBadUsage;
+  } catch (const TTextTooLong&) {
+    PrintNoSymbol(options.level);
+    return kExitNoSymbol;
   }
 
   qr::TQRCodeSymbol symbol;
   symbol.SetEncoding(options.encoding);
   symbol.SetQuietZone(options.quietZone);
-  symbol.SetData(options.text);
+  symbol.SetLevel(options.level);
+  symbol.SetData(text);
   const int side = symbol.Rows();
   if (side <= 2 * symbol.QuietZone()) {
-    std::fprintf(stderr,
-                 "selvarqr grid: the text fits no QR Code symbol at level L (at most %d bytes, "
-                 "4296 alphanumeric characters or 7089 digits)\n",
-                 qr::MaxByteModeCapacity());
+    PrintNoSymbol(options.level);
     return kExitNoSymbol;
   }
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/argument_cursor.h"
 #include "cli/commands.h"
+#include "cli/option_parser.h"
 #include "cli/picture_options.h"
+#include "cli/printing.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
@@ -33,7 +34,7 @@ constexpr std::string_view kUsage =
 
 constexpr std::string_view kExitHelp =
     "\nExit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (nothing is written, except the all-white JPEG of 'jpeg').\n";
+    "3 the text fits no symbol (nothing is written; an existing OUT stays as it was).\n";
 
 struct TImageOptions {
   std::u16string text;
@@ -54,30 +55,24 @@ picture::TPictureFormat FormatOf(const std::string& output, const TPictureArgume
                    "': end it in .png, .svg, .pdf or .jpg, or give --format");
 }
 
-TImageOptions ParseImageOptions(const Arguments& args) {
+// Nothing (and options untouched) when the arguments ask for help.
+std::optional<TImageOptions> ParseImageOptions(const Arguments& args) {
   TImageOptions options;
-  std::optional<std::string> text, file, output;
-  for (TArgumentCursor cursor(args); !cursor.Done();) {
-    const std::string& arg = cursor.Next();
-    if (arg == "-o" || arg == "--output") {
-      if (output) throw UsageError("-o given twice");
-      output = cursor.ValueOf(arg);
-    } else if (arg == "--file") {
-      if (file) throw UsageError("--file given twice");
-      file = cursor.ValueOf(arg);
-    } else if (TakePictureOption(arg, cursor, options.picture)) {
-      continue;  // kept in options.picture
-    } else if (arg == "--") {
-      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
-      if (text) throw UsageError("more than one TEXT given");
-      text = cursor.Next();
-    } else if (arg.starts_with("-")) {
-      throw UsageError("unknown option '" + arg + "'");
-    } else {
-      if (text) throw UsageError("more than one TEXT given");
-      text = arg;
-    }
-  }
+  std::optional<std::string> file, output;
+  std::vector<TOption> table = PictureOptionTable(options.picture);
+  table.push_back({"--output", "-o", true, [&](const std::string& value) {
+                     if (output) throw UsageError("-o given twice");
+                     output = value;
+                   }});
+  table.push_back({"--file", "", true, [&](const std::string& value) {
+                     if (file) throw UsageError("--file given twice");
+                     file = value;
+                   }});
+  const TParsedArguments parsed = ParseArguments(args, table);
+  if (parsed.help) return std::nullopt;
+  if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");
+  const std::optional<std::string> text =
+      parsed.operands.empty() ? std::nullopt : std::optional(parsed.operands.front());
   if (text.has_value() == file.has_value()) throw UsageError("give either TEXT or --file PATH");
   if (!output || output->empty()) throw UsageError("give the picture's file with -o OUT");
   options.output = *output;
@@ -92,15 +87,16 @@ TImageOptions ParseImageOptions(const Arguments& args) {
 
 int RunImageCommand(const Arguments& args) {
   constexpr std::string_view kCommand = "image";
-  if (AsksForHelp(args)) {
-    std::fputs(std::string(kUsage).append(kPictureOptionsHelp).append(kExitHelp).c_str(), stdout);
-    return kExitSuccess;
-  }
   TImageOptions options;
   picture::TPictureOptions pictureOptions;
   picture::TRaster modules;
   try {
-    options = ParseImageOptions(args);
+    std::optional<TImageOptions> parsed = ParseImageOptions(args);
+    if (!parsed) {
+      std::fputs(std::string(kUsage).append(kPictureOptionsHelp).append(kExitHelp).c_str(), stdout);
+      return kExitSuccess;
+    }
+    options = *std::move(parsed);
     if (options.format == picture::TPictureFormat::Jpeg && !options.picture.AnySize()) {
       return WriteGravarJpeg(kCommand, options.text, options.output);
     }
@@ -112,6 +108,9 @@ int RunImageCommand(const Arguments& args) {
   } catch (const UsageError& error) {
     std::fprintf(stderr, "selvarqr image: %s (see 'selvarqr image --help')\n", error.what());
     return kExitBadUsage;
+  } catch (const TTextTooLong& error) {
+    PrintError(kCommand, std::string(error.what()) + "; nothing written");
+    return kExitNoSymbol;
   }
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {

@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 
-#include "cli/argument_cursor.h"
 #include "cli/commands.h"
+#include "cli/level_option.h"
+#include "cli/option_parser.h"
+#include "cli/printing.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
@@ -12,6 +14,7 @@
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
+#include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 
 namespace cli {
@@ -19,87 +22,90 @@ namespace {
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
+    "                     [--level L|M|Q|H]\n"
     "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
     "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
     "top-left corner of a white square, quality 100. The square is 402 pixels a side, or 600,\n"
     "800 or 1000 for texts of more than 800, 1000 or 1500 UTF-16 code units.\n\n"
     "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n"
+    "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
     "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
-    "                        a leading byte-order mark is not text)\n"
-    "  TEXT                  the text, in UTF-8\n\n"
+    "                        a leading byte-order mark is not text; a file of more than 7096\n"
+    "                        bytes fits no symbol and is not read further, nor written)\n"
+    "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with '-'\n\n"
     "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (the picture is written all white, as the window does).\n";
+    "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it was).\n";
 
 struct JpegOptions {
-  std::u16string text;
-  std::string output;
+  std::optional<std::string> file, output;
+  qr::TQRCodeLevel level = qr::qrLevelL;
 };
-
-JpegOptions ParseJpegOptions(const Arguments& args) {
-  std::optional<std::string> text, file, output;
-  for (TArgumentCursor cursor(args); !cursor.Done();) {
-    const std::string& arg = cursor.Next();
-    if (arg == "-o" || arg == "--output") {
-      if (output) throw UsageError("-o given twice");
-      output = cursor.ValueOf(arg);
-    } else if (arg == "--file") {
-      if (file) throw UsageError("--file given twice");
-      file = cursor.ValueOf(arg);
-    } else if (arg == "--") {
-      if (cursor.Remaining() != 1) throw UsageError("'--' must be followed by exactly one TEXT");
-      if (text) throw UsageError("more than one TEXT given");
-      text = cursor.Next();
-    } else if (arg.starts_with("-")) {
-      throw UsageError("unknown option '" + arg + "'");
-    } else {
-      if (text) throw UsageError("more than one TEXT given");
-      text = arg;
-    }
-  }
-  if (text.has_value() == file.has_value()) throw UsageError("give either TEXT or --file PATH");
-  if (!output || output->empty()) throw UsageError("give the picture's file with -o OUT.jpg");
-  return {text ? TextFromArgument(*text) : TextFromFile(*file), *output};
-}
 
 }  // namespace
 
-int WriteGravarJpeg(std::string_view command, const std::u16string& text,
-                    const std::string& output) {
-  const picture::TRaster preview = picture::PreviewRaster(text);
+int RunJpegCommand(const Arguments& args) {
+  JpegOptions options;
+  const TOption table[] = {
+      {"--output", "-o", true,
+       [&](const std::string& value) {
+         if (options.output) throw UsageError("-o given twice");
+         options.output = value;
+       }},
+      {"--file", "", true,
+       [&](const std::string& value) {
+         if (options.file) throw UsageError("--file given twice");
+         options.file = value;
+       }},
+      {"--level", "", true, [&](const std::string& value) { options.level = ParseLevel(value); }},
+  };
+  std::u16string text;
+  try {
+    const TParsedArguments parsed = ParseArguments(args, table);
+    if (parsed.help) {
+      std::fputs(kHelp.data(), stdout);
+      return kExitSuccess;
+    }
+    if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");
+    if (parsed.operands.empty() == !options.file) {
+      throw UsageError("give either TEXT or --file PATH");
+    }
+    if (!options.output || options.output->empty()) {
+      throw UsageError("give the picture's file with -o OUT.jpg");
+    }
+    text = options.file ? TextFromFile(*options.file) : TextFromArgument(parsed.operands.front());
+  } catch (const UsageError& error) {
+    PrintError("jpeg", std::string(error.what()) + " (see 'selvarqr jpeg --help')");
+    return kExitBadUsage;
+  } catch (const TTextTooLong& error) {
+    PrintError("jpeg", std::string(error.what()) + "; no picture written");
+    return kExitNoSymbol;
+  }
+
+  return WriteGravarJpeg("jpeg", text, *options.output, options.level);
+}
+
+int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
+                    qr::TQRCodeLevel level) {
+  // A white picture would be a code that reads as nothing.
+  const picture::TRaster preview = picture::PreviewRaster(text, level);
+  if (picture::PreviewVersion(preview) == 0) {
+    const std::string status = level == qr::qrLevelL
+                                   ? text::EncodeUtf8(picture::StatusText(text, 0))
+                                   : "the text fits no QR Code symbol at level " +
+                                         std::string(1, LevelLetter(level)) + " (at most " +
+                                         std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
+    PrintError(command, status + "; no picture written");
+    return kExitNoSymbol;
+  }
   const auto textLength = static_cast<int>(text.size());
-  const std::string name(command);
   try {
     picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
                            picture::kExportJpegQuality);
   } catch (const picture::TExportError& error) {
-    std::fprintf(stderr, "selvarqr %s: %s\n", name.c_str(), error.what());
+    PrintError(command, error.what());
     return kExitSomeFailed;
   }
-
-  const int version = picture::PreviewVersion(preview);
-  if (version == 0) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(text, version));
-    std::fprintf(stderr, "selvarqr %s: %s; the picture is all white\n", name.c_str(),
-                 status.c_str());
-    return kExitNoSymbol;
-  }
   return kExitSuccess;
-}
-
-int RunJpegCommand(const Arguments& args) {
-  if (AsksForHelp(args)) {
-    std::fputs(kHelp.data(), stdout);
-    return kExitSuccess;
-  }
-  JpegOptions options;
-  try {
-    options = ParseJpegOptions(args);
-  } catch (const UsageError& error) {
-    std::fprintf(stderr, "selvarqr jpeg: %s (see 'selvarqr jpeg --help')\n", error.what());
-    return kExitBadUsage;
-  }
-
-  return WriteGravarJpeg("jpeg", options.text, options.output);
 }
 
 }  // namespace cli

@@ -1,7 +1,12 @@
 #include <cstdio>
+#include <exception>
+#include <new>
+#include <string>
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/printing.h"
+#include "text/control_characters.h"
 
 namespace {
 
@@ -18,17 +23,32 @@ constexpr Command kCommands[] = {
     {"batch", "write one picture per row of a list file, on every core", cli::RunBatchCommand},
 };
 
+// Memory running out, or any other failure of the library, ends a command with one line, never
+// with an abort.
+int RunGuarded(const Command& command, char** first, char** last) {
+  try {
+    return command.run(cli::Arguments(first, last));
+  } catch (const std::bad_alloc&) {
+    cli::PrintError(command.name, "out of memory");
+  } catch (const std::exception& error) {
+    cli::PrintError(command.name, error.what());
+  }
+  return cli::kExitSomeFailed;
+}
+
 void PrintUsage(std::FILE* out) {
   std::fprintf(out,
                "Usage: selvarqr COMMAND [OPTIONS]\n"
-               "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004, level L).\n\n"
+               "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004; level L, or M, "
+               "Q, H).\n\n"
                "Commands:\n");
   for (const Command& command : kCommands) {
     std::fprintf(out, "  %-8.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
                  static_cast<int>(command.summary.size()), command.summary.data());
   }
   std::fprintf(out,
-               "\n'selvarqr COMMAND --help' describes a command.\n"
+               "\n'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
+               "version.\n"
                "Exit status: 0 success, 1 some rows or files failed, 2 bad usage or input,\n"
                "3 a text that fits no symbol.\n");
 }
@@ -45,9 +65,14 @@ int main(int argc, char** argv) {
     PrintUsage(stdout);
     return cli::kExitSuccess;
   }
-  for (const Command& command : kCommands) {
-    if (command.name == name) return command.run(cli::Arguments(argv + 2, argv + argc));
+  if (name == "--version") {
+    std::printf("selvarqr %s\n", SELVAR_VERSION);
+    return cli::kExitSuccess;
   }
-  std::fprintf(stderr, "selvarqr: unknown command '%s' (see 'selvarqr --help')\n", argv[1]);
+  for (const Command& command : kCommands) {
+    if (command.name == name) return RunGuarded(command, argv + 2, argv + argc);
+  }
+  const std::string shown = "unknown command '" + std::string(name) + "' (see 'selvarqr --help')";
+  std::fprintf(stderr, "selvarqr: %s\n", text::EscapeControlCharacters(shown).c_str());
   return cli::kExitBadUsage;
 }

@@ -79,14 +79,14 @@ const std::string_view kPictureOptionsHelp =
     "                        (default 1)\n"
     "  --quiet-zone N        light modules around the symbol, 0 to 100 (default 4)\n";
 
-bool TakePictureOption(const std::string& arg, TArgumentCursor& cursor, TPictureArguments& given) {
+std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
+  std::vector<TOption> table;
   for (const TPictureOption& option : kPictureOptions) {
-    if (option.Name == arg) {
-      option.Take(arg, cursor.ValueOf(arg), given);
-      return true;
-    }
+    table.push_back({option.Name, "", true, [&given, option](const std::string& value) {
+                       option.Take(std::string(option.Name), value, given);
+                     }});
   }
-  return false;
+  return table;
 }
 
 picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPictureArguments& given) {

@@ -4,8 +4,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "cli/argument_cursor.h"
+#include "cli/option_parser.h"
 #include "picture/picture_format.h"
 #include "picture/symbol_picture.h"
 
@@ -23,10 +24,10 @@ struct TPictureArguments {
   bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm; }
 };
 
-// Takes arg (and its value from cursor) when it is --format, --module-pixels, --size,
-// --quiet-zone or --module-mm; false for any other argument. Throws UsageError for a value out of
+// The options --format, --module-pixels, --size, --quiet-zone and --module-mm, for a command's
+// table, storing into given (which must outlive them). Each throws UsageError for a value out of
 // range or not a number, naming the option and the values it takes.
-bool TakePictureOption(const std::string& arg, TArgumentCursor& cursor, TPictureArguments& given);
+std::vector<TOption> PictureOptionTable(TPictureArguments& given);
 
 // The options of a picture in format: the defaults with what was given. Throws UsageError when
 // both --module-pixels and --size are given, or an option does not apply to the format

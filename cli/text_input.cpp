@@ -14,6 +14,11 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::size_t kMostCharactersOfASymbol = 7089;  // digits, version 40, level L
+constexpr std::size_t kLongestCodePoint = 4;
+// Any file longer than this fits no symbol: a character is at least one byte.
+constexpr std::size_t kLongestTextFile =
+    kUtf8ByteOrderMark.size() + kMostCharactersOfASymbol + kLongestCodePoint;
 
 std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
   std::optional<std::u16string> text = text::DecodeUtf8(bytes);
@@ -21,17 +26,22 @@ std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
   return *std::move(text);
 }
 
-// False with errno set when the file cannot be opened or read (a folder included).
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+// Reads up to kLongestTextFile + 1 bytes: one more tells that the file is too long. False with
+// errno set when the file cannot be opened or read (a folder included).
+bool ReadTextFile(const std::string& path, std::string& bytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
-  char buffer[65536];
-  ssize_t got;
-  while ((got = ::read(fd, buffer, sizeof buffer)) > 0) bytes.append(buffer, got);
+  char buffer[kLongestTextFile + 1];
+  std::size_t have = 0;
+  ssize_t got = 0;
+  while (have < sizeof buffer && (got = ::read(fd, buffer + have, sizeof buffer - have)) > 0) {
+    have += static_cast<std::size_t>(got);
+  }
   const int error = errno;
   ::close(fd);
   errno = error;
-  return got == 0;
+  bytes.assign(buffer, have);
+  return got >= 0;
 }
 
 }  // namespace
@@ -42,8 +52,12 @@ std::u16string TextFromArgument(const std::string& argument) {
 
 std::u16string TextFromFile(const std::string& path) {
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) {
+  if (!ReadTextFile(path, bytes)) {
     throw UsageError("cannot read '" + path + "': " + std::strerror(errno));
+  }
+  if (bytes.size() > kLongestTextFile) {
+    throw TTextTooLong("'" + path + "' is longer than any QR Code symbol holds (" +
+                       std::to_string(kLongestTextFile) + " bytes were read)");
   }
   std::string_view view = bytes;
   if (view.starts_with(kUtf8ByteOrderMark)) view.remove_prefix(kUtf8ByteOrderMark.size());

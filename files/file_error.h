@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 namespace files {
 
@@ -12,10 +13,17 @@ class TFileError : public std::runtime_error {
   // errorNumber is an errno value; path names the file for callers that want to show it too.
   TFileError(int errorNumber, std::filesystem::path path);
 
+  // A file that exists but is no regular file, of the given st_mode: the system has no message
+  // of its own for it, as nothing refused it. what() names its kind ("Is a FIFO, not a regular
+  // file"; a device, a socket, else "Is not a regular file"); ErrorNumber() is 0.
+  static TFileError NotARegularFile(unsigned mode, std::filesystem::path path);
+
   int ErrorNumber() const { return FErrorNumber; }
   const std::filesystem::path& Path() const { return FPath; }
 
  private:
+  TFileError(const char* message, std::filesystem::path path);
+
   int FErrorNumber;
   std::filesystem::path FPath;
 };

@@ -1,6 +1,7 @@
 #include "files/file_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,13 +16,27 @@ constexpr std::size_t kChunkSize = 1 << 20;
 
 class TReadOnlyFile {
  public:
-  explicit TReadOnlyFile(const std::filesystem::path& path)
-      : FPath(path), FDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
+  TReadOnlyFile(const std::filesystem::path& path, TFileKinds kinds)
+      : FPath(path),
+        FDescriptor(
+            ::open(path.c_str(),
+                   O_RDONLY | O_CLOEXEC | (kinds == TFileKinds::kRegularOnly ? O_NONBLOCK : 0))) {
     if (FDescriptor < 0) throw TFileError(errno, path);
+    if (kinds == TFileKinds::kAny) return;
+    struct stat status {};
+    if (::fstat(FDescriptor, &status) != 0) Refuse(TFileError(errno, path));
+    if (S_ISDIR(status.st_mode)) Refuse(TFileError(EISDIR, path));
+    if (!S_ISREG(status.st_mode)) Refuse(TFileError::NotARegularFile(status.st_mode, path));
+    // Reading a regular file never waits; the flag only mattered for the opening.
   }
   ~TReadOnlyFile() { ::close(FDescriptor); }
   TReadOnlyFile(const TReadOnlyFile&) = delete;
   TReadOnlyFile& operator=(const TReadOnlyFile&) = delete;
+
+  [[noreturn]] void Refuse(const TFileError& error) {
+    ::close(FDescriptor);
+    throw error;
+  }
 
   // Fills buffer as far as the file allows; returns the number of bytes read (0 at the end).
   std::size_t Fill(char* buffer, std::size_t size) {
@@ -44,8 +59,8 @@ class TReadOnlyFile {
 }  // namespace
 
 void ReadFileChunks(const std::filesystem::path& path,
-                    const std::function<bool(std::string_view)>& onChunk) {
-  TReadOnlyFile file(path);
+                    const std::function<bool(std::string_view)>& onChunk, TFileKinds kinds) {
+  TReadOnlyFile file(path, kinds);
   std::string buffer(kChunkSize, '\0');
   for (;;) {
     const std::size_t size = file.Fill(buffer.data(), buffer.size());

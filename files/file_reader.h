@@ -7,10 +7,18 @@
 
 namespace files {
 
+// Which files a reading takes.
+enum class TFileKinds {
+  kAny,          // whatever the path names, as the system opens it (a pipe the user gives)
+  kRegularOnly,  // a FIFO, a device or a socket is TFileError::NotARegularFile, found from the
+                 // opened file (so without a race) and without waiting for a FIFO's writer
+};
+
 // Calls onChunk with the file's bytes in order, in pieces of up to 1 MiB (every piece but the
 // last is full); stops early when onChunk returns false. Throws TFileError when the file cannot
-// be opened or read (a folder gives "Is a directory").
+// be opened or read (a folder gives "Is a directory") or is of a kind that kinds refuses.
 void ReadFileChunks(const std::filesystem::path& path,
-                    const std::function<bool(std::string_view)>& onChunk);
+                    const std::function<bool(std::string_view)>& onChunk,
+                    TFileKinds kinds = TFileKinds::kAny);
 
 }  // namespace files

@@ -4,10 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <string>
 
 #include "files/file_error.h"
+#include "files/replacing_file.h"
 
 namespace files {
 namespace {
@@ -36,10 +35,6 @@ class TWritableFile {
     }
   }
 
-  void Sync() {
-    if (::fsync(FDescriptor) != 0) throw TFileError(errno, FPath);
-  }
-
   // Closing can report a delayed write error (on network file systems, for one).
   void Close() {
     const int descriptor = FDescriptor;
@@ -52,14 +47,6 @@ class TWritableFile {
   int FDescriptor;
 };
 
-// Makes a finished rename survive a crash; file systems that cannot sync a folder are let be.
-void SyncFolder(const std::filesystem::path& folder) {
-  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (descriptor < 0) return;
-  ::fsync(descriptor);
-  ::close(descriptor);
-}
-
 }  // namespace
 
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
@@ -69,19 +56,11 @@ void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
-  const std::filesystem::path temporary = path.native() + "." + std::to_string(::getpid()) + ".tmp";
-  try {
-    TWritableFile file(temporary);
-    file.Write(bytes);
-    file.Sync();
-    file.Close();
-    if (::rename(temporary.c_str(), path.c_str()) != 0) throw TFileError(errno, path);
-  } catch (const TFileError&) {
-    ::unlink(temporary.c_str());  // a folder of that name is not ours and stays
-    throw;
-  }
-  const std::filesystem::path folder = path.parent_path();
-  SyncFolder(folder.empty() ? std::filesystem::path(".") : folder);
+  TReplacingFile file(path, TLinkPolicy::kFollow, TOtherFilePolicy::kRefuse);
+  file.Write(bytes);
+  file.Close();
+  file.Publish();
+  RemoveStaleTemporaryFiles(path);
 }
 
 }  // namespace files

@@ -10,9 +10,10 @@ namespace files {
 // Creates the file or empties it, then writes bytes. A failure part-way leaves what was written.
 void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
-// Writes bytes to a temporary file beside path, flushes it to the disk and only then renames it
-// over path, so that a failed write (disk full, no permission) leaves the old file as it was;
-// the temporary file is removed on failure.
+// Replaces the file at path by bytes through a TReplacingFile (replacing_file.h): a failed write
+// leaves the old file as it was; a link is followed to the file it points to; an existing file
+// that is not a regular one is refused. Once the new file is in place, the temporary files that
+// earlier saves killed part-way left beside it are removed.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace files

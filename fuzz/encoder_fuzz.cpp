@@ -1,7 +1,8 @@
-// The encoder on arbitrary UTF-16 text (lone surrogates included), every input encoding and any
-// quiet zone.
+// The encoder on arbitrary UTF-16 text (lone surrogates included), every input encoding, every
+// level and any quiet zone.
 //
-// Input: byte 0 picks the encoding (0..5), byte 1 the quiet zone (byte - 20, so negative values
+// Input: byte 0 picks the encoding (byte % 6) and the level (byte / 6 % 4: L, M, Q, H), byte 1
+// the quiet zone (byte - 20, so negative values
 // and values above 100 come up too); the rest is the text, two bytes per code unit, low byte
 // first.
 //
@@ -9,10 +10,10 @@
 // - the production path and the plain reference path give the same grid;
 // - the grid is empty (no version holds the text) or square with 17 + 4v modules a side,
 //   v from 1 to 40;
-// - TQRCodeSymbol, given the text, the encoding and the quiet zone, shows that grid inside a light
-//   quiet zone of the width it was given (a width outside 0..100 is ignored), and every place
-//   outside the image is light; when none of the three differed from a new object's values it
-//   has encoded nothing and shows nothing.
+// - TQRCodeSymbol, given the text, the encoding, the level and the quiet zone, shows that grid
+//   inside a light quiet zone of the width it was given (a width outside 0..100 is ignored), and
+//   every place outside the image is light; when none of them differed from a new object's values
+//   it has encoded nothing and shows nothing.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +27,7 @@ namespace {
 
 constexpr std::size_t kControlBytes = 2;
 constexpr int kEncodingCount = 6;
+constexpr int kLevelCount = 4;
 constexpr int kQuietZoneOffset = 20;
 constexpr int kMaxQuietZone = 100;
 // ISO/IEC 18004: a version v symbol is 17 + 4v modules a side, v from 1 to 40.
@@ -46,15 +48,16 @@ void CheckGridShape(const qr::T2DBooleanArray& grid) {
   for (const std::vector<bool>& column : grid) FUZZ_CHECK(static_cast<int>(column.size()) == side);
 }
 
-void CheckSymbol(const std::u16string& text, qr::TQRCodeEncoding encoding, int quietZone,
-                 const qr::T2DBooleanArray& grid) {
+void CheckSymbol(const std::u16string& text, qr::TQRCodeEncoding encoding, qr::TQRCodeLevel level,
+                 int quietZone, const qr::T2DBooleanArray& grid) {
   qr::TQRCodeSymbol symbol;
   const bool zoneTaken = quietZone >= 0 && quietZone <= kMaxQuietZone;
   const int zone = zoneTaken ? quietZone : symbol.QuietZone();
-  const bool encodes =
-      text != symbol.Data() || encoding != symbol.Encoding() || zone != symbol.QuietZone();
+  const bool encodes = text != symbol.Data() || encoding != symbol.Encoding() ||
+                       level != symbol.Level() || zone != symbol.QuietZone();
   symbol.SetData(text);
   symbol.SetEncoding(encoding);
+  symbol.SetLevel(level);
   symbol.SetQuietZone(quietZone);
   FUZZ_CHECK(symbol.QuietZone() == zone);
 
@@ -74,15 +77,16 @@ void CheckSymbol(const std::u16string& text, qr::TQRCodeEncoding encoding, int q
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < kControlBytes) return 0;
   const auto encoding = static_cast<qr::TQRCodeEncoding>(data[0] % kEncodingCount);
+  const auto level = static_cast<qr::TQRCodeLevel>(data[0] / kEncodingCount % kLevelCount);
   const int quietZone = int{data[1]} - kQuietZoneOffset;
   std::u16string text;
   for (std::size_t i = kControlBytes; i + 1 < size; i += 2) {
     text.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
   }
 
-  const qr::T2DBooleanArray grid = qr::EncodeToGrid(text, encoding);
-  FUZZ_CHECK(grid == qr::EncodeToGridReference(text, encoding));
+  const qr::T2DBooleanArray grid = qr::EncodeToGrid(text, encoding, level);
+  FUZZ_CHECK(grid == qr::EncodeToGridReference(text, encoding, level));
   CheckGridShape(grid);
-  CheckSymbol(text, encoding, quietZone, grid);
+  CheckSymbol(text, encoding, level, quietZone, grid);
   return 0;
 }

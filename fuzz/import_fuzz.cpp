@@ -25,7 +25,6 @@
 #include "list/list_file_writer.h"
 #include "list/separators.h"
 #include "text/ansi_code_page.h"
-#include "text/byte_order_mark.h"
 #include "text/trim.h"
 #include "text/utf8.h"
 
@@ -48,14 +47,28 @@ bool EndsListText(std::u16string_view cell) {
          cell.find(char16_t{26}) != std::u16string_view::npos;
 }
 
+bool HasLoneSurrogate(std::u16string_view cell) {
+  for (std::size_t i = 0; i < cell.size(); ++i) {
+    const bool high = cell[i] >= 0xD800 && cell[i] <= 0xDBFF;
+    const bool low = cell[i] >= 0xDC00 && cell[i] <= 0xDFFF;
+    if (high && i + 1 < cell.size() && cell[i + 1] >= 0xDC00 && cell[i + 1] <= 0xDFFF) {
+      ++i;
+    } else if (high || low) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // Whether an exported row comes back from the import as it was. It does not when a cell has a
-// character that Windows-1252 lacks (written as a look-alike or "?"), a NUL or a character 26
-// (written as "?", as they would end the file for one reader or the other), or when the
-// written line is well-formed UTF-8 with a byte above 0x7F: the import's per-line repair, made
-// for UTF-8 files without a mark, then reads it as UTF-8.
+// NUL or a character 26 (written as "?", as they would end the file for one reader or the
+// other), a lone surrogate (which a UTF-16 list may hold and UTF-8 cannot), or when the line's
+// Windows-1252 bytes are well-formed UTF-8 with a byte above 0x7F: the import's per-line repair,
+// made for UTF-8 files without a mark, then reads it as UTF-8. Characters that Windows-1252
+// lacks come back: the export is then UTF-8 with its mark.
 bool CanHold(const list::TListRow& row, char16_t separator) {
   for (const std::u16string* cell : {&row.FileName, &row.Text}) {
-    if (EndsListText(*cell) || text::AnsiRoundTrip(*cell) != *cell) return false;
+    if (EndsListText(*cell) || HasLoneSurrogate(*cell)) return false;
   }
   std::u16string line = list::MarkLineBreaks(row.FileName);
   line.push_back(separator);
@@ -67,17 +80,12 @@ bool CanHold(const list::TListRow& row, char16_t separator) {
   return !(highByte && text::IsWellFormedUtf8(bytes));
 }
 
+// A first file name that begins with the bytes of a byte-order mark ("ï»¿", "ÿþ", "þÿ") is
+// exported as UTF-8 after its mark, so the import reads it back too.
 void CheckExportThenImport(const std::vector<list::TListRow>& rows, char16_t separator) {
   std::vector<list::TListRow> kept;
   for (const list::TListRow& row : rows) {
     if (CanHold(row, separator)) kept.push_back(row);
-  }
-  // An export begins with the first file name: one that begins with the bytes of a byte-order
-  // mark ("ï»¿", "ÿþ", "þÿ") makes the import decode the whole file as UTF-8 or UTF-16.
-  while (!kept.empty() &&
-         text::DetectByteOrderMark(list::FormatListFile(kept, separator)).Encoding !=
-             text::teAnsi) {
-    kept.erase(kept.begin());
   }
   const std::string exported = list::FormatListFile(kept, separator);
   FUZZ_CHECK(ReadImport(exported, separator, exported.size() + 1) == kept);

@@ -11,7 +11,8 @@
 // - the export picture has the size of the text length's step (402, 600, 800 or 1000 a side)
 //   and is pure black and white;
 // - the file written for it decodes back to a picture of that size with three components and,
-//   at the quality the program uses, to the same black and white pixels;
+//   at the quality the program uses, to the same black and white pixels; writing it never fails,
+//   as only an empty picture could explain an error (the scratch file is always writable);
 // - nothing else is ever thrown, and nothing ends the process.
 
 #include <unistd.h>
@@ -113,7 +114,9 @@ void CheckWrittenFile(const picture::TRaster& picture, int quality) {
   try {
     picture::WriteJpegFile(file.Path(), picture, quality);
   } catch (const picture::TExportError&) {
-    return;  // reported as the export reports it; the run goes on
+    // Only an empty picture explains an export error; the scratch file can always be written.
+    FUZZ_CHECK(picture.Empty());
+    return;
   }
   const fuzz::TDecodedJpeg decoded = fuzz::DecodeJpeg(ReadFile(file.Path()));
   FUZZ_CHECK(decoded.Valid);

@@ -1,5 +1,5 @@
-// The saved list's reading of arbitrary bytes: ANSI only, lines at LF or CR LF with every other
-// CR dropped, byte 26 as the end of the file, the split at the first ";".
+// The saved list's reading of arbitrary bytes: ANSI, or UTF-8 after its mark; lines at LF or
+// CR LF with every other CR dropped, byte 26 as the end of the file, the split at the first ";".
 //
 // Input: byte 0 sets the piece size for reading the file in pieces and the row limit; the rest
 // is the file.

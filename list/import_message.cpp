@@ -15,6 +15,13 @@ constexpr std::u16string_view kManyImportedAfter = u" códigos.";
 constexpr std::u16string_view kOneNotFit = u"1 linha não coube na tabela (máximo 9999 linhas).";
 constexpr std::u16string_view kManyNotFitAfter =
     u" linhas não couberam na tabela (máximo 9999 linhas).";
+constexpr std::u16string_view kBackupBefore =
+    u"A lista guardada tem mais linhas do que a tabela: antes de a gravar, o ficheiro completo "
+    u"fica guardado como ";
+constexpr std::u16string_view kBackupAfter = u".";
+constexpr std::u16string_view kNulLineBefore = u"A leitura parou na linha ";
+constexpr std::u16string_view kNulLineAfter =
+    u": tem um carácter NUL, e as linhas depois dele não foram lidas.";
 
 std::u16string Decimal(std::size_t number) {
   const std::string digits = std::to_string(number);
@@ -28,6 +35,12 @@ std::u16string NotFitLine(std::size_t notFit) {
 
 }  // namespace
 
+std::u16string SavedListTooLongMessage(const TImportResult& result,
+                                       std::u16string_view backupName) {
+  return ImportMessage(result) + std::u16string(kCRLF) + std::u16string(kBackupBefore) +
+         std::u16string(backupName) + std::u16string(kBackupAfter);
+}
+
 std::u16string ImportMessage(const TImportResult& result) {
   std::u16string message;
   if (result.Imported == 0) {
@@ -40,6 +53,10 @@ std::u16string ImportMessage(const TImportResult& result) {
               std::u16string(kManyImportedAfter);
   }
   if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
+  if (result.NulLine > 0) {
+    message += std::u16string(kCRLF) + std::u16string(kNulLineBefore) + Decimal(result.NulLine) +
+               std::u16string(kNulLineAfter);
+  }
   return message;
 }
 

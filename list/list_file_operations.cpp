@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "files/file_reader.h"
+#include "files/file_writer.h"
 #include "list/list_file_reader.h"
 #include "list/list_file_writer.h"
 #include "list/saved_list_reader.h"
 
 namespace list {
 namespace {
+
+constexpr const char* kBackupSuffix = ".bak";
 
 bool NothingThere(const std::filesystem::path& path) {
   std::error_code error;
@@ -25,14 +29,15 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
   if (NothingThere(path)) return {};
   // Read first, so that a read error leaves the rows as they were.
   std::vector<TListRow> imported;
-  const std::size_t notFit = ReadImportRows(
+  const TListReading reading = ReadImportRows(
       path, separator,
       [&](std::u16string_view fileName, std::u16string_view text) {
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
       RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
-  const TRowsWritten written = rows.WriteRows(rows.PrepareImport(mode), imported, notFit);
-  return {written.Written, written.NotFit};
+  const TRowsWritten written =
+      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
+  return {written.Written, written.NotFit, reading.NulLine};
 }
 
 TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path) {
@@ -57,6 +62,21 @@ void ExportList(const std::filesystem::path& path, const TListRows& rows, char16
 
 void SaveList(const std::filesystem::path& path, const TListRows& rows) {
   SaveListFile(path, rows.FilledRows());
+}
+
+std::filesystem::path SavedListBackupPath(const std::filesystem::path& path) {
+  std::filesystem::path backup = path;
+  backup += kBackupSuffix;
+  return backup;
+}
+
+void BackUpSavedList(const std::filesystem::path& path) {
+  std::string bytes;
+  files::ReadFileChunks(path, [&](std::string_view chunk) {
+    bytes.append(chunk);
+    return true;
+  });
+  files::WriteFileAtomically(SavedListBackupPath(path), bytes);
 }
 
 }  // namespace list

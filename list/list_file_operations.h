@@ -12,6 +12,7 @@ namespace list {
 struct TImportResult {
   std::size_t Imported = 0;  // rows written into the grid
   std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
+  std::size_t NulLine = 0;   // the line where a NUL ended the reading (1-based), 0 for none
 };
 
 // The import of the file at path ("Importar ficheiro"): the file is read first, so that a read
@@ -30,5 +31,12 @@ void ExportList(const std::filesystem::path& path, const TListRows& rows, char16
 
 // The save at "Fechar": as ExportList with ";", replacing the old file atomically.
 void SaveList(const std::filesystem::path& path, const TListRows& rows);
+
+// Where the saved list at path is kept before a save that would drop rows: path + ".bak".
+std::filesystem::path SavedListBackupPath(const std::filesystem::path& path);
+
+// Copies the saved list at path to SavedListBackupPath(path), replacing an older copy
+// atomically. Throws TFileError; the saved list is then not to be replaced.
+void BackUpSavedList(const std::filesystem::path& path);
 
 }  // namespace list

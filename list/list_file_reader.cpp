@@ -34,12 +34,19 @@ bool IsAnsiRowLine(std::string_view line, char asciiSeparator) {
 
 }  // namespace
 
-TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows)
+TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows,
+                                   std::size_t maxLineLength)
     : FSeparator(separator),
       FOnRow(std::move(onRow)),
       FRowsLeft(maxRows),
-      FByteCutter([this](std::string_view line) { OnByteLine(line); }),
-      FTextCutter([this](std::u16string_view line) { OnTextLine(line); }) {}
+      FByteCutter([this](std::string_view line) { OnByteLine(line); }, maxLineLength),
+      FTextCutter([this](std::u16string_view line) { OnTextLine(line); }, maxLineLength) {}
+
+TListReading TImportRowReader::Reading() const {
+  TListReading reading = FReading;
+  reading.NulLine = FDecoder ? FTextCutter.NulLine() : FByteCutter.NulLine();
+  return reading;
+}
 
 bool TImportRowReader::Feed(std::string_view bytes) {
   if (FBegun) return FeedAfterMark(bytes);
@@ -76,14 +83,20 @@ bool TImportRowReader::FeedAfterMark(std::string_view bytes) {
 
 void TImportRowReader::OnByteLine(std::string_view line) {
   if (FRowsLeft == 0 && FSeparator < kFirstNonAscii) {
-    if (IsAnsiRowLine(line, static_cast<char>(FSeparator))) ++FRowsPastLimit;
+    if (IsAnsiRowLine(line, static_cast<char>(FSeparator))) {
+      ++FReading.RowsPastLimit;
+    } else if (!IsBlankBytes(line)) {
+      ++FReading.LinesWithoutRow;
+    }
     return;
   }
+  FCutOff = FByteCutter.LineLength() - line.size();
   text::DecodeAnsiLine(line, FLine);
   OnLine();
 }
 
 void TImportRowReader::OnTextLine(std::u16string_view line) {
+  FCutOff = FTextCutter.LineLength() - line.size();
   FLine.assign(line);
   text::NormaliseImportLine(FLine);
   OnLine();
@@ -91,21 +104,25 @@ void TImportRowReader::OnTextLine(std::u16string_view line) {
 
 void TImportRowReader::OnLine() {
   const std::optional<TSplitLine> split = SplitAtSeparator(FLine, FSeparator);
-  if (!split || text::IsBlank(split->FileName) || text::IsBlank(split->Text)) return;
+  if (!split || text::IsBlank(split->FileName) || text::IsBlank(split->Text)) {
+    if (!text::IsBlank(FLine)) ++FReading.LinesWithoutRow;
+    return;
+  }
   if (FRowsLeft == 0) {
-    ++FRowsPastLimit;
+    ++FReading.RowsPastLimit;
     return;
   }
   --FRowsLeft;
+  FRowTextLength = split->Text.size() + FCutOff;
   FOnRow(RestoreLineBreaks(split->FileName, FFileName), RestoreLineBreaks(split->Text, FRowText));
 }
 
-std::size_t ReadImportRows(const std::filesystem::path& path, char16_t separator,
-                           const TRowSink& onRow, std::size_t maxRows) {
+TListReading ReadImportRows(const std::filesystem::path& path, char16_t separator,
+                            const TRowSink& onRow, std::size_t maxRows) {
   TImportRowReader reader(separator, onRow, maxRows);
   files::ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
   reader.Finish();
-  return reader.RowsPastLimit();
+  return reader.Reading();
 }
 
 std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator) {

@@ -22,12 +22,23 @@
 namespace list {
 
 constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
+constexpr std::size_t kNoLineLimit = std::numeric_limits<std::size_t>::max();
+
+// What a reading found besides its rows.
+struct TListReading {
+  std::size_t RowsPastLimit = 0;    // valid rows after the first maxRows
+  std::size_t LinesWithoutRow = 0;  // lines, not blank, without a separator or a name or a text
+  std::size_t NulLine = 0;          // 1-based line where a NUL ended the reading; 0 for none
+};
 
 // The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
-// onRow; the rows after them are only counted, which costs far less for a huge file.
+// onRow; the rows after them are only counted, which costs far less for a huge file. A line
+// longer than maxLineLength characters (bytes, for an ANSI file) is read as its first
+// maxLineLength, so that memory stays bounded: its row's text is given cut.
 class TImportRowReader {
  public:
-  TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows = kNoRowLimit);
+  TImportRowReader(char16_t separator, TRowSink onRow, std::size_t maxRows = kNoRowLimit,
+                   std::size_t maxLineLength = kNoLineLimit);
   TImportRowReader(const TImportRowReader&) = delete;  // its line cutters call back into it
   TImportRowReader& operator=(const TImportRowReader&) = delete;
 
@@ -38,7 +49,14 @@ class TImportRowReader {
   void Finish();
 
   // The valid rows that came after the first maxRows.
-  std::size_t RowsPastLimit() const { return FRowsPastLimit; }
+  std::size_t RowsPastLimit() const { return FReading.RowsPastLimit; }
+
+  // What the reading found so far besides its rows.
+  TListReading Reading() const;
+
+  // While onRow runs: the length of the row's text as the file has it, a cut-off part included
+  // (characters, or bytes for an ANSI file).
+  std::size_t RowTextLength() const { return FRowTextLength; }
 
  private:
   bool Begin();
@@ -50,7 +68,9 @@ class TImportRowReader {
   char16_t FSeparator;
   TRowSink FOnRow;
   std::size_t FRowsLeft;  // rows still to give to FOnRow
-  std::size_t FRowsPastLimit = 0;
+  TListReading FReading;
+  std::size_t FCutOff = 0;  // characters of the current line beyond what was kept
+  std::size_t FRowTextLength = 0;
   std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
   bool FBegun = false;
   std::optional<text::TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes
@@ -59,11 +79,11 @@ class TImportRowReader {
   std::u16string FText, FLine, FFileName, FRowText;  // buffers kept from line to line
 };
 
-// Calls onRow for each of the first maxRows rows of the list file at path and returns the number
-// of valid rows after them. Throws TFileError when the file cannot be read; rows given before
-// the failure stay given.
-std::size_t ReadImportRows(const std::filesystem::path& path, char16_t separator,
-                           const TRowSink& onRow, std::size_t maxRows = kNoRowLimit);
+// Calls onRow for each of the first maxRows rows of the list file at path and returns what else
+// the reading found (the number of valid rows after them among it). Throws TFileError when the
+// file cannot be read; rows given before the failure stay given.
+TListReading ReadImportRows(const std::filesystem::path& path, char16_t separator,
+                            const TRowSink& onRow, std::size_t maxRows = kNoRowLimit);
 
 // Every row of the list file at path, in file order, without any limit on their number: the
 // reader of the command line. Throws TFileError.

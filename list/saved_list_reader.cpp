@@ -6,6 +6,7 @@
 #include "list/line_breaks.h"
 #include "list/separators.h"
 #include "text/ansi_code_page.h"
+#include "text/utf8.h"
 
 namespace list {
 namespace {
@@ -14,11 +15,32 @@ constexpr char kEndOfFile = 26;  // the old DOS end-of-file mark
 constexpr char kCR = '\r';
 constexpr char kLF = '\n';
 constexpr char kSeparatorByte = static_cast<char>(kSavedListSeparator);
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 }  // namespace
 
 bool TSavedListRowReader::Feed(std::string_view bytes) {
   if (FEnded) return false;
+  if (!FBegun) {
+    FStart.append(bytes);
+    if (FStart.size() < kUtf8Mark.size() && FStart.find(kEndOfFile) == std::string::npos) {
+      return true;
+    }
+    return Begin();
+  }
+  FeedText(bytes);
+  return !FEnded;
+}
+
+bool TSavedListRowReader::Begin() {
+  FBegun = true;
+  FUtf8 = FStart.starts_with(kUtf8Mark);
+  const std::string start = std::move(FStart);
+  FeedText(std::string_view(start).substr(FUtf8 ? kUtf8Mark.size() : 0));
+  return !FEnded;
+}
+
+void TSavedListRowReader::FeedText(std::string_view bytes) {
   const std::size_t endOfFile = bytes.find(kEndOfFile);
   std::string_view rest = bytes.substr(0, endOfFile);
   for (std::size_t lineFeed; (lineFeed = rest.find(kLF)) != std::string_view::npos;) {
@@ -32,13 +54,15 @@ bool TSavedListRowReader::Feed(std::string_view bytes) {
     rest.remove_prefix(lineFeed + 1);
   }
   FPartialLine.append(rest);
-  if (endOfFile == std::string_view::npos) return true;
-  Finish();
-  return false;
+  if (endOfFile != std::string_view::npos) Finish();
 }
 
 void TSavedListRowReader::Finish() {
   if (FEnded) return;
+  if (!FBegun) {
+    Begin();
+    if (FEnded) return;
+  }
   OnLine(FPartialLine);
   FPartialLine.clear();
   FEnded = true;
@@ -54,7 +78,11 @@ void TSavedListRowReader::OnLine(std::string_view line) {
   FLineBytes.assign(line);
   std::erase(FLineBytes, kCR);
   FLine.clear();
-  text::AppendAnsiAsUtf16(FLineBytes, FLine);
+  if (FUtf8) {
+    text::AppendUtf8Replacing(FLineBytes, true, FLine);
+  } else {
+    text::AppendAnsiAsUtf16(FLineBytes, FLine);
+  }
   const std::optional<TSplitLine> split = SplitAtSeparator(FLine, kSavedListSeparator);
   FOnRow(RestoreLineBreaks(split->FileName, FFileName), RestoreLineBreaks(split->Text, FText));
 }
@@ -62,7 +90,10 @@ void TSavedListRowReader::OnLine(std::string_view line) {
 std::size_t ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow,
                               std::size_t maxRows) {
   TSavedListRowReader reader(onRow, maxRows);
-  files::ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
+  // A FIFO or a device there is refused at once: reading it could wait for ever at start-up.
+  files::ReadFileChunks(
+      path, [&](std::string_view bytes) { return reader.Feed(bytes); },
+      files::TFileKinds::kRegularOnly);
   reader.Finish();
   return reader.RowsPastLimit();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Reading the saved list, by rules of its own: ANSI only (no byte-order mark, no normalisation);
+// Reading the saved list, by rules of its own: ANSI, or UTF-8 after the byte-order mark EF BB BF
+// (ill-formed sequences become U+FFFD), and nothing else (no other mark, no normalisation);
 // a line ends at LF or CR LF and every other CR is dropped from its line; byte 26 (0x1A) ends the
 // file; a line is split at its first ";" and skipped without one. Nothing is trimmed or tested
 // for blanks, so a line that begins with ";" gives a row with an empty file name. Character 11
@@ -33,11 +34,19 @@ class TSavedListRowReader {
   std::size_t RowsPastLimit() const { return FRowsPastLimit; }
 
  private:
+  // Tells from FStart whether the file begins with a byte-order mark, then reads the rest of it;
+  // false once byte 26 has ended the file.
+  bool Begin();
+  // Takes the bytes after the byte-order mark, if any.
+  void FeedText(std::string_view bytes);
   void OnLine(std::string_view line);
 
   TRowSink FOnRow;
   std::size_t FRowsLeft;
   std::size_t FRowsPastLimit = 0;
+  std::string FStart;    // the first bytes, until they tell whether a byte-order mark is there
+  bool FBegun = false;   // FStart has been told
+  bool FUtf8 = false;    // the file began with EF BB BF
   std::string FPartialLine;  // bytes of a line that the previous piece did not finish
   std::string FLineBytes;
   std::u16string FLine, FFileName, FText;

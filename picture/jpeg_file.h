@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "picture/export_error.h"
+#include "picture/picture_file.h"
 #include "picture/raster.h"
 #include "picture/scanlines.h"
 
@@ -15,14 +16,17 @@ TExportError CannotCreateFile(const std::string& path, std::string_view reason);
 // The error of a file that cannot be written: `Cannot write file "<full path>". <reason>`.
 TExportError CannotWriteFile(const std::string& path, std::string_view reason);
 
-// Creates or truncates the file at path (UTF-8) before anything is compressed, then writes the
-// picture's JPEG stream at quality 1..100 as it is made. Throws TExportError:
-// - `Cannot create file "<full path>". <reason>` when the file cannot be created;
-// - "JPEG error #N" when compression fails (a regular file is left empty);
-// - `Cannot write file "<full path>". <reason>` when writing fails (a regular file is left
-//   empty rather than holding part of a picture).
+// Writes the picture's JPEG stream at quality 1..100 to the file at path (UTF-8), as it is made,
+// into a temporary file beside it that replaces the file only once it is whole and on the disk
+// (picture_file.h): a failure leaves an earlier file byte for byte as it was, and no temporary
+// file. Throws TExportError:
+// - `Cannot create file "<full path>". <reason>` when the file cannot be created or replaced;
+// - "JPEG error #N" when compression fails;
+// - `Cannot write file "<full path>". <reason>` when writing fails.
 // <full path> is the absolute form of path, <reason> the system's description of the failure.
-void WriteJpegFile(const std::string& path, TScanlines& picture, int quality);
-void WriteJpegFile(const std::string& path, const TRaster& picture, int quality);
+void WriteJpegFile(const std::string& path, TScanlines& picture, int quality,
+                   TPictureTarget target = TPictureTarget::kNamedByUser);
+void WriteJpegFile(const std::string& path, const TRaster& picture, int quality,
+                   TPictureTarget target = TPictureTarget::kNamedByUser);
 
 }  // namespace picture

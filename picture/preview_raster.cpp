@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "qr/byte_mode_capacity.h"
 #include "qr/qr_code_symbol.h"
+#include "text/utf8.h"
 
 namespace picture {
 namespace {
@@ -18,12 +20,13 @@ void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
 
 }  // namespace
 
-TRaster SymbolRaster(const std::u16string& text, int quietZone) {
+TRaster SymbolRaster(const std::u16string& text, int quietZone, qr::TQRCodeLevel level) {
   // Each setter that changes a value encodes again; the last one decides the grid.
   qr::TQRCodeSymbol symbol;
   symbol.SetData(text);
   symbol.SetEncoding(qr::qrUTF8BOM);
   symbol.SetQuietZone(quietZone);
+  symbol.SetLevel(level);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
   for (int r = 0; r < raster.Height; ++r) {
@@ -34,8 +37,12 @@ TRaster SymbolRaster(const std::u16string& text, int quietZone) {
   return raster;
 }
 
-TRaster PreviewRaster(const std::u16string& text) {
-  return SymbolRaster(text, kPreviewQuietZone);
+TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
+  return SymbolRaster(text, kPreviewQuietZone, level);
+}
+
+bool FitsSymbol(std::u16string_view text) {
+  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity());
 }
 
 int PreviewVersion(const TRaster& preview) {

@@ -2,23 +2,30 @@
 // The preview raster: the symbol of the window's text, one pixel per module, quiet zone included.
 
 #include <string>
+#include <string_view>
 
 #include "picture/raster.h"
+#include "qr/qr_code_symbol.h"
 
 namespace picture {
 
 // Light modules around the preview symbol.
 constexpr int kPreviewQuietZone = 2;
 
-// The symbol of text (plain UTF-8 in byte mode, level L) with quietZone (>= 0) light modules on
-// each side, one pixel a module: black where a module is dark, else white. A text that fits no
-// symbol gives the quiet zone alone (2 * quietZone pixels a side).
-TRaster SymbolRaster(const std::u16string& text, int quietZone);
+// The symbol of text (plain UTF-8 in byte mode, at level: L is the window's) with quietZone (>= 0)
+// light modules on each side, one pixel a module: black where a module is dark, else white. A
+// text that fits no symbol gives the quiet zone alone (2 * quietZone pixels a side).
+TRaster SymbolRaster(const std::u16string& text, int quietZone,
+                     qr::TQRCodeLevel level = qr::qrLevelL);
 
-// The symbol of text (plain UTF-8 in byte mode, level L) as a Rows x Columns raster: pixel
-// (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no symbol gives an
-// all-white 4 x 4 raster (the quiet zone alone).
-TRaster PreviewRaster(const std::u16string& text);
+// The symbol of text (plain UTF-8 in byte mode, at level: L is the window's) as a Rows x Columns
+// raster: pixel (x = c, y = r) black when module (r, c) is dark, else white. A text that fits no
+// symbol gives an all-white 4 x 4 raster (the quiet zone alone).
+TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level = qr::qrLevelL);
+
+// Whether text fits a symbol: its UTF-8 bytes are at most the largest byte capacity (level L),
+// exactly when PreviewRaster(text) shows one. Costs no encoding.
+bool FitsSymbol(std::u16string_view text);
 
 // Version (1..40) of the symbol that a preview raster shows, 0 when it shows none.
 int PreviewVersion(const TRaster& preview);

@@ -39,11 +39,15 @@ std::u16string Fill(std::u16string_view pattern, std::initializer_list<std::size
 
 }  // namespace
 
+std::u16string TooLongText(std::size_t bytes, std::size_t capacity) {
+  return Fill(kTooLongText, {bytes, capacity});
+}
+
 std::u16string StatusText(const std::u16string& text, int version) {
   // What the encoder writes: the text in UTF-8, nothing before it.
-  const std::size_t bytes = text::EncodeUtf8(text).size();
+  const std::size_t bytes = text::Utf8Length(text);
   if (version == 0) {
-    return Fill(kTooLongText, {bytes, static_cast<std::size_t>(qr::MaxByteModeCapacity())});
+    return TooLongText(bytes, static_cast<std::size_t>(qr::MaxByteModeCapacity()));
   }
   const auto capacity = static_cast<std::size_t>(qr::ByteModeCapacity(version));
   return Fill(kFitsText,

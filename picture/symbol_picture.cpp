@@ -1,11 +1,6 @@
 #include "picture/symbol_picture.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
-
+#include "files/file_error.h"
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_compression.h"
@@ -16,8 +11,6 @@
 
 namespace picture {
 namespace {
-
-constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask
 
 class TStringOutput final : public TJpegOutput {
  public:
@@ -33,10 +26,6 @@ std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layo
   TStringOutput output;
   CompressJpeg(rows, kExportJpegQuality, output);
   return std::move(output.Bytes);
-}
-
-std::string Reason(int error) {
-  return std::strerror(error);
 }
 
 }  // namespace
@@ -70,26 +59,14 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
                                                : WholePixelJpeg(modules, *layout);
 }
 
-void WritePictureFile(const std::string& path, std::string_view bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
-  if (fd < 0) throw CannotCreateFile(path, Reason(errno));
-  int error = 0;
-  for (std::size_t done = 0; done < bytes.size() && error == 0;) {
-    const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (written >= 0) {
-      done += static_cast<std::size_t>(written);
-    } else if (errno != EINTR) {
-      error = errno;
-    }
+void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {
+  files::TReplacingFile file = OpenPictureFile(path, target);
+  try {
+    file.Write(bytes);
+  } catch (const files::TFileError& error) {
+    throw CannotWriteFile(path, error.what());
   }
-  // Best effort: the write error is what the user is told either way.
-  if (error != 0) static_cast<void>(::ftruncate(fd, 0) == 0);
-  // Some file systems report a failed write only when the file is closed.
-  if (::close(fd) != 0 && error == 0) {
-    error = errno;
-    static_cast<void>(::truncate(path.c_str(), 0) == 0);
-  }
-  if (error != 0) throw CannotWriteFile(path, Reason(error));
+  FinishPictureFile(file, path);
 }
 
 }  // namespace picture

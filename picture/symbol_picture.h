@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "picture/picture_file.h"
 #include "picture/picture_format.h"
 #include "picture/raster.h"
 #include "picture/whole_pixel_layout.h"
@@ -44,9 +45,10 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 // kMaxPictureSide.
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
 
-// Creates or replaces the file at path (UTF-8) with bytes. Throws TExportError
-// `Cannot create file "<full path>". <reason>` or `Cannot write file "<full path>". <reason>`
-// (a regular file is then left empty rather than holding part of a picture).
-void WritePictureFile(const std::string& path, std::string_view bytes);
+// Creates or replaces the file at path (UTF-8) with bytes, whole or not at all, under target's
+// rules (picture_file.h). Throws TExportError `Cannot create file "<full path>". <reason>` or
+// `Cannot write file "<full path>". <reason>`; an earlier file then stays as it was.
+void WritePictureFile(const std::string& path, std::string_view bytes,
+                      TPictureTarget target = TPictureTarget::kNamedByUser);
 
 }  // namespace picture

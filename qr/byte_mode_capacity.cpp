@@ -16,19 +16,19 @@ constexpr int kModeIndicatorBits = 4;  // ISO/IEC 18004: every segment starts wi
 
 }  // namespace
 
-int ByteModeCapacity(int version) {
+int ByteModeCapacity(int version, TQRCodeLevel level) {
   const std::optional<qr::TVersion> symbol = qr::TVersion::GetVersionForNumber(version);
   assert(symbol.has_value());
-  const qr::TErrorCorrectionLevel levelL(qr::kLevelBitsL);
+  const qr::TErrorCorrectionLevel ecLevel(kLevelBitsOfOrdinal[level]);
   const int dataCodewords =
-      symbol->GetTotalCodewords() - symbol->GetECBlocksForLevel(levelL).GetTotalECCodewords();
+      symbol->GetTotalCodewords() - symbol->GetECBlocksForLevel(ecLevel).GetTotalECCodewords();
   const int payloadBits = dataCodewords * kBitsPerCodeword - kModeIndicatorBits -
                           qr::CountFieldWidth(qr::qmByte, *symbol);
   return payloadBits / kBitsPerCodeword;
 }
 
-int MaxByteModeCapacity() {
-  return ByteModeCapacity(qr::kMaxVersion);
+int MaxByteModeCapacity(TQRCodeLevel level) {
+  return ByteModeCapacity(qr::kMaxVersion, level);
 }
 
 }  // namespace qr

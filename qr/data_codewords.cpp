@@ -16,7 +16,6 @@ constexpr int kModeIndicatorLength = 4;
 constexpr int kMaxTerminatorLength = 4;
 constexpr std::uint8_t kPadCodewords[2] = {0xEC, 0x11};
 constexpr std::uint8_t kUtf8ByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
-constexpr int kLevelLOrdinal = 0;
 
 // Appends values most significant bit first, a byte at a time.
 class TBitWriter {
@@ -44,10 +43,10 @@ class TBitWriter {
   int FPending = 0;  // bits in the accumulator not yet written as a byte
 };
 
-int SmallestVersionHolding(int numBits) {
+int SmallestVersionHolding(int numBits, TQRCodeLevel level) {
   const int needed = (numBits + 7) / 8;
   for (int version = kMinVersion; version <= kMaxVersion; ++version) {
-    if (needed <= DataCapacityAtLevelL(version)) return version;
+    if (needed <= DataCapacity(version, level)) return version;
   }
   return 0;
 }
@@ -87,15 +86,15 @@ void PutPayload(TMode mode, const std::u16string& filtered, const TByteArray& oc
 
 }  // namespace
 
-int DataCapacityAtLevelL(int version) {
+int DataCapacity(int version, TQRCodeLevel level) {
   const TVersionRow& row = kVersionTable[version - 1];
-  const TLevelBlocksRow& level = row.levels[kLevelLOrdinal];
+  const TLevelBlocksRow& blocks = row.levels[level];
   return row.totalCodewords -
-         level.ecCodewordsPerBlock * (level.groups[0].count + level.groups[1].count);
+         blocks.ecCodewordsPerBlock * (blocks.groups[0].count + blocks.groups[1].count);
 }
 
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
-                                                 TQRCodeEncoding encoding) {
+                                                 TQRCodeEncoding encoding, TQRCodeLevel level) {
   const TMode mode = TEncoder::PickMode(text, encoding);
   const std::u16string filtered = TEncoder::KeepEncodableChars(text, mode, encoding);
   TByteArray octets;
@@ -113,18 +112,18 @@ std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
 
   // Chosen twice, like the reference: with version 1's count width, then with the first choice's.
   const int first =
-      SmallestVersionHolding(CountFieldWidth(mode, 1) + kModeIndicatorLength + payloadBits);
+      SmallestVersionHolding(CountFieldWidth(mode, 1) + kModeIndicatorLength + payloadBits, level);
   if (first == 0) return std::nullopt;
-  const int version =
-      SmallestVersionHolding(CountFieldWidth(mode, first) + kModeIndicatorLength + payloadBits);
+  const int version = SmallestVersionHolding(
+      CountFieldWidth(mode, first) + kModeIndicatorLength + payloadBits, level);
   if (version == 0) return std::nullopt;
 
-  const int capacityBytes = DataCapacityAtLevelL(version);
+  const int capacityBytes = DataCapacity(version, level);
   const int capacityBits = 8 * capacityBytes;
   const int width = CountFieldWidth(mode, version);
   const int count =
       mode == qmByte ? static_cast<int>(octets.size()) : static_cast<int>(filtered.size());
-  // The version chosen holds the count and the data with its own count width at level L: its
+  // The version chosen holds the count and the data with its own count width at the level: its
   // capacity exceeds the next smaller one's by far more than the widths ever grow.
   assert(count <= (1 << width) - 1);
   assert(kModeIndicatorLength + width + payloadBits <= capacityBits);

@@ -13,14 +13,20 @@ namespace qr {
 
 struct TDataCodewords {
   int version;
-  TByteArray codewords;  // exactly the version's data codewords at level L
+  TByteArray codewords;  // exactly the version's data codewords at the level
 };
 
-// None when no version holds the data at level L.
+// None when no version holds the data at level.
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
-                                                 TQRCodeEncoding encoding);
+                                                 TQRCodeEncoding encoding,
+                                                 TQRCodeLevel level = qrLevelL);
 
-// Data codewords of a version at level L: 19 for version 1 up to 2956 for version 40.
-int DataCapacityAtLevelL(int version);
+// Data codewords of a version at level: at L, 19 for version 1 up to 2956 for version 40.
+int DataCapacity(int version, TQRCodeLevel level);
+
+// DataCapacity at level L, the window's level.
+inline int DataCapacityAtLevelL(int version) {
+  return DataCapacity(version, qrLevelL);
+}
 
 }  // namespace qr

@@ -23,13 +23,11 @@
 namespace qr {
 namespace {
 
-constexpr int kLevelLOrdinal = 0;
-
 // Data codewords of every block in turn, then error-correction codewords of every block in turn,
 // the extra data codeword of each longer block after the last one of the shorter blocks.
-TByteArray InterleavedCodewords(int version, const TByteArray& data) {
+TByteArray InterleavedCodewords(int version, TQRCodeLevel ordinal, const TByteArray& data) {
   const TVersionRow& row = kVersionTable[version - 1];
-  const TLevelBlocksRow& level = row.levels[kLevelLOrdinal];
+  const TLevelBlocksRow& level = row.levels[ordinal];
   const int ecCount = level.ecCodewordsPerBlock;
   const int shortBlocks = level.groups[0].count;
   const int blockCount = shortBlocks + level.groups[1].count;
@@ -92,10 +90,11 @@ void ApplyMask(const std::uint64_t* function, const std::uint64_t* data,
 
 }  // namespace
 
-T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding) {
-  const std::optional<TDataCodewords> data = BuildDataCodewords(text, encoding);
+T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding,
+                             TQRCodeLevel level) {
+  const std::optional<TDataCodewords> data = BuildDataCodewords(text, encoding, level);
   if (!data) return {};
-  const TSymbolTemplate& layout = SymbolTemplate(data->version);
+  const TSymbolTemplate& layout = SymbolTemplate(data->version, level);
   const int side = layout.side;
   const int words = layout.words;
 
@@ -108,7 +107,7 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
   std::uint64_t* const rows = dataColumns + boardWords;
   std::uint64_t* const columns = rows + boardWords;
   std::uint64_t* const bestColumns = columns + boardWords;
-  PlaceCodewords(layout, InterleavedCodewords(data->version, data->codewords), dataRows,
+  PlaceCodewords(layout, InterleavedCodewords(data->version, level, data->codewords), dataRows,
                  dataColumns);
 
   int lowest = INT_MAX;

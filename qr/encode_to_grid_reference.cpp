@@ -6,8 +6,9 @@
 
 namespace qr {
 
-T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding) {
-  const TErrorCorrectionLevel level(kLevelBitsL);
+T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding,
+                                      TQRCodeLevel ordinal) {
+  const TErrorCorrectionLevel level(kLevelBitsOfOrdinal[ordinal]);
   TEncoder encoder;
   TQRCode record;
   encoder.BuildSymbol(text, encoding, record, level);

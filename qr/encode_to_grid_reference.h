@@ -9,6 +9,7 @@
 
 namespace qr {
 
-T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding);
+T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding,
+                                      TQRCodeLevel level = qrLevelL);
 
 }  // namespace qr

@@ -9,6 +9,9 @@ inline constexpr int kLevelBitsM = 0;  // 00
 inline constexpr int kLevelBitsQ = 3;  // 11
 inline constexpr int kLevelBitsH = 2;  // 10
 
+// The indicator bits of the level of each ordinal (L, M, Q, H).
+inline constexpr int kLevelBitsOfOrdinal[] = {kLevelBitsL, kLevelBitsM, kLevelBitsQ, kLevelBitsH};
+
 class TErrorCorrectionLevel {
  public:
   explicit TErrorCorrectionLevel(int bits) : FBits(bits) {}

@@ -19,6 +19,12 @@ void TQRCodeSymbol::SetEncoding(TQRCodeEncoding value) {
   RecomputeGrid();
 }
 
+void TQRCodeSymbol::SetLevel(TQRCodeLevel value) {
+  if (value == FLevel) return;
+  FLevel = value;
+  RecomputeGrid();
+}
+
 void TQRCodeSymbol::SetQuietZone(int value) {
   if (value == FQuietZone || value < 0 || value > kMaxQuietZone) return;
   FQuietZone = value;
@@ -46,7 +52,7 @@ void TQRCodeSymbol::RecomputeGrid() {
 
 void TQRCodeSymbol::EncodeStaleGrid() const {
   // The encoding goes in by value: what qrAuto settles to stays inside the encoder.
-  FElements = EncodeToGrid(FData, FEncoding);
+  FElements = EncodeToGrid(FData, FEncoding, FLevel);
   FRows = static_cast<int>(FElements.size()) + 2 * FQuietZone;
   FColumns = FRows;
   FGridState = TGridState::Current;

@@ -20,13 +20,23 @@ enum TQRCodeEncoding : std::uint8_t {
   qrUTF8BOM = 5,
 };
 
+// Error-correction level: the share of the symbol that repairs damage (about 7, 15, 25 and 30%).
+// The window always uses L, which holds the most text; the values are the levels' ordinals.
+enum TQRCodeLevel : std::uint8_t {
+  qrLevelL = 0,
+  qrLevelM = 1,
+  qrLevelQ = 2,
+  qrLevelH = 3,
+};
+
 // Module grid indexed column first: grid[c][r] is true when the module in column c, row r is dark.
 // Empty when the text fits no symbol.
 using T2DBooleanArray = std::vector<std::vector<bool>>;
 
-// Encodes text at level L and returns the symbol's module grid without quiet zone (empty when no
+// Encodes text at level and returns the symbol's module grid without quiet zone (empty when no
 // version holds the data). The encoding is taken by value: what auto mode settles is not returned.
-T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding);
+T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding,
+                             TQRCodeLevel level = qrLevelL);
 
 class TQRCodeSymbol {
  public:
@@ -39,6 +49,8 @@ class TQRCodeSymbol {
   int QuietZone() const { return FQuietZone; }
   // Values outside 0..100 are ignored.
   void SetQuietZone(int value);
+  TQRCodeLevel Level() const { return FLevel; }
+  void SetLevel(TQRCodeLevel value);
 
   int Rows() const;
   int Columns() const;
@@ -72,6 +84,7 @@ class TQRCodeSymbol {
   mutable int FColumns = 0;
   TQRCodeEncoding FEncoding = qrAuto;
   int FQuietZone = 4;
+  TQRCodeLevel FLevel = qrLevelL;
   mutable T2DBooleanArray FElements;
   mutable TGridState FGridState = TGridState::None;
 };

@@ -13,7 +13,6 @@ constexpr int kFieldSize = 256;
 constexpr int kOrder = kFieldSize - 1;
 constexpr int kMaxECCodewordsPerBlock = 30;
 constexpr int kRegisterWords = (kMaxECCodewordsPerBlock + 7) / 8;
-constexpr int kLevelLOrdinal = 0;
 
 struct TFieldTables {
   std::array<std::uint8_t, kOrder> exp{};
@@ -50,59 +49,64 @@ struct TProductTable {
   std::array<TRegister, kFieldSize> rows{};
 };
 
-// The distinct error-correction codeword counts of level L blocks.
-constexpr int kLevelLDegreeCount = [] {
+// The distinct error-correction codeword counts of the blocks of every level.
+constexpr int kDegreeCount = [] {
   std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
   int count = 0;
   for (const TVersionRow& row : kVersionTable) {
-    const int n = row.levels[kLevelLOrdinal].ecCodewordsPerBlock;
-    if (!seen[n]) ++count;
-    seen[n] = true;
+    for (const TLevelBlocksRow& level : row.levels) {
+      const int n = level.ecCodewordsPerBlock;
+      if (!seen[n]) ++count;
+      seen[n] = true;
+    }
   }
   return count;
 }();
 
-constexpr std::array<TProductTable, kLevelLDegreeCount> MakeProductTables() {
-  std::array<TProductTable, kLevelLDegreeCount> tables{};
+constexpr std::array<TProductTable, kDegreeCount> MakeProductTables() {
+  std::array<TProductTable, kDegreeCount> tables{};
   std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
   int next = 0;
   for (const TVersionRow& row : kVersionTable) {
-    const int n = row.levels[kLevelLOrdinal].ecCodewordsPerBlock;
-    if (seen[n]) continue;
-    seen[n] = true;
-    // The generator (x - alpha^0)...(x - alpha^(n-1)), highest degree first.
-    std::array<int, kMaxECCodewordsPerBlock + 1> g{};
-    g[0] = 1;
-    for (int d = 1; d <= n; ++d) {
-      for (int i = d; i >= 1; --i) g[i] ^= Multiply(g[i - 1], kField.exp[d - 1]);
-    }
-    TProductTable& table = tables[next++];
-    table.degree = n;
-    // Multiplication is linear in f over GF(2): the rows of the powers of two are multiplied out,
-    // every other row is the sum of the row without f's lowest bit and the row of that bit.
-    for (int f = 1; f < kFieldSize; f <<= 1) {
-      for (int i = 0; i < n; ++i) {
-        table.rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1])) << (8 * (i % 8));
+    for (const TLevelBlocksRow& level : row.levels) {
+      const int n = level.ecCodewordsPerBlock;
+      if (seen[n]) continue;
+      seen[n] = true;
+      // The generator (x - alpha^0)...(x - alpha^(n-1)), highest degree first.
+      std::array<int, kMaxECCodewordsPerBlock + 1> g{};
+      g[0] = 1;
+      for (int d = 1; d <= n; ++d) {
+        for (int i = d; i >= 1; --i) g[i] ^= Multiply(g[i - 1], kField.exp[d - 1]);
       }
-    }
-    for (int f = 3; f < kFieldSize; ++f) {
-      const int lowest = f & -f;
-      if (lowest == f) continue;
-      for (int w = 0; w < kRegisterWords; ++w) {
-        table.rows[f][w] = table.rows[f ^ lowest][w] ^ table.rows[lowest][w];
+      TProductTable& table = tables[next++];
+      table.degree = n;
+      // Multiplication is linear in f over GF(2): the rows of the powers of two are multiplied out,
+      // every other row is the sum of the row without f's lowest bit and the row of that bit.
+      for (int f = 1; f < kFieldSize; f <<= 1) {
+        for (int i = 0; i < n; ++i) {
+          table.rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1]))
+                                  << (8 * (i % 8));
+        }
+      }
+      for (int f = 3; f < kFieldSize; ++f) {
+        const int lowest = f & -f;
+        if (lowest == f) continue;
+        for (int w = 0; w < kRegisterWords; ++w) {
+          table.rows[f][w] = table.rows[f ^ lowest][w] ^ table.rows[lowest][w];
+        }
       }
     }
   }
   return tables;
 }
 
-constexpr std::array<TProductTable, kLevelLDegreeCount> kProductTables = MakeProductTables();
+constexpr std::array<TProductTable, kDegreeCount> kProductTables = MakeProductTables();
 
 const TProductTable& ProductTable(int degree) {
   for (const TProductTable& table : kProductTables) {
     if (table.degree == degree) return table;
   }
-  assert(false && "no level L block has that many error-correction codewords");
+  assert(false && "no block of any level has that many error-correction codewords");
   return kProductTables[0];
 }
 

@@ -46,10 +46,10 @@ std::vector<TDataCell> DataOrder(const TByteMatrix& matrix, int words) {
   return order;
 }
 
-TSymbolTemplate BuildTemplate(int version) {
+TSymbolTemplate BuildTemplate(int version, TQRCodeLevel ordinal) {
   const int side = 17 + 4 * version;
   const int words = (side + 63) / 64;
-  const TErrorCorrectionLevel level(kLevelBitsL);
+  const TErrorCorrectionLevel level(kLevelBitsOfOrdinal[ordinal]);
 
   // Lay out everything but the data with the layout's own steps; the format information of any
   // mask takes the same cells, so mask 0 marks them for the walk and is then replaced per mask.
@@ -95,7 +95,7 @@ TSymbolTemplate BuildTemplate(int version) {
     const auto maskColumns = result.functionColumns.begin() + mask * boardWords;
     std::copy(rows.begin(), rows.end(), maskRows);
     std::copy(columns.begin(), columns.end(), maskColumns);
-    const int format = TMatrixUtil::FormatInfoWord(kLevelBitsL, mask);
+    const int format = TMatrixUtil::FormatInfoWord(level.Bits(), mask);
     for (int i = 0; i < kFormatInfoLength; ++i) {
       if (!((format >> i) & 1)) continue;
       for (const TCell& cell : {formatCells[i], formatCells[kFormatInfoLength + i]}) {
@@ -109,12 +109,12 @@ TSymbolTemplate BuildTemplate(int version) {
 
 }  // namespace
 
-const TSymbolTemplate& SymbolTemplate(int version) {
-  static std::array<std::once_flag, kMaxVersion> built;
-  static std::array<std::optional<TSymbolTemplate>, kMaxVersion> templates;
-  std::call_once(built[version - 1],
-                 [version] { templates[version - 1] = BuildTemplate(version); });
-  return *templates[version - 1];
+const TSymbolTemplate& SymbolTemplate(int version, TQRCodeLevel level) {
+  static std::array<std::once_flag, kLevelCount * kMaxVersion> built;
+  static std::array<std::optional<TSymbolTemplate>, kLevelCount * kMaxVersion> templates;
+  const int index = level * kMaxVersion + version - 1;
+  std::call_once(built[index], [=] { templates[index] = BuildTemplate(version, level); });
+  return *templates[index];
 }
 
 }  // namespace qr

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qr/mask_util.h"
+#include "qr/qr_code_symbol.h"
 
 namespace qr {
 
@@ -34,7 +35,8 @@ struct TSymbolTemplate {
   std::vector<TDataCell> dataOrder;
 };
 
-// The template of a version 1..40, built on first use; safe to call from several threads at once.
-const TSymbolTemplate& SymbolTemplate(int version);
+// The template of a version 1..40 at a level (whose bits the format information carries), built
+// on first use; safe to call from several threads at once.
+const TSymbolTemplate& SymbolTemplate(int version, TQRCodeLevel level);
 
 }  // namespace qr

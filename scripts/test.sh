@@ -15,12 +15,18 @@ bash "$root/scripts/build.sh" build/release -DCMAKE_BUILD_TYPE=Release
 (cd "$root/build/release" && ctest --output-on-failure --parallel "$jobs")
 bash "$root/scripts/check_install.sh" "$root/build/release"
 
-# The optimised command line under valgrind: no memory error and no leak, with two workers.
+# The optimised command line under valgrind: no memory error and no leak, with two workers. The
+# list's text that fits no symbol is a failed row (status 1); valgrind's own finding is 99.
 memcheck_out=$(mktemp -d)
-valgrind --tool=memcheck --error-exitcode=1 --leak-check=full --quiet \
+memcheck_status=0
+valgrind --tool=memcheck --error-exitcode=99 --leak-check=full --quiet \
   "$root/build/release/cli/selvarqr" batch "$root/tests/data/reliability/memcheck_list.txt" \
-  -o "$memcheck_out" --jobs 2
+  -o "$memcheck_out" --jobs 2 || memcheck_status=$?
 rm -rf "$memcheck_out"
+if [[ $memcheck_status != 1 ]]; then
+  echo "memcheck: selvarqr batch ended with status $memcheck_status, not 1" >&2
+  exit 1
+fi
 
 if command -v clang++ >/dev/null; then
   bash "$root/scripts/fuzz.sh" 30

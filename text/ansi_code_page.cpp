@@ -320,6 +320,13 @@ std::string Utf16ToAnsi(std::u16string_view text) {
   return bytes;
 }
 
+bool FitsAnsi(std::u16string_view text) {
+  for (const char16_t c : text) {
+    if (DecodeByte(kEncodeTable[c]) != c) return false;
+  }
+  return true;
+}
+
 std::u16string AnsiRoundTrip(std::u16string_view text) {
   return AnsiToUtf16(Utf16ToAnsi(text));
 }

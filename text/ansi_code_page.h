@@ -22,6 +22,10 @@ std::string Utf16ToAnsi(std::u16string_view text);
 // Appends Utf16ToAnsi(text) to bytes; lets a caller reuse its buffer.
 void AppendUtf16AsAnsi(std::u16string_view text, std::string& bytes);
 
+// True when every character of text is one of Windows-1252 (the five undefined bytes' characters
+// included), so that Utf16ToAnsi(text) loses nothing.
+bool FitsAnsi(std::u16string_view text);
+
 // The text as it comes back from a trip through the code page: what the batch run encodes.
 std::u16string AnsiRoundTrip(std::u16string_view text);
 

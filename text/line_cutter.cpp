@@ -50,21 +50,22 @@ bool TLineCutter<TChar>::Cut(std::basic_string_view<TChar> text) {
     const std::size_t end = std::min({nextCR.From(i), nextLF.From(i), nextNul.From(i)});
     const std::basic_string_view<TChar> part = text.substr(i, end - i);
     if (end == text.size()) {
-      FLine.append(part);
+      Keep(part);
       break;
     }
     const TChar terminator = text[end];
     if (terminator == kNul<TChar>) {
-      FLine.append(part);
+      Keep(part);
+      FNulLine = FLinesGiven + 1;
       EndText();
       return false;
     }
-    if (FLine.empty()) {
-      FOnLine(part);
+    if (FLineLength == 0) {
+      FLineLength = part.size();
+      Give(part);
     } else {
-      FLine.append(part);
-      FOnLine(FLine);
-      FLine.clear();
+      Keep(part);
+      Give(FLine);
     }
     i = end + 1;
     if (terminator == kCR<TChar>) {
@@ -85,9 +86,22 @@ void TLineCutter<TChar>::Finish() {
 
 template <class TChar>
 void TLineCutter<TChar>::EndText() {
-  if (!FLine.empty()) FOnLine(FLine);
-  FLine.clear();
+  if (FLineLength != 0) Give(FLine);
   FEnded = true;
+}
+
+template <class TChar>
+void TLineCutter<TChar>::Keep(std::basic_string_view<TChar> part) {
+  FLineLength += part.size();
+  if (FLine.size() < FMaxKept) FLine.append(part.substr(0, FMaxKept - FLine.size()));
+}
+
+template <class TChar>
+void TLineCutter<TChar>::Give(std::basic_string_view<TChar> line) {
+  ++FLinesGiven;
+  FOnLine(line.substr(0, FMaxKept));
+  FLine.clear();
+  FLineLength = 0;
 }
 
 template class TLineCutter<char>;

@@ -160,4 +160,19 @@ std::string EncodeUtf8(std::u16string_view text) {
   return bytes;
 }
 
+std::size_t Utf8Length(std::u16string_view text) {
+  std::size_t bytes = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
+      bytes += 4;
+      ++i;
+    } else {
+      bytes += unit < 0x80 ? 1 : unit < 0x800 ? 2 : 3;  // a lone surrogate as U+FFFD
+    }
+  }
+  return bytes;
+}
+
 }  // namespace text

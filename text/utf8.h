@@ -22,4 +22,7 @@ std::size_t AppendUtf8Replacing(std::string_view bytes, bool atEnd, std::u16stri
 // A lone surrogate has no UTF-8 form; it is written as U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
+// EncodeUtf8(text).size(), without making the bytes.
+std::size_t Utf8Length(std::u16string_view text);
+
 }  // namespace text

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +32,7 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 struct TEncodedList {
   const char* name;
   std::string bytes;
+  bool lineWithoutRow = true;  // "sem separador" is there
 };
 
 std::string Utf16(const std::u16string& text, bool bigEndian) {
@@ -51,7 +58,8 @@ std::vector<TEncodedList> EncodedLists() {
       {"utf8 with mark",
        "\xEF\xBB\xBFum;Ol\xC3\xA1, c\xC3\xB3"
        "digo\rdois,x;a;b\r  tres  ;  "
-       "a\xC3\xA7\xC3\xA3o \r"},
+       "a\xC3\xA7\xC3\xA3o \r",
+       false},
       {"utf16le", "\xFF\xFE" + Utf16(kRows, false)},
       {"utf16be", "\xFE\xFF" + Utf16(kRows, true)},
   };
@@ -67,7 +75,12 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
         "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
-    EXPECT_EQ(run.err, "");  // not a terminal: no progress bar
+    // Not a terminal: no progress bar; only the line that gave no row is told.
+    EXPECT_EQ(run.err, list.lineWithoutRow
+                           ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
+                                 "' gave no row (no semicolon, or a blank file name "
+                                 "or text)\n"
+                           : "");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/um.jpg"), "Olá, código");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/dois,x.jpg"), "a;b");
     EXPECT_EQ(test_support::ZbarScan(scratch / "out/tres.jpg"), "ação");  // trimmed, as handed over
@@ -115,9 +128,96 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
 }
 
+// On a terminal the rows done are drawn as a bar redrawn in place, ending full with every row.
+// `script` gives the command a pseudo-terminal and copies what it shows into a file.
+TEST(BatchCommandTest, OnATerminalABarCountsTheRowsUpToAll) {
+  constexpr int kRows = 12;
+  constexpr int kBarWidth = 30;
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 1; i <= kRows; ++i)
+    list += "r" + std::to_string(i) + ";texto " + std::to_string(i) + "\r\n";
+  WriteFile(scratch / "list.txt", list);
+  std::filesystem::create_directory(scratch / "out");
+  const std::string inner = Quoted(test_support::kSelvarqr) + " batch " +
+                            Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out");
+  const std::string command =
+      "script -qfec " + Quoted(inner) + " /dev/null < /dev/null > " + Quoted(scratch / "terminal");
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const std::string shown = test_support::ReadBytes(scratch / "terminal");
+
+  static const std::regex bar(R"(\r\[([#-]+)\] (\d+)/(\d+) rows  \d+ rows/s)");
+  int drawings = 0, lastDone = 0;
+  for (std::sregex_iterator it(shown.begin(), shown.end(), bar), end; it != end; ++it) {
+    const std::string cells = (*it)[1];
+    const int done = std::stoi((*it)[2]);
+    SCOPED_TRACE(it->str());
+    ++drawings;
+    EXPECT_EQ(std::stoi((*it)[3]), kRows);
+    EXPECT_GE(done, lastDone);
+    ASSERT_EQ(cells.size(), std::size_t{kBarWidth});
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), '#'), done * kBarWidth / kRows);
+    EXPECT_EQ(cells.find_last_of('#') + 1, static_cast<std::size_t>(done * kBarWidth / kRows));
+    lastDone = done;
+  }
+  EXPECT_GE(drawings, 1) << shown;
+  EXPECT_EQ(lastDone, kRows) << shown;
+  // The bar's line is ended before the summary.
+  EXPECT_NE(shown.find("rows/s           \r\n" + std::to_string(kRows) + " files written to "),
+            std::string::npos)
+      << shown;
+}
+
+// Rows that cannot have their own picture: a text too long for any symbol, a name that repeats
+// (the last row whose text fits is kept), a FIFO or a planted link where the picture goes. Each
+// writes nothing outside the folder, never blocks, and "N files written" counts only the files.
+TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFolder) {
+  TScratchFolder scratch, outside;
+  const std::string longText(3000, 'x');
+  WriteFile(scratch / "list.txt",
+            "\xEF\xBB\xBF"
+            "a;primeiro\r\nlongo;" +
+                longText + "\r\nrep;antes\r\nrep;depois\r\nrep;" + longText +
+                "\r\nfifo;f\r\nligado;l\r\nmundo;\xC5\x81\xC3\xB3"
+                "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+                "b\r\n");
+  const std::filesystem::path out = scratch / "out";
+  std::filesystem::create_directory(out);
+  ASSERT_EQ(::mkfifo((out / "fifo.jpg").c_str(), 0644), 0);
+  WriteFile(outside / "alvo.jpg", "de outro");
+  std::filesystem::create_symlink(outside / "alvo.jpg", out / "ligado.jpg");
+  const TRun run = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --jobs 3", scratch);
+
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "4 files written to " + out.string() +
+                         "\n1 file name repeated: the last row of each was written\n");
+  EXPECT_EQ(run.err,
+            "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
+            "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
+            "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
+                (out / "fifo.jpg").string() + "\". Is a FIFO, not a regular file\n");
+  EXPECT_EQ(test_support::ZbarScan(out / "rep.jpg"), "depois");
+  EXPECT_EQ(test_support::ZbarScan(out / "mundo.jpg"),
+            "\xC5\x81\xC3\xB3"
+            "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80 a\xC2\xA0"
+            "b");
+  EXPECT_EQ(test_support::ZbarScan(out / "ligado.jpg"), "l");
+  EXPECT_FALSE(std::filesystem::is_symlink(out / "ligado.jpg"));
+  EXPECT_EQ(test_support::ReadBytes(outside / "alvo.jpg"), "de outro");
+  EXPECT_TRUE(std::filesystem::is_fifo(out / "fifo.jpg"));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"a.jpg", "fifo.jpg", "ligado.jpg", "mundo.jpg", "rep.jpg"}));
+}
+
 TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
   TScratchFolder scratch;
-  // The second text fits no symbol: the exported JPEG is all white, the other formats fail it.
+  // The second text fits no symbol: no format writes it, and the row fails.
   WriteFile(scratch / "list.txt", "um;Olá, código\r\nlongo;" + std::string(2954, 'a') + "\r\n");
   const struct {
     const char* folder;
@@ -125,7 +225,8 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const char* suffix;
     int status;
   } runs[] = {
-      {"default", "", "jpg", 0},   {"jpeg", "--format jpeg", "jpg", 0},
+      {"default", "", "jpg", 1},
+      {"jpeg", "--format jpeg", "jpg", 1},
       {"png", "--format png --module-pixels 3", "png", 1},
       {"svg", "--format svg --module-mm 2", "svg", 1},
       {"pdf", "--format pdf --quiet-zone 2", "pdf", 1},
@@ -138,8 +239,7 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
                               scratch);
     EXPECT_EQ(run.status, r.status) << run.err;
     const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
-    EXPECT_EQ(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)),
-              r.status == 0);
+    EXPECT_FALSE(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)));
     if (r.status != 0) {
       EXPECT_NE(run.err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.err;
     }
@@ -148,8 +248,8 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
                 0);
       EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
     } else if (r.suffix == std::string("pdf")) {
-      ASSERT_EQ(std::system(("pdftoppm -r 300 -png -singlefile " + Quoted(um) + " " + Quoted(um))
-                                .c_str()),
+      ASSERT_EQ(std::system(
+                    ("pdftoppm -r 300 -png -singlefile " + Quoted(um) + " " + Quoted(um)).c_str()),
                 0);
       EXPECT_EQ(test_support::ZbarScan(um + ".png"), "Olá, código");
     } else {
@@ -168,8 +268,9 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
     std::string arguments;
     const char* says;
   } cases[] = {
-      {"missing folder", "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "no"),
-       "does not exist"},
+      {"folder under a file",
+       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "list.txt/sub"),
+       "cannot make the output folder"},
       {"folder is a file",
        "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "list.txt"),
        "not a folder"},
@@ -190,6 +291,117 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::map<std::string, std::vector<std::uint8_t>> FilesIn(const std::string& folder) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] =
+        test_support::ReadBytes<std::vector<std::uint8_t>>(entry.path().string());
+  }
+  return files;
+}
+
+// Three shards of one list, each a run of its own, write disjoint files that together are the
+// one-job run's files, byte for byte; rows that name one file go to one shard, the last row wins.
+TEST(BatchCommandTest, ShardsTogetherWriteTheWholeRunOnce) {
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 60; ++i) {
+    list += "n" + std::to_string(i % 45) + ";" + std::string(1 + i * 13, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const TRun whole = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "whole") + " --jobs 1",
+      scratch);
+  ASSERT_EQ(whole.status, 0) << whole.err;
+  std::map<std::string, std::vector<std::uint8_t>> united;
+  for (int shard = 0; shard < 3; ++shard) {
+    const std::string folder = scratch / ("shard" + std::to_string(shard));
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
+                                  " --jobs 2 --shard " + std::to_string(shard) + "/3",
+                              scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto files = FilesIn(folder);
+    EXPECT_GT(files.size(), 5u) << "a shard of 45 files";
+    EXPECT_TRUE(
+        run.out.starts_with(std::to_string(files.size()) + " files written to " + folder + "\n"))
+        << run.out;
+    for (const auto& [name, bytes] : files) {
+      EXPECT_TRUE(united.emplace(name, bytes).second) << name << " in two shards";
+    }
+  }
+  EXPECT_EQ(united, FilesIn(scratch / "whole"));
+  EXPECT_EQ(united.size(), 45u);
+}
+
+TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n");
+  for (const char* shard : {"3/3", "1", "-1/3", "0/0", "a/3", "1/x"}) {
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / "out") + " --shard " + Quoted(shard),
+                              scratch);
+    EXPECT_EQ(run.status, 2) << shard;
+    EXPECT_NE(run.err.find("--shard takes K/N"), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch / "out/a.jpg"));
+}
+
+// The value of -o is taken as it is, "--help" included, and a missing folder is made with its
+// parents; "1 file" is said in the singular.
+TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "a;1\r\n");
+  const TRun dashes = Selvarqr("batch list.txt -o --help", scratch,
+                               "cd " + Quoted(scratch.Path().string()) + " && ");
+  EXPECT_EQ(dashes.status, 0) << dashes.err;
+  EXPECT_EQ(dashes.out, "1 file written to --help\n");
+  EXPECT_EQ(test_support::ZbarScan(scratch / "--help/a.jpg"), "1");
+  const TRun deep = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "x/y/z"), scratch);
+  EXPECT_EQ(deep.status, 0) << deep.err;
+  EXPECT_EQ(test_support::ZbarScan(scratch / "x/y/z/a.jpg"), "1");
+}
+
+// A run killed part-way leaves whole pictures or none (each is written beside its place and
+// renamed into it); running it again with --skip-existing writes only the files that are missing
+// and counts the others.
+TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
+  constexpr int kRows = 80;
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < kRows; ++i) {
+    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const std::string out = scratch / "out";
+  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
+                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
+                              " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
+                              " 2>/dev/null | wc -l) -lt 10 ]; do sleep 0.01; done; " +
+                              "kill -9 $pid; wait $pid 2>/dev/null";
+  ASSERT_NE(std::system(command.c_str()), 0);
+  std::set<std::string> before;
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    if (entry.path().extension() == ".jpg") before.insert(entry.path().filename().string());
+  }
+  ASSERT_GE(before.size(), 10u);
+  ASSERT_LT(before.size(), std::size_t{kRows}) << "the run ended before it was killed";
+
+  const TRun resumed = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --skip-existing", scratch);
+  EXPECT_EQ(resumed.status, 0) << resumed.err;
+  EXPECT_EQ(resumed.out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
+                             std::to_string(before.size()) + " already there\n");
+  for (int i = 0; i < kRows; ++i) {
+    const std::string name = std::to_string(i) + ".jpg";
+    EXPECT_EQ(test_support::ZbarScan(out + "/" + name), std::string(900 + i, 'a' + i % 26)) << i;
   }
 }
 

@@ -14,9 +14,12 @@
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
+#include "tests/support/zbar_scan.h"
 
 namespace {
 
@@ -88,7 +91,7 @@ TEST(BatchCommandFaultTest, TheFolderRemovedMidRunFailsTheRestAndListsThem) {
             std::string::npos);
 }
 
-TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
+TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoFile) {
   TScratchFolder scratch;
   WriteList(scratch, 3);
   fs::create_directory(scratch / "out");
@@ -97,9 +100,7 @@ TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoHalfPicture) {
   EXPECT_EQ(run.status, 1) << run.err;
   EXPECT_EQ(CountOf(run.err, "\". File too large\n"), 3u) << run.err;
   EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
-  for (const char* name : {"0.jpg", "1.jpg", "2.jpg"}) {
-    EXPECT_EQ(fs::file_size(scratch.Path() / "out" / name), 0u) << name;
-  }
+  EXPECT_TRUE(fs::is_empty(scratch / "out"));  // no picture, not even an empty or partial one
 }
 
 // Refusals that come before the first row: nothing is written and the status is 2.
@@ -148,6 +149,136 @@ TEST(BatchCommandFaultTest, AListItMayNotReadOrAFolderItMayNotWriteIntoStopItBef
     EXPECT_EQ(run.err, "selvarqr batch: " + says + "\n");
     EXPECT_TRUE(fs::is_empty(scratch / "out"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Utf16Le(const std::u16string& text) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : text) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
+}
+
+// 200 rows whose names differ only in a lone surrogate, which becomes U+FFFD in the file name:
+// one file, whose picture is the last row's.
+std::string SurrogateNamedRows() {
+  std::u16string rows;
+  for (int i = 0; i < 200; ++i) {
+    rows += i % 2 == 0 ? u"x\xD800;" : u"x\xDFFF;";
+    for (const char c : "linha " + std::to_string(i)) rows += static_cast<char16_t>(c);
+    rows += u"\r\n";
+  }
+  return Utf16Le(rows);
+}
+
+// Lists that someone else made to break the run: what it says and which files it leaves.
+TEST(BatchCommandFaultTest, HostileListsAreReadToTheLastRowTheyCanGiveAndSaySo) {
+  const struct {
+    const char* what;
+    std::string list;
+    const char* options;
+    int status;
+    std::vector<std::string> says;  // parts of stderr; %L stands for the list
+    std::size_t written;
+    std::vector<std::pair<std::string, std::string>> files;  // name in DIR, text zbar reads
+  } cases[] = {
+      {"names that differ in lone surrogates, one job",
+       Utf16Le(u"x\xD800;primeiro\r\nx\xDFFF;segundo\r\n"),
+       "--jobs 1",
+       0,
+       {},
+       1,
+       {{"x\xEF\xBF\xBD.jpg", "segundo"}}},
+      {"200 of them, eight jobs",
+       SurrogateNamedRows(),
+       "--jobs 8",
+       0,
+       {},
+       1,
+       {{"x\xEF\xBF\xBD.jpg", "linha 199"}}},
+      {"a NUL in line 2",
+       std::string("a;1\r\nb;2\0c;3\r\nd;4\r\n", 19),
+       "",
+       1,
+       {"line 2 of '%L' holds a NUL character"},
+       2,
+       {{"a.jpg", "1"}, {"b.jpg", "2"}}},
+      {"control characters in names",
+       "a\x0b"
+       "b;1\r\nr\x1b[31mred;2\r\nok;3\r\nt\x7f;4\r\n",
+       "",
+       1,
+       {"row 1 (a\\x0d\\x0ab): Cannot create file", "row 2 (r\\x1b[31mred): Cannot create file \"",
+        "/r\\x1b[31mred.jpg\". A file name may not contain", "row 4 (t\\x7f)"},
+       1,
+       {{"ok.jpg", "3"}}},
+      {"lines that give no row",
+       "a;1\r\n;sem nome\r\nsem separador\r\n   \r\n",
+       "",
+       0,
+       {"2 lines of '%L' gave no row (no semicolon, or a blank file name or text)"},
+       1,
+       {{"a.jpg", "1"}}},
+      {"no row at all",
+       "sem separador\r\noutra\r\n",
+       "--separator tab",
+       1,
+       {"'%L' gave no row: no line holds a file name, the tab separator and a text"},
+       0,
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScratchFolder scratch;
+    std::ofstream(scratch / "list.txt", std::ios::binary) << c.list;
+    const TRun run = test_support::Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                                Quoted(scratch / "out") + " " + c.options,
+                                            scratch);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "raw escape on stderr";
+    for (std::string says : c.says) {
+      if (const auto at = says.find("%L"); at != std::string::npos) {
+        says.replace(at, 2, scratch / "list.txt");
+      }
+      EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+    }
+    if (c.status == 0 || c.written > 0) {
+      // The first line; a second one counts repeated names.
+      EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+                std::to_string(c.written) + (c.written == 1 ? " file" : " files") + " written to " +
+                    (scratch / "out") + "\n");
+    }
+    std::size_t inFolder = 0;
+    std::error_code ignored;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(scratch / "out", ignored)) {
+      ++inFolder;
+    }
+    EXPECT_EQ(inFolder, c.files.size());
+    for (const auto& [name, text] : c.files) {
+      EXPECT_EQ(test_support::ZbarScan(scratch / ("out/" + name)), text) << name;
+    }
+  }
+}
+
+// An allocation that fails ends the run with one line and status 1, never with an abort. The
+// list's 4 million rows do not fit in 30 MB of address space. AddressSanitizer reserves far more
+// than that at start, so the limit cannot be tried under it.
+TEST(BatchCommandFaultTest, MemoryRunningOutIsOneLineAndStatusOne) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+#endif
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 4'000'000; ++i) list += "a;b\n";
+  std::ofstream(scratch / "list.txt", std::ios::binary) << list;
+  const TRun run = Batch(scratch, "ulimit -v 30000; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "selvarqr batch: out of memory\n");
 }
 
 }  // namespace

@@ -55,6 +55,38 @@ TEST(GridCommandTest, EncodingsChooseTheModeAndTheDefaultIsPlainUtf8) {
   EXPECT_EQ(Grid("--quiet-zone 0 1234567890123456789012345", scratch).out.size(), 25u * 26u);
 }
 
+// Every command reads "--", options and values alike: after "--" all is an operand, and an
+// option's value is the next argument as it is.
+TEST(GridCommandTest, AfterTheEndOfOptionsEveryArgumentIsText) {
+  TScratchFolder scratch;
+  for (const char* text : {"-h", "--help", "--level"}) {
+    SCOPED_TRACE(text);
+    std::ofstream(scratch / "text.txt", std::ios::binary) << text;
+    const TRun operand = Grid("-- " + test_support::Quoted(text), scratch);
+    EXPECT_EQ(operand.status, 0) << operand.err;
+    EXPECT_EQ(operand.out,
+              Grid("--file " + test_support::Quoted(scratch / "text.txt"), scratch).out);
+    EXPECT_FALSE(operand.out.starts_with("Usage"));
+  }
+}
+
+// M, Q and H take more room than L for the same text: each level gives its own, larger symbol.
+TEST(GridCommandTest, EachLevelGivesItsOwnSymbol) {
+  TScratchFolder scratch;
+  const struct {
+    const char* level;
+    std::size_t side;  // 100 bytes in byte mode: versions 5, 6, 8 and 10, quiet zone 0
+  } cases[] = {{"L", 37}, {"m", 41}, {"Q", 49}, {"h", 57}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    const TRun run = Grid(
+        std::string("--quiet-zone 0 --level ") + c.level + " " + std::string(100, 'x'), scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.size(), c.side * (c.side + 1));
+  }
+  EXPECT_EQ(Grid("x", scratch).out, Grid("--level L x", scratch).out);
+}
+
 TEST(GridCommandTest, ErrorsAreOneLineWithTheirStatus) {
   TScratchFolder scratch;
   const struct {
@@ -70,6 +102,12 @@ TEST(GridCommandTest, ErrorsAreOneLineWithTheirStatus) {
       {"quiet zone not a number", "--quiet-zone two x", 2, "0 to 100"},
       {"unknown encoding", "--encoding latin1 x", 2, "unknown encoding"},
       {"unreadable file", "--file '" + (scratch / "none") + "'", 2, "No such file"},
+      {"endless file", "--file /dev/zero", 3, "fits no QR Code symbol at level L"},
+      {"too long at level H", "--level H \"$(printf 'x%.0s' $(seq 1274))\"", 3,
+       "fits no QR Code symbol at level H (at most 1273 bytes)"},
+      {"unknown level", "--level X x", 2, "--level takes L, M, Q or H, not 'X'"},
+      {"a value that looks like an option is the value", "--level -h", 2, "not '-h'"},
+      {"an operand that looks like an option", "-h1", 2, "put '--' before an operand"},
       {"no text", "", 2, "TEXT or --file"},
   };
   for (const auto& c : cases) {

@@ -37,7 +37,7 @@ struct TVersionText {
   int version;
   std::size_t bytes;
 };
-constexpr TVersionText kVersionTexts[] = {{1, 17},    {10, 271},   {20, 858},
+constexpr TVersionText kVersionTexts[] = {{1, 17},    {10, 271},  {20, 858},
                                           {25, 1273}, {30, 1732}, {40, 2953}};
 
 TRun Image(const std::string& text, const std::string& out, const std::string& options,
@@ -117,9 +117,9 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
     EXPECT_NE(said.find(c.expected), std::string::npos) << said;
   }
   // Whole pixels, centred: 100 = 29 x 3 + 13, 6 pixels of white before and 7 after.
-  EXPECT_EQ(ShellOutput("convert " + Quoted(scratch / "c.png") +
-                        " -trim -format '%w %h %X %Y' info:"),
-            "63 63 +18 +18");  // the quiet zone of 4 modules is 12 pixels, after the 6
+  EXPECT_EQ(
+      ShellOutput("convert " + Quoted(scratch / "c.png") + " -trim -format '%w %h %X %Y' info:"),
+      "63 63 +18 +18");  // the quiet zone of 4 modules is 12 pixels, after the 6
   EXPECT_EQ(test_support::ZbarScan(scratch / "c.png"), "Olá");
   EXPECT_EQ(test_support::ZbarScan(scratch / "d.jpg"), "Olá");
 }
@@ -128,9 +128,9 @@ TEST(ImageCommandTest, AJpegWithoutSizeOptionsIsTheJpegCommandsPicture) {
   TScratchFolder scratch;
   for (const std::string& text : {std::string("Olá"), std::string(1200, '7')}) {
     ASSERT_EQ(Image(text, scratch / "image.jpeg", "", scratch).status, 0);
-    ASSERT_EQ(Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch)
-                  .status,
-              0);
+    ASSERT_EQ(
+        Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch).status,
+        0);
     EXPECT_EQ(test_support::ReadBytes(scratch / "image.jpeg"),
               test_support::ReadBytes(scratch / "jpeg.jpg"));
   }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
+#include "tests/support/zbar_scan.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ TEST(JpegCommandTest, FailuresGiveOneLineAndTheirExitStatus) {
       {{"\xFF", "-o", folder / "y.jpg"}, 2, "not valid UTF-8"},
       {{"--file", folder / "absent.txt", "-o", folder / "y.jpg"}, 2, "cannot read"},
       {{"--quality", "5", "abc", "-o", folder / "y.jpg"}, 2, "unknown option"},
+      {{"--file", "/dev/zero", "-o", folder / "z.jpg"}, 3, "longer than any QR Code symbol holds"},
+      {{"--level", "Z", "abc", "-o", folder / "y.jpg"}, 2, "--level takes L, M, Q or H"},
   };
   for (const Case& c : cases) {
     const TRun run = RunJpegCommand(c.args, folder);
@@ -88,15 +92,47 @@ TEST(JpegCommandTest, FailuresGiveOneLineAndTheirExitStatus) {
   }
 }
 
-TEST(JpegCommandTest, TextThatFitsNoSymbolIsWrittenWhiteWithStatus3) {
+// A white picture would be a code that reads as nothing: no file is written, an earlier one
+// stays byte for byte.
+TEST(JpegCommandTest, TextThatFitsNoSymbolWritesNoFileWithStatus3) {
   TScratchFolder folder;
-  const std::string out = folder / "white.jpg";
   std::string text;
   for (int i = 0; i < 2000; ++i) text += "ç";
+  const std::string out = folder / "white.jpg";
   const TRun run = RunJpegCommand({text, "-o", out}, folder);
   EXPECT_EQ(run.Status, 3);
   EXPECT_NE(run.Stderr.find("Texto longo demais: 4000 de 2953 bytes"), std::string::npos);
-  EXPECT_EQ(ReadBytes(out), CoreJpeg(std::u16string(2000, u'ç')));
+  EXPECT_FALSE(std::filesystem::exists(out));
+
+  const std::string earlier = folder / "earlier.jpg";
+  ASSERT_EQ(RunJpegCommand({"antes", "-o", earlier}, folder).Status, 0);
+  const std::vector<std::uint8_t> before = ReadBytes(earlier);
+  EXPECT_EQ(RunJpegCommand({text, "-o", earlier}, folder).Status, 3);
+  EXPECT_EQ(ReadBytes(earlier), before);
+}
+
+// A path the user names is written as editors write: through a link, to the file it points to.
+TEST(JpegCommandTest, WritesThroughALinkItIsGiven) {
+  TScratchFolder folder;
+  std::filesystem::create_directory(folder / "real");
+  std::filesystem::create_symlink("real/alvo.jpg", folder / "ligado.jpg");
+  EXPECT_EQ(RunJpegCommand({"abc", "-o", folder / "ligado.jpg"}, folder).Status, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(folder / "ligado.jpg"));
+  EXPECT_EQ(ReadBytes(folder / "real/alvo.jpg"), CoreJpeg(u"abc"));
+}
+
+// zbar reads the symbol at every level; a name and a text that start with "-" are taken as
+// they are (the value of -o, and an operand after "--").
+TEST(JpegCommandTest, EveryLevelScansBackAndDashesAreNoOptions) {
+  TScratchFolder folder;
+  for (const char* level : {"L", "M", "Q", "H"}) {
+    SCOPED_TRACE(level);
+    const std::string out = folder / (std::string("-") + level + ".jpg");
+    const TRun run = RunJpegCommand({"--level", level, "-o", out, "--", "--help"}, folder);
+    EXPECT_EQ(run.Status, 0) << run.Stderr;
+    EXPECT_EQ(test_support::ZbarScan(out), "--help");
+  }
+  EXPECT_NE(ReadBytes(folder / "-L.jpg"), ReadBytes(folder / "-H.jpg"));
 }
 
 TEST(JpegCommandTest, HelpDescribesTheCommand) {

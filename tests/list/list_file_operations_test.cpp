@@ -37,6 +37,18 @@ TEST(Import, ClearStartsAtRowOneEvenWhenTheFileHasNoValidLine) {
   EXPECT_EQ(rows.FilledRowCount(), 0u);
 }
 
+// The import keeps the rows before a NUL and tells its line, for the message to say so.
+TEST(Import, ANulEndsTheImportAndItsLineIsTold) {
+  TTempFolder folder;
+  WriteBytes(folder / "nul.txt", std::string("a;1\r\nb;2\r\nc\0;3\r\nd;4\r\n", 18));
+  TListRows rows;
+  const TImportResult result = ImportListFile(rows, folder / "nul.txt", kSemicolon, imClear);
+  EXPECT_EQ(result.Imported, 2u);
+  EXPECT_EQ(result.NulLine, 3u);
+  EXPECT_EQ(rows.GetCellEx(kName, 2), u"b");
+  EXPECT_TRUE(rows.GetCellEx(kName, 3).empty());
+}
+
 TEST(Import, AppendGoesAfterTheLastFilledRow) {
   TTempFolder folder;
   WriteBytes(folder / "lista.txt", "a,1\r\nb,2\r\n");
@@ -155,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TMessageCase{"NoneFitAFullTable",
                                    {0, 3},
                                    u"Nenhum código importado.\r\n"
-                                   u"3 linhas não couberam na tabela (máximo 9999 linhas)."}),
+                                   u"3 linhas não couberam na tabela (máximo 9999 linhas)."},
+                      TMessageCase{"ANulEndedTheReading",
+                                   {2, 0, 3},
+                                   u"Foram importados 2 códigos.\r\n"
+                                   u"A leitura parou na linha 3: tem um carácter NUL, e as linhas "
+                                   u"depois dele não foram lidas."}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -30,6 +30,8 @@ struct TImportCase {
   std::string_view Bytes;
   TRows Rows;
   char16_t Separator = kSemicolon;
+  std::size_t LinesWithoutRow = 0;
+  std::size_t NulLine = 0;
 };
 
 class ImportReading : public ::testing::TestWithParam<TImportCase> {};
@@ -43,12 +45,16 @@ TEST_P(ImportReading, GivesTheRowsWholeAndBytewise) {
   wholeReader.Feed(c.Bytes);
   wholeReader.Finish();
   EXPECT_EQ(whole, c.Rows);
+  EXPECT_EQ(wholeReader.Reading().LinesWithoutRow, c.LinesWithoutRow);
+  EXPECT_EQ(wholeReader.Reading().NulLine, c.NulLine);
 
   TRows bytewise;
   TImportRowReader bytewiseReader(c.Separator, Collect(bytewise));
   for (const char byte : c.Bytes) bytewiseReader.Feed(std::string_view(&byte, 1));
   bytewiseReader.Finish();
   EXPECT_EQ(bytewise, c.Rows);
+  EXPECT_EQ(bytewiseReader.Reading().LinesWithoutRow, c.LinesWithoutRow);
+  EXPECT_EQ(bytewiseReader.Reading().NulLine, c.NulLine);
 
   TRows first;
   TImportRowReader counter(c.Separator, Collect(first), 1);
@@ -56,6 +62,50 @@ TEST_P(ImportReading, GivesTheRowsWholeAndBytewise) {
   counter.Finish();
   EXPECT_EQ(first.size(), std::min<std::size_t>(c.Rows.size(), 1));
   EXPECT_EQ(counter.RowsPastLimit(), c.Rows.size() - first.size());
+  EXPECT_EQ(counter.Reading().LinesWithoutRow, c.LinesWithoutRow);
+}
+
+// A line longer than the reader's limit is read as its first characters: its row keeps the
+// text's whole length, and the rows after it are read as usual, in every encoding.
+TEST(ImportReadingLimit, LongLinesAreCutAndTheirTextLengthKept) {
+  using namespace std::string_view_literals;
+  const struct {
+    const char* name;
+    std::string_view bytes;
+  } cases[] = {
+      {"ansi", "a;123456789\r\nb;2\r\n"},
+      {"utf16",
+       "\xFF\xFE"
+       "a\0;\0"
+       "1\0"
+       "2\0"
+       "3\0"
+       "4\0"
+       "5\0"
+       "6\0"
+       "7\0"
+       "8\0"
+       "9\0\r\0\n\0b\0;\0"
+       "2\0"sv},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRows rows;
+    std::vector<std::size_t> lengths;
+    TImportRowReader* reader = nullptr;
+    TImportRowReader cutting(
+        kSemicolon,
+        [&](std::u16string_view fileName, std::u16string_view text) {
+          rows.push_back({std::u16string(fileName), std::u16string(text)});
+          lengths.push_back(reader->RowTextLength());
+        },
+        kNoRowLimit, 5);
+    reader = &cutting;
+    for (const char byte : c.bytes) cutting.Feed(std::string_view(&byte, 1));
+    cutting.Finish();
+    EXPECT_EQ(rows, (TRows{{u"a", u"123"}, {u"b", u"2"}}));
+    EXPECT_EQ(lengths, (std::vector<std::size_t>{9, 1}));
+  }
 }
 
 using namespace std::string_view_literals;
@@ -67,9 +117,15 @@ INSTANTIATE_TEST_SUITE_P(
         TImportCase{"LoneLFAndLoneCR", "a;1\nb;2\rc;3", {{u"a", u"1"}, {u"b", u"2"}, {u"c", u"3"}}},
         TImportCase{"LFCRIsTwoBreaks", "a;1\n\rb;2", {{u"a", u"1"}, {u"b", u"2"}}},
         TImportCase{"LastLineWithoutBreak", "a;1\r\nb;2", {{u"a", u"1"}, {u"b", u"2"}}},
-        TImportCase{"NulEndsTheText", "a;1\r\nb;2\0c;3\r\n"sv, {{u"a", u"1"}, {u"b", u"2"}}},
-        TImportCase{"NulAtTheStart", "\0a;1"sv, {}}, TImportCase{"Empty", "", {}},
-        TImportCase{"ShorterThanAMark", "a;", {}},
+        TImportCase{"NulEndsTheText",
+                    "a;1\r\nb;2\0c;3\r\n"sv,
+                    {{u"a", u"1"}, {u"b", u"2"}},
+                    kSemicolon,
+                    0,
+                    2},
+        TImportCase{"NulAtTheStart", "\0a;1"sv, {}, kSemicolon, 0, 1},
+        TImportCase{"NulAfterTheLastBreak", "a;1\r\n\0"sv, {{u"a", u"1"}}, kSemicolon, 0, 2},
+        TImportCase{"Empty", "", {}}, TImportCase{"ShorterThanAMark", "a;", {}, kSemicolon, 1},
         TImportCase{"VerticalTabIsALineBreakInTheText", "a;one\vtwo\r\n", {{u"a", u"one\r\ntwo"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -102,7 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
         TImportCase{"Utf16NulEndsTheText",
                     "\xFF\xFE"
                     "a\0;\0b\0\0\0c\0"sv,
-                    {{u"a", u"b"}}},
+                    {{u"a", u"b"}},
+                    kSemicolon,
+                    0,
+                    1},
         TImportCase{"BadUtf8AfterMark",
                     "\xEF\xBB\xBF"
                     "a;b\xFF"
@@ -123,11 +182,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TImportCase{"AtTheFirstSeparator", "a;b;c,d\r\n", {{u"a", u"b;c,d"}}},
         TImportCase{"BlanksAroundTheSeparatorKept", " a\t; b \r\n", {{u" a\t", u" b "}}},
-        TImportCase{"Comma", "a,b;c\r\nd;e\r\n", {{u"a", u"b;c"}}, kComma},
-        TImportCase{"Tab", "a\tb c\r\nd;e\r\n", {{u"a", u"b c"}}, kTab},
+        TImportCase{"Comma", "a,b;c\r\nd;e\r\n", {{u"a", u"b;c"}}, kComma, 1},
+        TImportCase{"Tab", "a\tb c\r\nd;e\r\n", {{u"a", u"b c"}}, kTab, 1},
         TImportCase{"SkipsWithoutSeparatorEmptyOrBlank",
                     "none\r\n\r\n;text\r\nname;\r\n \t;text\r\nname; \x01\r\nok;1\r\n",
-                    {{u"ok", u"1"}}}),
+                    {{u"ok", u"1"}},
+                    kSemicolon,
+                    5}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ImportReadingFile, Utf8WithAndWithoutMarkGiveTheSameRows) {

@@ -1,9 +1,13 @@
 #include "list/list_file_writer.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -31,11 +35,35 @@ TRows ReadSaved(const std::filesystem::path& path) {
   return rows;
 }
 
-TEST(ListFileWriting, WritesCompleteRowsInAnsiWithCRLF) {
-  const TRows rows = {
-      {u"a", u"b"}, {u"só nome", u""}, {u"", u"só texto"}, {u" ", u" "}, {u"é", u"€ ā 中"}};
-  EXPECT_EQ(FormatListFile(rows, kSemicolon), "a;b\r\n ; \r\n\xE9;\x80 a ?\r\n");
-  EXPECT_EQ(FormatListFile(rows, kTab), "a\tb\r\n \t \r\n\xE9\t\x80 a ?\r\n");
+// Windows-1252 exactly as before whenever every written character fits it; otherwise UTF-8 after
+// its byte-order mark, so that nothing typed turns into "?" or a look-alike.
+TEST(ListFileWriting, WritesCompleteRowsInAnsiOrElseInUtf8WithCRLF) {
+  const struct {
+    const char* what;
+    TRows rows;
+    char16_t separator;
+    std::string bytes;
+  } cases[] = {
+      {"Windows-1252",
+       {{u"a", u"b"}, {u"só nome 中", u""}, {u"", u"só texto 中"}, {u" ", u" "}, {u"é", u"€ Ÿ"}},
+       kSemicolon,
+       "a;b\r\n ; \r\n\xE9;\x80 \x9F\r\n"},
+      {"Windows-1252 with tabs", {{u"a", u"b"}, {u"é", u"€"}}, kTab, "a\tb\r\n\xE9\t\x80\r\n"},
+      {"a character beyond it",
+       {{u"a", u"b"}, {u"é", u"€ ā 中 😀\u00A0\u2028"}},
+       kSemicolon,
+       "\xEF\xBB\xBF"
+       "a;b\r\n\xC3\xA9;\xE2\x82\xAC \xC4\x81 \xE4\xB8\xAD "
+       "\xF0\x9F\x98\x80\xC2\xA0\xE2\x80\xA8\r\n"},
+      {"bytes that would read as a byte-order mark",
+       {{u"ï»¿x", u"b"}},
+       kComma,
+       "\xEF\xBB\xBF\xC3\xAF\xC2\xBB\xC2\xBFx,b\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(FormatListFile(c.rows, c.separator), c.bytes);
+  }
 }
 
 TEST(ListFileWriting, LineBreaksBecomeVerticalTabs) {
@@ -58,12 +86,22 @@ const TRows kRoundTripRows = {
     {u"ação", u"€ “aspas” – Ÿ"},
 };
 
+// Characters that Windows-1252 lacks, which the file then carries as UTF-8.
+const TListRow kBeyondAnsiRow = {u"Łódź", u"Ωmega 東京 😀 a\u00A0b\u2028c"};
+
+TRows WithRowBeyondAnsi(TRows rows) {
+  rows.push_back(kBeyondAnsiRow);
+  return rows;
+}
+
 TEST(ListFileWriting, ExportThenImportGivesTheRowsBackForEachSeparator) {
   TTempFolder folder;
-  for (const char16_t separator : kSeparatorChoices) {
-    WriteListFile(folder / "export.txt", kRoundTripRows, separator);
-    EXPECT_EQ(ReadListFile(folder / "export.txt", separator), kRoundTripRows)
-        << "separator " << int(separator);
+  for (const TRows& rows : {kRoundTripRows, WithRowBeyondAnsi(kRoundTripRows)}) {
+    for (const char16_t separator : kSeparatorChoices) {
+      WriteListFile(folder / "export.txt", rows, separator);
+      EXPECT_EQ(ReadListFile(folder / "export.txt", separator), rows)
+          << "separator " << int(separator);
+    }
   }
 }
 
@@ -82,6 +120,8 @@ TEST(ListFileWriting, SaveThenLoadGivesTheRowsBack) {
   TTempFolder folder;
   SaveListFile(folder / "lista.INI", rows);
   EXPECT_EQ(ReadSaved(folder / "lista.INI"), expected);
+  SaveListFile(folder / "lista.INI", WithRowBeyondAnsi(rows));
+  EXPECT_EQ(ReadSaved(folder / "lista.INI"), WithRowBeyondAnsi(expected));
 }
 
 TEST(ListFileWriting, ExportReplacesTheFile) {
@@ -146,6 +186,74 @@ TEST(AtomicSave, FolderInThePlaceOfTheListIsAnErrorAndStays) {
     EXPECT_STREQ(error.what(), "Is a directory");
   }
   EXPECT_TRUE(std::filesystem::is_directory(folder / "lista.INI"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+}
+
+// "Fechar" replaces the saved list with what it was: its permission bits and owner, the file a
+// link points to (the link stays), and no temporary files of earlier saves that were killed.
+TEST(AtomicSave, KeepsModeOwnerAndLinkAndClearsLeftoversOfKilledSaves) {
+  namespace fs = std::filesystem;
+  TTempFolder folder;
+  fs::create_directory(folder / "real");
+  WriteBytes(folder / "real/lista.INI", "velho;1\r\n");
+  fs::create_symlink("real/lista.INI", folder / "lista.INI");
+  fs::permissions(folder / "real/lista.INI", fs::perms(0600));
+  const bool root = ::geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(::chown((folder / "real/lista.INI").c_str(), 65534, 65534), 0);
+  }
+  // A process that no longer runs: the first free id from the top of the usual range.
+  pid_t gone = 4194303;
+  while (::kill(gone, 0) == 0 || errno != ESRCH) --gone;
+  const std::string left = "lista.INI." + std::to_string(gone) + ".tmp";
+  const std::string leftAgain = "lista.INI." + std::to_string(gone) + ".3.tmp";
+  const std::string ours = "lista.INI." + std::to_string(::getpid()) + ".tmp";  // a live save
+  for (const std::string& name :
+       {left, leftAgain, ours, std::string("lista.INI.bak"), std::string("lista.INI.12x.tmp")}) {
+    WriteBytes(folder / "real" / name, "x");
+  }
+
+  SaveListFile(folder / "lista.INI", TRows{{u"novo", u"2"}});
+
+  EXPECT_TRUE(fs::is_symlink(folder / "lista.INI"));
+  EXPECT_EQ(ReadBytes(folder / "real/lista.INI"), "novo;2\r\n");
+  const fs::perms kept = fs::status(folder / "real/lista.INI").permissions();
+  EXPECT_EQ(kept, fs::perms(0600));
+  struct stat status {};
+  ASSERT_EQ(::stat((folder / "real/lista.INI").c_str(), &status), 0);
+  if (root) {
+    EXPECT_EQ(status.st_uid, 65534u);
+    EXPECT_EQ(status.st_gid, 65534u);
+  }
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder / "real")) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::vector<std::string> expected = {"lista.INI", ours, "lista.INI.12x.tmp", "lista.INI.bak"};
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
+// Something that is no regular file where the saved list is (a FIFO someone made) is an error
+// at once, at the load and at the save, and stays as it was; nothing waits for a writer.
+TEST(AtomicSave, AFifoInThePlaceOfTheListIsRefusedWithoutWaiting) {
+  TTempFolder folder;
+  ASSERT_EQ(::mkfifo((folder / "lista.INI").c_str(), 0600), 0);
+  for (const bool save : {false, true}) {
+    std::string message;
+    try {
+      if (save) {
+        SaveListFile(folder / "lista.INI", TRows{{u"a", u"b"}});
+      } else {
+        ReadSaved(folder / "lista.INI");
+      }
+    } catch (const files::TFileError& error) {
+      message = error.what();
+    }
+    EXPECT_EQ(message, "Is a FIFO, not a regular file") << save;
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "lista.INI"));
+  }
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 

@@ -60,10 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
         TSavedCase{"NoTrimmingNoBlankTest", " ; \r\nx;\r\n", {{u" ", u" "}, {u"x", u""}}},
         TSavedCase{"SkipsLinesWithoutSemicolon", "abc\r\n\r\na,b\r\nc;d", {{u"c", u"d"}}},
         TSavedCase{"SplitAtTheFirstSemicolon", "a;b;c\r\n", {{u"a", u"b;c"}}},
-        TSavedCase{"NoByteOrderMark",
+        TSavedCase{"Utf8AfterItsByteOrderMark",
                    "\xEF\xBB\xBF"
+                   "a;b\r\n\xC5\x81\xC3\xB3"
+                   "d\xC5\xBA;\xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80\xC2\xA0"
+                   "\xE2\x80\xA8\r\nmau;\xC3(\r\n",
+                   {{u"a", u"b"}, {u"Łódź", u"東京 😀\u00A0\u2028"}, {u"mau", u"\uFFFD("}}},
+        TSavedCase{"NoOtherByteOrderMark",
+                   "\xFF\xFE"
                    "a;b",
-                   {{u"ï»¿a", u"b"}}},
+                   {{u"ÿþa", u"b"}}},
+        TSavedCase{"ShorterThanAByteOrderMark", "\xEF;", {{u"ï", u""}}},
         TSavedCase{"NoNormalisation",
                    "c\xC3\xB3"
                    "digo;\xE9",

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -159,28 +160,52 @@ TEST(JpegTest, FullDeviceGivesTheWriteErrorAndStaysADevice) {
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
 
-TEST(JpegTest, FailedWriteLeavesNoPartialPicture) {
-  TScratchFolder folder;
-  const std::string path = folder / "partial.jpg";
-  const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"x"), 1);
-  std::string error;
-  {
-    test_support::TFileSizeLimit limit(4096);
-    error = ErrorOf(path, picture);
+// Every file in folder with its bytes.
+std::map<std::string, std::vector<std::uint8_t>> FilesIn(const std::filesystem::path& folder) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    files[entry.path().filename().string()] = ReadBytes(entry.path());
   }
-  EXPECT_EQ(error, "Cannot write file \"" + path + "\". " + std::strerror(EFBIG));
-  EXPECT_TRUE(std::filesystem::exists(path));
-  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+  return files;
 }
 
-TEST(JpegTest, CompressionFailureReportsTheLibraryCodeAndLeavesAnEmptyFile) {
-  TScratchFolder folder;
-  const std::string path = folder / "empty.jpg";
-  picture::WriteJpegFile(path, picture::ExportPicture(picture::PreviewRaster(u"x"), 1), 100);
-  ASSERT_GT(std::filesystem::file_size(path), 0u);
-
-  EXPECT_EQ(ErrorOf(path, picture::TRaster{}), "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE));
-  EXPECT_EQ(std::filesystem::file_size(path), 0u);
+// A write that fails half-way (file-size limit, as a full disk) or a compression that fails
+// leaves what was there byte for byte: no file where there was none, the earlier complete
+// picture where there was one, and no temporary file.
+TEST(JpegTest, AFailedSaveLeavesTheEarlierPictureAndNothingElse) {
+  const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"x"), 1);
+  const picture::TRaster earlier =
+      picture::ExportPicture(picture::PreviewRaster(std::u16string(1600, u'a')), 1600);
+  const std::string tooLarge = std::string("Cannot write file \"%P\". ") + std::strerror(EFBIG);
+  const std::string jpegError = "JPEG error #" + std::to_string(JERR_EMPTY_IMAGE);
+  const struct {
+    const char* what;
+    bool earlierPicture;
+    const picture::TRaster& written;
+    rlim_t limit;
+    const std::string& error;  // %P stands for the path
+  } cases[] = {
+      {"no earlier file, the disk fills up", false, picture, 4096, tooLarge},
+      {"an earlier picture, the disk fills up", true, picture, 4096, tooLarge},
+      {"an earlier picture, the compression fails", true, picture::TRaster{}, RLIM_INFINITY,
+       jpegError},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TScratchFolder folder;
+    const std::string path = folder / "velho.jpg";
+    if (c.earlierPicture) picture::WriteJpegFile(path, earlier, picture::kExportJpegQuality);
+    const auto before = FilesIn(folder.Path());
+    std::string error;
+    {
+      test_support::TFileSizeLimit limit(c.limit);
+      error = ErrorOf(path, c.written);
+    }
+    std::string expected = c.error;
+    if (const auto at = expected.find("%P"); at != std::string::npos) expected.replace(at, 2, path);
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(FilesIn(folder.Path()), before);
+  }
 }
 
 }  // namespace

@@ -69,4 +69,32 @@ TEST(PreviewRasterTest, TextThatFitsNoSymbolGivesFourByFourWhite) {
   EXPECT_EQ(picture::PreviewVersion(raster), 0);
 }
 
+// FitsSymbol, which decides without encoding that nothing is written, must agree with the
+// symbol itself on both sides of the largest capacity, however the bytes come about.
+TEST(PreviewRasterTest, FitsSymbolAgreesWithTheSymbolAtTheLimit) {
+  const std::u16string emoji = u"😀";
+  std::u16string emojis2952, emojis2956;
+  for (int i = 0; i < 738; ++i) emojis2952 += emoji;
+  emojis2956 = emojis2952 + emoji;
+  const struct {
+    const char* what;
+    std::u16string text;
+    bool fits;
+  } cases[] = {
+      {"2953 one-byte characters", std::u16string(2953, u'7'), true},
+      {"2954 one-byte characters", std::u16string(2954, u'7'), false},
+      {"1476 two-byte characters and one", std::u16string(1476, u'é') + u"x", true},
+      {"1477 two-byte characters", std::u16string(1477, u'é'), false},
+      {"738 four-byte characters and one", emojis2952 + u"x", true},
+      {"739 four-byte characters", emojis2956, false},
+      {"lone surrogates count as U+FFFD", std::u16string(984, u'\xD800') + u"x", true},
+      {"one lone surrogate more", std::u16string(985, u'\xD800'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(picture::FitsSymbol(c.text), c.fits);
+    EXPECT_EQ(picture::PreviewVersion(picture::PreviewRaster(c.text)) != 0, c.fits);
+  }
+}
+
 }  // namespace

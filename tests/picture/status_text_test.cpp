@@ -40,6 +40,7 @@ TEST(StatusTextTest, TellsVersionAndShareOfCapacityInUtf8Bytes) {
   const Case cases[] = {
       {u"", u"Versão 1 · 0 de 17 bytes (0%)"},
       {u"ação", u"Versão 1 · 6 de 17 bytes (35%)"},
+      {std::u16string(9, u'x'), u"Versão 1 · 9 de 17 bytes (52%)"},  // 52.9: rounded down
       {std::u16string(17, u'x'), u"Versão 1 · 17 de 17 bytes (100%)"},
       {std::u16string(9, u'€'), u"Versão 2 · 27 de 32 bytes (84%)"},
       {std::u16string(2953, u'1'), u"Versão 40 · 2953 de 2953 bytes (100%)"},

@@ -74,6 +74,33 @@ TEST(FastPath, EqualsReferenceForRandomLengths) {
   }
 }
 
+// The command line offers every level: each must give the reference's grid, hold exactly its
+// published byte capacity, and lay a larger symbol than the level before it.
+TEST(FastPath, EqualsReferenceAtEveryLevel) {
+  const struct {
+    TQRCodeLevel level;
+    int maxBytes;  // byte mode, version 40
+  } levels[] = {{qrLevelL, 2953}, {qrLevelM, 2331}, {qrLevelQ, 1663}, {qrLevelH, 1273}};
+  std::mt19937 random(7);
+  std::size_t previousSide = 0;
+  for (const auto& c : levels) {
+    SCOPED_TRACE(int(c.level));
+    for (int trial = 0; trial < 24; ++trial) {
+      std::u16string text(random() % (c.maxBytes + 1), u' ');
+      for (char16_t& ch : text) ch = static_cast<char16_t>(0x20 + random() % 0x5F);
+      const TQRCodeEncoding encoding = kEncodings[trial % 6];
+      ASSERT_EQ(EncodeToGrid(text, encoding, c.level),
+                EncodeToGridReference(text, encoding, c.level))
+          << trial;
+    }
+    EXPECT_EQ(EncodeToGrid(std::u16string(c.maxBytes, u'x'), qrUTF8BOM, c.level).size(), 177u);
+    EXPECT_TRUE(EncodeToGrid(std::u16string(c.maxBytes + 1, u'x'), qrUTF8BOM, c.level).empty());
+    const std::size_t side = EncodeToGrid(std::u16string(200, u'x'), qrUTF8BOM, c.level).size();
+    EXPECT_GT(side, previousSide);
+    previousSide = side;
+  }
+}
+
 // The batch command encodes on every core at once: both paths must give the same grids from
 // several threads, the first use of each version's tables included.
 TEST(FastPath, SafeFromSeveralThreads) {

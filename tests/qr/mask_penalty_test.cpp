@@ -2,11 +2,14 @@
 
 #include <climits>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "qr/board_penalty.h"
+#include "qr/encode_to_grid_reference.h"
 #include "qr/encoder.h"
 #include "qr/matrix_util.h"
+#include "qr/qr_code_symbol.h"
 
 namespace qr {
 namespace {
@@ -68,26 +71,61 @@ TEST(MaskPenalty, BalanceScoresZeroOrOne) {
   }
 }
 
-TBitArray HelloWorldCodewords() {
-  const int codewords[] = {16, 32,  12, 86,  97, 128, 236, 17, 236, 17,  236, 17, 236,
-                           17, 236, 17, 236, 17, 236, 83,  85, 151, 103, 16,  5,  132};
+TBitArray Bits(const std::vector<int>& codewords) {
   TBitArray bits;
   for (int codeword : codewords) bits.AppendBits(codeword, 8);
   return bits;
 }
 
-TEST(SelectMask, ScoresEveryMaskAndTakesTheLowest) {
-  const TBitArray bits = HelloWorldCodewords();
-  const TErrorCorrectionLevel level(kLevelBitsL);
-  const int expected[] = {390, 386, 390, 346, 411, 445, 352, 369};
-  for (int mask = 0; mask < 8; ++mask) {
-    TByteMatrix matrix(21, 21);
-    TMatrixUtil util;
-    util.BuildMatrix(bits, level, 1, mask, matrix);
-    EXPECT_EQ(TEncoder::MaskPenalty(matrix), expected[mask]) << mask;
+// The grid of a version 1 symbol laid out from codewords with one mask.
+T2DBooleanArray Version1Grid(const TBitArray& bits, int mask) {
+  TByteMatrix matrix(21, 21);
+  TMatrixUtil util;
+  util.BuildMatrix(bits, TErrorCorrectionLevel(kLevelBitsL), 1, mask, matrix);
+  T2DBooleanArray grid(21, std::vector<bool>(21));
+  for (int c = 0; c < 21; ++c) {
+    for (int r = 0; r < 21; ++r) grid[c][r] = matrix.Get(c, r) == 1;
   }
-  TByteMatrix scratch(21, 21);
-  EXPECT_EQ(TEncoder::SelectMask(bits, level, 1, scratch), 3);
+  return grid;
+}
+
+// Symbols of version 1 (all codewords, interleaved) with each mask's penalty; the first mask of
+// lowest penalty wins, on both paths, also when two masks tie.
+TEST(SelectMask, ScoresEveryMaskAndTakesTheFirstLowest) {
+  const struct {
+    const char16_t* text;  // the text whose symbol these codewords are
+    std::vector<int> codewords;
+    int penalties[8];
+    int mask;
+  } cases[] = {
+      {u"01234567",
+       {16, 32,  12, 86,  97, 128, 236, 17, 236, 17,  236, 17, 236,
+        17, 236, 17, 236, 17, 236, 83,  85, 151, 103, 16,  5,  132},
+       {390, 386, 390, 346, 411, 445, 352, 369},
+       3},
+      {u"Empate 111",  // masks 3 and 7 tie
+       {64, 164, 86, 215, 6,  23,  70,  82, 3,  19,  19,  16, 236,
+        17, 236, 17, 236, 17, 236, 113, 31, 76, 239, 159, 16, 32},
+       {391, 485, 393, 308, 369, 350, 387, 308},
+       3},
+  };
+  const TErrorCorrectionLevel level(kLevelBitsL);
+  for (const auto& c : cases) {
+    const std::u16string text = c.text;
+    SCOPED_TRACE(std::string(text.begin(), text.end()));  // ASCII
+    const TBitArray bits = Bits(c.codewords);
+    for (int mask = 0; mask < 8; ++mask) {
+      TByteMatrix matrix(21, 21);
+      TMatrixUtil util;
+      util.BuildMatrix(bits, level, 1, mask, matrix);
+      EXPECT_EQ(TEncoder::MaskPenalty(matrix), c.penalties[mask]) << mask;
+    }
+    TByteMatrix scratch(21, 21);
+    EXPECT_EQ(TEncoder::SelectMask(bits, level, 1, scratch), c.mask);
+    const T2DBooleanArray expected = Version1Grid(bits, c.mask);
+    EXPECT_EQ(EncodeToGridReference(text, qrAuto), expected);
+    EXPECT_EQ(EncodeToGrid(text, qrAuto), expected);
+  }
 }
 
 // The word-parallel rules score exactly like the cell-by-cell ones, on symbols of every line width

@@ -85,7 +85,9 @@ std::string Scan(const std::vector<fs::path>& pictures) {
 class Scanning : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg missing";
+    // The one independent check of the symbols: without the reader the run fails, never passes.
+    ASSERT_EQ(std::system("command -v zbarimg >/dev/null 2>&1"), 0)
+        << "zbarimg is missing; scripts/install-deps.sh installs it (zbar-tools)";
     folder = fs::temp_directory_path() / ("selvar-qr-scan-" + std::to_string(getpid()));
     fs::create_directories(folder);
   }

@@ -2,6 +2,7 @@
 // rows, the disk filling up. The run ends at that row with the error box, the window goes on.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QLabel>
 #include <QLineEdit>
@@ -12,10 +13,12 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "batch/batch_arrays.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/ui/fake_dialogs.h"
 #include "ui/common/radio_group.h"
@@ -76,12 +79,12 @@ TEST_F(BatchRunFaultTest, TheFolderRemovedBeforeTheThirdRowEndsTheRunThere) {
   EXPECT_EQ(dialogs.errors[0],
             "Cannot create file \"" + output + "/c.jpg\". " + std::strerror(ENOENT) + ".");
   EXPECT_TRUE(dialogs.messages.empty());  // no summary after a failed row
-  EXPECT_EQ(form.Memo1->Text(), u"terceiro");
+  EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código\r\n");  // as before the run
   EXPECT_FALSE(std::filesystem::exists(output.toStdString()));  // nothing made it again
   ExpectTheWindowAnswers();
 }
 
-TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithAnEmptyFileAndARerunWritesEverything) {
+TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithNoFileAndARerunWritesEverything) {
   {
     const test_support::TFileSizeLimit limit(4096);
     form.bGerar->click();
@@ -89,8 +92,7 @@ TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithAnEmptyFileAndARerunWrit
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
             "Cannot write file \"" + output + "/a.jpg\". " + std::strerror(EFBIG) + ".");
-  EXPECT_EQ(std::filesystem::file_size(File("a.jpg")), 0u);
-  EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
+  EXPECT_TRUE(std::filesystem::is_empty(output.toStdString()));
   EXPECT_TRUE(dialogs.messages.empty());
   ExpectTheWindowAnswers();
 
@@ -101,6 +103,28 @@ TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithAnEmptyFileAndARerunWrit
   for (const char* name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"}) {
     EXPECT_GT(std::filesystem::file_size(File(name)), 4096u) << name;
   }
+}
+
+// A FIFO planted where a picture goes ends the run at its row with a clear error at once (the
+// window never waits for a reader and never counts it); a planted link is replaced by the
+// picture, and the file it pointed to outside the folder stays as it was.
+TEST_F(BatchRunFaultTest, AFifoEndsTheRunAtItsRowAndALinkIsReplacedNotFollowed) {
+  QTemporaryDir outside;
+  const std::filesystem::path target = outside.filePath("alvo.jpg").toStdString();
+  std::ofstream(target) << "de outro";
+  std::filesystem::create_symlink(target, File("a.jpg"));
+  ASSERT_EQ(::mkfifo(File("c.jpg").c_str(), 0644), 0);
+  form.bGerar->click();
+
+  ASSERT_EQ(dialogs.errors.size(), 1u);
+  EXPECT_EQ(dialogs.errors[0],
+            "Cannot create file \"" + output + "/c.jpg\". Is a FIFO, not a regular file.");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(std::filesystem::is_fifo(File("c.jpg")));
+  EXPECT_FALSE(std::filesystem::is_symlink(File("a.jpg")));
+  EXPECT_TRUE(std::filesystem::is_regular_file(File("b.jpg")));
+  EXPECT_EQ(test_support::ReadBytes(target.string()), "de outro");
+  ExpectTheWindowAnswers();
 }
 
 }  // namespace

@@ -1,14 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "batch/batch_arrays.h"
 #include "tests/support/file_bytes.h"
@@ -55,30 +58,131 @@ struct BatchRunTest : testing::Test {
 
 using test_support::ReadBytes;
 
-TEST_F(BatchRunTest, WritesOneFilePerRowThenRestoresThePlaceholderAndSaysWhere) {
+// What the user had typed before a run: two lines, 13 characters with the line break.
+constexpr char16_t kTyped[] = u"meu\u00A0texto\r\nab";
+
+// The texts a label is drawn with, in order, as the user sees them go by.
+class TPaintedTexts : public QObject {
+ public:
+  explicit TPaintedTexts(QLabel& label) : FLabel(label) { label.installEventFilter(this); }
+
+  // The "i / N" of each drawing that shows a batch run's progress.
+  std::vector<QString> Progress() const {
+    static const QRegularExpression progress(QStringLiteral("^\\d+ / \\d+"));
+    std::vector<QString> shown;
+    for (const QString& text : FTexts) {
+      const QRegularExpressionMatch match = progress.match(text);
+      if (match.hasMatch()) shown.push_back(match.captured());
+    }
+    return shown;
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) FTexts.push_back(FLabel.text());
+    return false;
+  }
+
+ private:
+  QLabel& FLabel;
+  std::vector<QString> FTexts;
+};
+
+TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSaysWhere) {
   HandOver({{u"cliente1", u"Olá"}, {u"cliente2", u"linha um\r\nlinha dois"}, {u"a.jpg", u"três"}});
   PickFolder(folder.path());
   EXPECT_EQ(form.Edit1->text(), folder.path());
+  form.Memo1->SetText(kTyped);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const TPaintedTexts status(*form.StatusPanel2);
   form.bGerar->click();
+  EXPECT_EQ(status.Progress(), (std::vector<QString>{"1 / 3", "2 / 3", "3 / 3"}));
 
   EXPECT_EQ(test_support::ZbarScan(File("cliente1.jpg")), "Olá");
   EXPECT_EQ(test_support::ZbarScan(File("cliente2.jpg")), "linha um\r\nlinha dois");
   EXPECT_EQ(test_support::ZbarScan(File("a.jpg.jpg")), "três");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
-  EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código");
+  EXPECT_EQ(form.Memo1->Text(), kTyped);
+  EXPECT_EQ(form.sTC->text(), "13 / 2000");
   EXPECT_EQ(form.CurrentFileName, u"a.jpg");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountBoth) {
+TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {
   HandOver({{u"same", u"primeiro"}, {u"same", u"segundo"}});
   PickFolder(folder.path());
   form.bGerar->click();
   EXPECT_EQ(test_support::ZbarScan(File("same.jpg")), "segundo");
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
+                                 "\nNomes de ficheiro repetidos: 1 (ficou o código da última "
+                                 "linha de cada nome)."});
+}
+
+// The summary counts the files written and says, row by row, what wrote nothing: texts too long
+// for a code (at most ten row numbers, then "…"), saves cancelled, names repeated. No file is
+// ever written for a text too long, so no white picture exists.
+TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
+  const std::u16string tooLong(3000, u'x');
+  std::vector<TRow> manyTooLong;
+  for (int i = 0; i < 12; ++i)
+    manyTooLong.push_back({u"n" + ui::ToU16(QString::number(i)), tooLong});
+  manyTooLong.push_back({u"ok", u"cabe"});
+  const struct {
+    const char* what;
+    bool single;
+    std::vector<TRow> rows;
+    std::vector<std::optional<QString>> saveAnswers;  // single mode: %F is the folder
+    QString summary;                                  // after "Foram gerados "; %F the folder
+    QStringList files;
+  } cases[] = {
+      {"batch mode",
+       false,
+       {{u"a", u"um"},
+        {u"longo", tooLong},
+        {u"rep", u"antes"},
+        {u"rep", u"depois"},
+        {u"b", u"dois"}},
+       {},
+       "3 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
+       "\nNomes de ficheiro repetidos: 1 (ficou o código da última linha de cada nome).",
+       {"a.jpg", "b.jpg", "rep.jpg"}},
+      {"single mode",
+       true,
+       {{u"a", u"um"}, {u"longo", tooLong}, {u"b", u"dois"}, {u"c", u"três"}, {u"d", u"quatro"}},
+       {"%F/um.jpg", std::nullopt, "%F/um.jpg", "%F/quatro.jpg"},
+       "2 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
+       "\nGravação cancelada (linhas 3).\nNomes de ficheiro repetidos: 1 (ficou o código da "
+       "última linha de cada nome).",
+       {"quatro.jpg", "um.jpg"}},
+      {"more than ten rows too long",
+       false,
+       manyTooLong,
+       {},
+       "1 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 1, "
+       "2, 3, 4, 5, 6, 7, 8, 9, 10, …).",
+       {"ok.jpg"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir out;
+    dialogs.messages.clear();
+    form.rbSel->Item(1)->click();
+    HandOver(c.rows);
+    PickFolder(out.path());
+    if (c.single) form.rbSel->Item(0)->click();
+    for (const std::optional<QString>& answer : c.saveAnswers) {
+      dialogs.saveAnswers.push_back(answer ? QString(*answer).replace("%F", out.path()) : answer);
+    }
+    form.bGerar->click();
+    EXPECT_TRUE(dialogs.saveAnswers.empty());
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(dialogs.messages, std::vector<QString>{"Foram gerados " +
+                                                     QString(c.summary).replace("%F", out.path())});
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), c.files);
+  }
 }
 
 TEST_F(BatchRunTest, WithoutAFolderOnlyAsksForOne) {
@@ -101,6 +205,7 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("c.jpg"));  // a folder where the third file should go
   HandOver({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"terceiro"}, {u"d", u"4"}, {u"e", u"5"}});
   PickFolder(folder.path());
+  form.Memo1->SetText(kTyped);
   form.bGerar->click();
   EXPECT_TRUE(std::filesystem::exists(File("a.jpg")));
   EXPECT_TRUE(std::filesystem::exists(File("b.jpg")));
@@ -108,7 +213,7 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
             "Cannot create file \"" + folder.filePath("c.jpg") + "\". Is a directory.");
-  EXPECT_EQ(form.Memo1->Text(), u"terceiro");
+  EXPECT_EQ(form.Memo1->Text(), kTyped);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -129,16 +234,17 @@ TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
   EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
-TEST_F(BatchRunTest, LongTextsGoInWholeAndGreekPassesThroughTheCodePage) {
+TEST_F(BatchRunTest, LongTextsGoInWholeAndEveryCharacterAsItStands) {
   PickFolder(folder.path());
   HandOver({{u"longo", std::u16string(2100, u'9')}});
   form.bGerar->click();
   EXPECT_EQ(form.Image1().Width, 1000);
   EXPECT_EQ(test_support::ZbarScan(File("longo.jpg")), std::string(2100, '9'));
 
-  HandOver({{u"grego", u"αβγ ação"}});
+  const std::u16string beyondAnsi = u"αβγ ação Łódź Ωmega 東京 😀";
+  HandOver({{u"grego", beyondAnsi}});
   form.bGerar->click();
-  EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), "??? ação");
+  EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), text::EncodeUtf8(beyondAnsi));
 }
 
 TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
@@ -150,28 +256,40 @@ TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
   EXPECT_EQ(dialogs.saveAsked.size(), 2u);
   EXPECT_EQ(test_support::ZbarScan(File("escolhido.jpg")), "1");
   EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
-  ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 2 códigos"));
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
+                                 "\nGravação cancelada (linhas 2)."});
 }
 
 TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
-  HandOver({{u"um", u"Olá mundo"}, {u"dois", std::u16string(1200, u'x') + u"€"}});
+  HandOver({{u"um", u"Olá mundo"},
+            {u"dois", std::u16string(1200, u'x') + u"€"},
+            {u"tres", u"sem\u00A0quebra"}});
   PickFolder(folder.path());
   form.bGerar->click();
 
   QTemporaryDir cliFolder;
   const std::string list = cliFolder.filePath("list.txt").toStdString();
   std::ofstream(list, std::ios::binary)
-      << "um;Ol\xE1 mundo\r\ndois;" << std::string(1200, 'x') << "\x80\r\n";
+      << "um;Ol\xE1 mundo\r\ndois;" << std::string(1200, 'x') << "\x80\r\ntres;sem\xA0quebra\r\n";
   const std::string out = cliFolder.filePath("out").toStdString();
   std::filesystem::create_directory(out);
   const std::string command = std::string(SELVAR_BINARY_DIR) + "/cli/selvarqr batch '" + list +
                               "' -o '" + out + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  for (const char* name : {"um.jpg", "dois.jpg"}) {
+  for (const char* name : {"um.jpg", "dois.jpg", "tres.jpg"}) {
     SCOPED_TRACE(name);
     EXPECT_EQ(ReadBytes(out + "/" + name), ReadBytes(File(name)));
   }
+
+  // Characters beyond Windows-1252, from a UTF-8 list: the same symbol on both sides too.
+  HandOver({{u"tres", u"Łódź Ωmega 東京 😀"}});
+  form.bGerar->click();
+  std::ofstream(list, std::ios::binary)
+      << "\xEF\xBB\xBFtres;\xC5\x81\xC3\xB3"
+         "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80\r\n";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(ReadBytes(out + "/tres.jpg"), ReadBytes(File("tres.jpg")));
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
 #include "tests/ui/fake_dialogs.h"
@@ -45,17 +47,32 @@ TEST_F(GravarFaultTest, AFullDeviceShowsTheWriteError) {
   EXPECT_GT(SizeOf(folder.filePath("ok.jpg")), 0u);
 }
 
-TEST_F(GravarFaultTest, ADiskThatFillsUpLeavesAnEmptyFileNotHalfAPicture) {
+TEST_F(GravarFaultTest, ADiskThatFillsUpKeepsTheEarlierPictureByteForByte) {
   const QString path = folder.filePath("x.jpg");
   ASSERT_EQ(GravarInto(path), QString());
   ASSERT_GT(SizeOf(path), 4096u);
+  const std::string before = test_support::ReadBytes(path.toStdString());
+  form.Memo1->SetText(u"outro texto");
   QString error;
   {
     const test_support::TFileSizeLimit limit(4096);
     error = GravarInto(path);
   }
   EXPECT_EQ(error, "Cannot write file \"" + path + "\". " + std::strerror(EFBIG) + ".");
-  EXPECT_EQ(SizeOf(path), 0u);
+  EXPECT_EQ(test_support::ReadBytes(path.toStdString()), before);
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"x.jpg"});
+}
+
+// A white picture would be a code that reads as nothing: "Gravar" says why in Portuguese, with
+// the size and the limit, and asks for no file.
+TEST_F(GravarFaultTest, ATextTooLongForACodeIsSaidAndNothingIsAsked) {
+  form.Memo1->SetText(std::u16string(1560, u'ç'));  // 3120 bytes
+  form.bGravar->click();
+  EXPECT_TRUE(dialogs.saveAsked.empty());
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{"O texto é longo demais para um código: 3120 de 2953 bytes. "
+                                 "Não foi gravado nenhum ficheiro."});
+  EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
 
 TEST_F(GravarFaultTest, AReadOnlyFolderShowsTheCreateErrorAndGetsNoFile) {

@@ -158,6 +158,7 @@ TEST_F(ListWindowTest, TheSavedListComesBackInANewWindowClosedUpAndUnmarked) {
   EXPECT_EQ(Cell(kName, 2), u"sete");
   EXPECT_EQ(Cell(kText, 2), u"duas\r\nlinhas");
   EXPECT_EQ(window->SG1->rowHeight(1), window->RowHeights().HeightFor(2));
+  EXPECT_EQ(window->SG1->rowHeight(1), RowHeightForLines(*window->SG1, 2));
   EXPECT_EQ(Model().Rows().FilledRowCount(), 2u);
   EXPECT_EQ(Model().Rows().MarkedRowCount(), 0u);
   EXPECT_FALSE(window->chk->isChecked());

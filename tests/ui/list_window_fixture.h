@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,6 +28,16 @@
 constexpr int kMark = list::TListRows::kMarkColumn;
 constexpr int kName = list::TListRows::kFileNameColumn;
 constexpr int kText = list::TListRows::kTextColumn;
+// A grid row and the header row as users see them, written out rather than taken from the code.
+constexpr int kRowHeight = 22;
+
+// A row showing `lines` lines: the lines of bold cell text (the current cell is drawn bold) and
+// 3 pixels above and below them, never lower than a plain row.
+inline int RowHeightForLines(const QTableView& grid, int lines) {
+  QFont bold = grid.font();
+  bold.setBold(true);
+  return std::max(kRowHeight, lines * QFontMetrics(bold).lineSpacing() + 6);
+}
 
 using test_support::ReadBytes;
 

@@ -11,11 +11,8 @@
 #include "tests/ui/list_window_fixture.h"
 #include "ui/common/radio_group.h"
 #include "ui/list_window/help_panel.h"
-#include "ui/list_window/row_heights.h"
 
 namespace {
-
-using ui::TRowHeights;
 
 TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
   ui::TfrmLista& w = *window;
@@ -44,8 +41,8 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
   EXPECT_EQ(w.SG1->columnWidth(0), 58);
   EXPECT_EQ(w.SG1->columnWidth(1), 161);
   EXPECT_EQ(w.SG1->columnWidth(2), 575);
-  EXPECT_EQ(w.SG1->horizontalHeader()->height(), TRowHeights::kDefaultRowHeight);
-  EXPECT_EQ(w.SG1->rowHeight(0), TRowHeights::kDefaultRowHeight);
+  EXPECT_EQ(w.SG1->horizontalHeader()->height(), kRowHeight);
+  EXPECT_EQ(w.SG1->rowHeight(0), kRowHeight);
   EXPECT_FALSE(model.flags(Model().CellIndex(kMark, 1)) & Qt::ItemIsEditable);
   EXPECT_TRUE(model.flags(Model().CellIndex(kName, 1)) & Qt::ItemIsEditable);
   EXPECT_TRUE(model.flags(Model().CellIndex(kText, 1)) & Qt::ItemIsEditable);
@@ -220,7 +217,7 @@ TEST_F(ListWindowTest, ApagarTudoEmptiesTheDataCellsOnly) {
     EXPECT_EQ(model.headerData(row - 1, Qt::Vertical).toInt(), row);
   }
   EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "FICHEIRO");
-  EXPECT_EQ(window->SG1->rowHeight(9998), TRowHeights::kDefaultRowHeight);
+  EXPECT_EQ(window->SG1->rowHeight(9998), kRowHeight);
   EXPECT_TRUE(window->chk->isChecked());
   EXPECT_EQ(window->rImp->ItemIndex(), 1);
   EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 0   Marcadas: 0");
@@ -251,16 +248,17 @@ TEST_F(ListWindowTest, CtrlEnterInATextoCellMakesTwoLinesAndTheRowGrows) {
   QTest::keyClicks(editor, "linha um");
   QTest::keyClick(editor, Qt::Key_Return, Qt::ControlModifier);
   QTest::keyClicks(editor, "linha dois");
-  EXPECT_GT(grid.rowHeight(3), TRowHeights::kDefaultRowHeight);  // grows while typing
+  EXPECT_GT(grid.rowHeight(3), kRowHeight);  // grows while typing
   QTest::keyClick(editor, Qt::Key_Return);
 
   EXPECT_EQ(Cell(kText, 4), u"linha um\r\nlinha dois");
   EXPECT_EQ(QApplication::focusWidget(), &grid);  // the editor has closed
   const int twoLines = grid.rowHeight(3);
   EXPECT_EQ(twoLines, window->RowHeights().HeightFor(2));
-  EXPECT_GT(twoLines, TRowHeights::kDefaultRowHeight);
-  EXPECT_EQ(grid.rowHeight(2), TRowHeights::kDefaultRowHeight);
-  EXPECT_EQ(grid.rowHeight(4), TRowHeights::kDefaultRowHeight);
+  EXPECT_EQ(twoLines, RowHeightForLines(grid, 2));
+  EXPECT_GT(twoLines, kRowHeight);
+  EXPECT_EQ(grid.rowHeight(2), kRowHeight);
+  EXPECT_EQ(grid.rowHeight(4), kRowHeight);
 
   // Editing the text back to one line shrinks the row again.
   QTest::keyClick(&grid, Qt::Key_F2);
@@ -269,7 +267,7 @@ TEST_F(ListWindowTest, CtrlEnterInATextoCellMakesTwoLinesAndTheRowGrows) {
   QTest::keyClicks(editor, "so uma");
   QTest::keyClick(editor, Qt::Key_Enter);
   EXPECT_EQ(Cell(kText, 4), u"so uma");
-  EXPECT_EQ(grid.rowHeight(3), TRowHeights::kDefaultRowHeight);
+  EXPECT_EQ(grid.rowHeight(3), kRowHeight);
 }
 
 }  // namespace

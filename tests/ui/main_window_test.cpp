@@ -16,10 +16,13 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
+#include "picture/preview_raster.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
@@ -30,6 +33,9 @@
 namespace {
 
 constexpr char16_t kPlaceholderWithBreak[] = u"digita aqui o texto para o código\r\n";
+// The window's heights as users see them, written out rather than taken from the code.
+constexpr int kSingleModeHeight = 482;
+constexpr int kBatchModeHeight = 482 + 35;
 
 struct MainWindowTest : testing::Test {
   FakeDialogs dialogs;
@@ -53,14 +59,14 @@ TEST_F(MainWindowTest, StartsInSingleModeWithThePlaceholderAndItsSymbol) {
   EXPECT_EQ(form.Memo1->Text(), kPlaceholderWithBreak);
   EXPECT_EQ(form.sTC->text(), "35 / 2000");
   EXPECT_EQ(form.TextLength, 35);
-  EXPECT_EQ(form.height(), ui::TForm1::kSingleModeClientHeight);
+  EXPECT_EQ(form.height(), kSingleModeHeight);
   EXPECT_FALSE(form.Panel4->isVisible());
   EXPECT_FALSE(form.bDados->isVisible());
   EXPECT_FALSE(form.bPasta->isVisible());
   EXPECT_TRUE(form.bGravar->isEnabled());
   EXPECT_FALSE(form.bGerar->isEnabled());
   EXPECT_EQ(form.StatusPanel1->text(), "Selvar QR Code");
-  EXPECT_FALSE(form.StatusPanel2->text().isEmpty());
+  EXPECT_EQ(form.StatusPanel2->text(), "Versão 3 · 36 de 53 bytes (67%)");
   // 35 bytes of UTF-8 in byte mode need version 3: 29 modules and a quiet zone of 2 each side.
   EXPECT_EQ(form.QRCodeBitmap().Width, 33);
   // The panels end at y = 418, directly above the button bar.
@@ -72,8 +78,7 @@ TEST_F(MainWindowTest, ModesChangeHeightBarsAndButtonsButNeverGerar) {
   for (bool gerarEnabled : {false, true}) {
     form.bGerar->setEnabled(gerarEnabled);
     ChooseMode(1);
-    EXPECT_EQ(form.height(),
-              ui::TForm1::kSingleModeClientHeight + ui::TForm1::kBatchModeExtraHeight);
+    EXPECT_EQ(form.height(), kBatchModeHeight);
     EXPECT_TRUE(form.Panel4->isVisible());
     EXPECT_TRUE(form.bDados->isVisible());
     EXPECT_TRUE(form.bPasta->isVisible());
@@ -82,7 +87,7 @@ TEST_F(MainWindowTest, ModesChangeHeightBarsAndButtonsButNeverGerar) {
     EXPECT_LE(form.Panel2->geometry().bottom() + 1, form.Panel4->geometry().top());
     EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
     ChooseMode(0);
-    EXPECT_EQ(form.height(), ui::TForm1::kSingleModeClientHeight);
+    EXPECT_EQ(form.height(), kSingleModeHeight);
     EXPECT_FALSE(form.Panel4->isVisible());
     EXPECT_TRUE(form.bGravar->isEnabled());
     EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
@@ -110,6 +115,65 @@ TEST_F(MainWindowTest, CounterFollowsTypingAndStopsAtTwoThousand) {
   QTest::keyClicks(form.Memo1, "pq");
   EXPECT_EQ(form.sTC->text(), "2000 / 2000");
   EXPECT_EQ(form.Memo1->Text().back(), u'p');
+}
+
+// Puts text into the box as the user would: typed key by key, or pasted.
+void Type(ui::TWindowsMemo& memo, Qt::Key key, const QString& text,
+          Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::sendKeyEvent(QTest::Click, &memo, key, text, modifiers);
+}
+void Paste(ui::TWindowsMemo& memo, const QString& text) {
+  QApplication::clipboard()->setText(text);
+  memo.paste();
+}
+
+// The box's text is what the symbol encodes, every character as it stands; whatever typing or
+// pasting inserts stays within the limit; Tab and Shift+Tab leave the box.
+TEST_F(MainWindowTest, TheTextBoxHoldsExactlyWhatItShowsWithinTheLimit) {
+  const std::u16string full(2000, u'x');
+  const struct {
+    const char* what;
+    std::u16string start;  // set by the program, the cursor then put at its end
+    std::function<void(ui::TWindowsMemo&)> input;
+    std::u16string text;  // what the box holds and the symbol encodes afterwards
+    bool leavesTheBox = false;
+  } cases[] = {
+      {"a typed no-break space", u"a",
+       [](ui::TWindowsMemo& memo) { Type(memo, Qt::Key_nobreakspace, QStringLiteral("\u00A0")); },
+       u"a\u00A0"},
+      {"a pasted no-break space and line separator", u"a",
+       [](ui::TWindowsMemo& memo) { Paste(memo, QStringLiteral("\u00A0b\u2028c")); },
+       u"a\u00A0b\u2028c"},
+      {"a line separator set by the program", u"1\u20282", [](ui::TWindowsMemo&) {}, u"1\u20282"},
+      {"Shift+Enter breaks the line as Enter does", u"a",
+       [](ui::TWindowsMemo& memo) {
+         Type(memo, Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+       },
+       u"a\r\n"},
+      {"a pasted tab counts one", std::u16string(1998, u'x'),
+       [](ui::TWindowsMemo& memo) { Paste(memo, QStringLiteral("\t\ty")); },
+       std::u16string(1998, u'x') + u"\t\t"},
+      {"a pasted tab at the limit stays out", full,
+       [](ui::TWindowsMemo& memo) { Paste(memo, QStringLiteral("\t")); }, full},
+      {"Tab at the limit moves the focus and types nothing", full,
+       [](ui::TWindowsMemo& memo) { QTest::keyClick(&memo, Qt::Key_Tab); }, full, true},
+      {"Shift+Tab moves the focus and types nothing", u"a",
+       [](ui::TWindowsMemo& memo) { QTest::keyClick(&memo, Qt::Key_Tab, Qt::ShiftModifier); }, u"a",
+       true},
+  };
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    form.Memo1->SetText(c.start);
+    form.Memo1->moveCursor(QTextCursor::End);
+    form.Memo1->setFocus();
+    c.input(*form.Memo1);
+    EXPECT_EQ(form.Memo1->Text(), c.text);
+    EXPECT_EQ(form.sTC->text(), QString::number(c.text.size()) + " / 2000");
+    EXPECT_EQ(form.QRCodeBitmap().Rgb, picture::PreviewRaster(c.text).Rgb);
+    EXPECT_EQ(QApplication::focusWidget() != form.Memo1, c.leavesTheBox);
+  }
 }
 
 TEST_F(MainWindowTest, TextSetByTheProgramMayBeLongerAndFitsNoSymbol) {

@@ -1,11 +1,15 @@
 // "Fechar" when the saved list cannot be written whole: the rows are handed over all the same,
 // the error box tells why, and the saved list of the last good "Fechar" is still there, whole.
 
+#include <sys/stat.h>
+
 #include <QToolButton>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "batch/batch_arrays.h"
 #include "tests/support/file_size_limit.h"
@@ -38,6 +42,81 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
   EXPECT_EQ(Cell(kName, 1), u"velho");
   EXPECT_EQ(Cell(kText, 1), u"texto guardado");
   EXPECT_TRUE(Cell(kName, 2).empty());
+}
+
+// A saved list edited elsewhere to more rows than the grid holds: the load says how many did not
+// fit, and the first save keeps the whole file as SvBarcodeB.INI.bak before dropping them; when
+// that copy cannot be made, the list is not replaced.
+TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSave) {
+  std::string longer;
+  for (int row = 1; row <= list::TListRows::LastRow + 3; ++row) {
+    longer += "n" + std::to_string(row) + ";t\r\n";
+  }
+  const std::filesystem::path backup = list::ListFilePath().string() + ".bak";
+  for (const bool backupBlocked : {true, false}) {
+    SCOPED_TRACE(backupBlocked ? "a folder where the copy goes" : "the copy is made");
+    std::filesystem::remove_all(backup);
+    if (backupBlocked) std::filesystem::create_directory(backup);
+    WriteBytes(list::ListFilePath(), longer);
+    dialogs.messages.clear();
+    dialogs.errors.clear();
+    window = MakeWindow();
+    EXPECT_EQ(dialogs.messages,
+              std::vector<QString>{
+                  "Foram importados 9999 códigos.\r\n"
+                  "3 linhas não couberam na tabela (máximo 9999 linhas).\r\n"
+                  "A lista guardada tem mais linhas do que a tabela: antes de a gravar, o "
+                  "ficheiro completo fica guardado como SvBarcodeB.INI.bak."});
+    window->btSair->click();
+    if (backupBlocked) {
+      EXPECT_EQ(dialogs.errors.size(), 1u);
+      EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
+      continue;
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+    EXPECT_EQ(ReadBytes(backup), longer);
+    EXPECT_EQ(ReadBytes(list::ListFilePath()), longer.substr(0, longer.size() - 3 * 10))
+        << "rows n10000 to n10002 dropped from the saved list";
+  }
+  // The list now fits: no message, and the copy of the longer one stays as it was.
+  dialogs.messages.clear();
+  window = MakeWindow();
+  EXPECT_TRUE(dialogs.messages.empty());
+  window->btSair->click();
+  EXPECT_EQ(ReadBytes(backup), longer);
+  std::filesystem::remove(backup);
+}
+
+// A saved list that another program turned into a FIFO: the start-up shows an error instead of
+// waiting for ever for a writer, and "Fechar" refuses to replace it, with the same message.
+// A saved list of mode 0600 is still 0600 after "Fechar", and a link to it stays a link.
+TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMode) {
+  ASSERT_EQ(::mkfifo(list::ListFilePath().c_str(), 0600), 0);
+  window = MakeWindow();
+  const QString notRegular = "Is a FIFO, not a regular file.";
+  EXPECT_EQ(dialogs.errors, std::vector<QString>{notRegular});
+  Fill(1, u"a", u"b");
+  window->btSair->click();
+  EXPECT_EQ(dialogs.errors, (std::vector<QString>{notRegular, notRegular}));
+  EXPECT_TRUE(std::filesystem::is_fifo(list::ListFilePath()));
+
+  std::filesystem::remove(list::ListFilePath());
+  const std::filesystem::path real = PathIn("real.INI");
+  WriteBytes(real, "velho;1\r\n");
+  std::filesystem::permissions(real, std::filesystem::perms(0600));
+  std::filesystem::create_symlink(real, list::ListFilePath());
+  window = MakeWindow();
+  Fill(2, u"Łódź", u"東京");
+  window->btSair->click();
+  EXPECT_TRUE(std::filesystem::is_symlink(list::ListFilePath()));
+  EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
+  EXPECT_EQ(ReadBytes(real),
+            "\xEF\xBB\xBFvelho;1\r\n\xC5\x81\xC3\xB3"
+            "d\xC5\xBA;\xE6\x9D\xB1\xE4\xBA\xAC\r\n");
+  window = MakeWindow();
+  EXPECT_EQ(Cell(kName, 2), u"Łódź");
+  EXPECT_EQ(Cell(kText, 2), u"東京");
+  std::filesystem::remove(list::ListFilePath());
 }
 
 }  // namespace

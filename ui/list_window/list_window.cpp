@@ -376,12 +376,24 @@ void TfrmLista::btSairClick() {
 }
 
 void TfrmLista::SaveList() {
+  // The grid holds only the first rows of a longer saved list: the whole file is kept first.
+  if (FSavedListLongerThanGrid) {
+    list::BackUpSavedList(ListFilePath);
+    FSavedListLongerThanGrid = false;
+  }
   list::SaveList(ListFilePath, FModel->Rows());
 }
 
 void TfrmLista::LoadList() {
-  FModel->ChangeRows([this](list::TListRows& rows) { list::LoadSavedList(rows, ListFilePath); });
+  const list::TImportResult result = FModel->ChangeRows(
+      [this](list::TListRows& rows) { return list::LoadSavedList(rows, ListFilePath); });
   ClearAllNoneBox();
+  FSavedListLongerThanGrid = result.NotFit > 0;
+  if (FSavedListLongerThanGrid) {
+    const std::u16string backupName =
+        ToU16(QFile::decodeName(list::SavedListBackupPath(ListFilePath).filename().c_str()));
+    FDialogs.ShowMessage(this, ToQString(list::SavedListTooLongMessage(result, backupName)));
+  }
 }
 
 namespace {

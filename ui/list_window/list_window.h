@@ -92,7 +92,8 @@ class TfrmLista : public QDialog {
   void bExportarClick();
   void btSairClick();
 
-  // The saved list: rewritten at "Fechar", read once at creation.
+  // The saved list: rewritten at "Fechar", read once at creation. One longer than the grid is
+  // told at load and copied to SvBarcodeB.INI.bak before the first save drops its last rows.
   void SaveList();
   void LoadList();
 
@@ -125,6 +126,7 @@ class TfrmLista : public QDialog {
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;
   list::TRowsUndo FUndo;
+  bool FSavedListLongerThanGrid = false;  // until its backup is made
 };
 
 }  // namespace ui

@@ -29,7 +29,8 @@
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
 #include "picture/symbol_picture.h"
-#include "text/ansi_code_page.h"
+#include "qr/byte_mode_capacity.h"
+#include "text/utf8.h"
 #include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
@@ -37,6 +38,7 @@
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
+#include "ui/main_window/batch_tally.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
 #include "ui/main_window/windows_memo.h"
@@ -334,10 +336,22 @@ void TForm1::MakeExportPicture() {
 }
 
 void TForm1::bGravarClick() {
+  std::string writtenPath;
+  if (SaveShownSymbol(writtenPath) == TSaveResult::kTooLong) {
+    FDialogs.ShowMessage(this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()),
+                                                          qr::MaxByteModeCapacity()));
+  }
+}
+
+TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
+  // An all-white picture would be a code that reads as nothing.
+  if (picture::PreviewVersion(FQRCodeBitmap) == 0) return TSaveResult::kTooLong;
   if (rbSel->ItemIndex() == kSingleModeItem) {
     MakeExportPicture();
-    SaveToJpegfile(kJpegQuality);
-    return;
+    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality);
+    if (!path) return TSaveResult::kCancelled;
+    writtenPath = *path;
+    return TSaveResult::kWritten;
   }
   const std::string path =
       batch::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
@@ -345,12 +359,14 @@ void TForm1::bGravarClick() {
   MakeExportPicture();
   batch::CheckBatchFileName(path, CurrentFileName);
   SaveToJpegNamed(path);
+  writtenPath = path;
+  return TSaveResult::kWritten;
 }
 
-void TForm1::SaveToJpegfile(int compress) {
+std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
   const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
-  if (!choice) return;
+  if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
   const picture::TPictureFormat format = FormatOfFilter(choice->filter);
   if (format == picture::TPictureFormat::Jpeg) {
@@ -359,6 +375,7 @@ void TForm1::SaveToJpegfile(int compress) {
     picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
   }
   RememberFolderOf(fuSave, choice->path);
+  return path;
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
@@ -391,7 +408,8 @@ void TForm1::PreviewDrag() {
 }
 
 void TForm1::SaveToJpegNamed(const std::string& fileName) {
-  picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality);
+  picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
+                         picture::TPictureTarget::kInBatchFolder);
 }
 
 void TForm1::bPastaClick() {
@@ -409,18 +427,49 @@ void TForm1::bGerarClick() {
   }
   const int rows = batch::CountBatchRows(batch::BatchFileNames);
   if (rows == 0) return;
-  int count = 0;
-  for (int i = 0; i < rows; ++i) {
-    CurrentFileName = batch::BatchFileNames[i];
-    Memo1->SetText(text::AnsiRoundTrip(batch::BatchTexts[i]));
-    Update();
-    StatusPanel2->setText(texts::ProgressText(i + 1, rows));
-    StatusPanel2->repaint();
-    bGravarClick();
-    ++count;
+  // The run shows each row in the text box; what the user had there comes back when it ends,
+  // also at a row that fails.
+  const std::u16string typed = Memo1->Text();
+  TBatchTally tally;
+  try {
+    for (int i = 0; i < rows; ++i) {
+      CurrentFileName = batch::BatchFileNames[i];
+      Memo1->SetText(batch::BatchTexts[i]);
+      Update();
+      StatusPanel2->setText(texts::ProgressText(i + 1, rows));
+      std::string writtenPath;
+      switch (SaveShownSymbol(writtenPath)) {
+        case TSaveResult::kWritten:
+          tally.Written(writtenPath);
+          break;
+        case TSaveResult::kTooLong:
+          tally.TooLong(i + 1);
+          // The progress keeps the status bar's note in sight.
+          StatusPanel2->setText(texts::ProgressWithNoteText(
+              i + 1, rows,
+              ToQString(
+                  picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
+          break;
+        case TSaveResult::kCancelled:
+          tally.Cancelled(i + 1);
+          break;
+      }
+      StatusPanel2->repaint();
+    }
+  } catch (...) {
+    Memo1->SetText(typed);
+    throw;
   }
-  Memo1->SetText(std::u16string(texts::kPlaceholder));
-  FDialogs.ShowMessage(this, texts::BatchDoneText(count, ToQString(OutputFolder)));
+  Memo1->SetText(typed);
+  const bool oneFolder = tally.Files() == 0 || !tally.CommonFolder().empty();
+  const QString folder = rbSel->ItemIndex() == kSingleModeItem && tally.Files() > 0
+                             ? QString::fromStdString(tally.CommonFolder())
+                             : ToQString(OutputFolder);
+  const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
+                                 : texts::BatchDoneInSeveralFoldersText(tally.Files());
+  FDialogs.ShowMessage(this,
+                       done + texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
+                                                    tally.RepeatedNames()));
 }
 
 void TForm1::bDadosClick() {

@@ -6,6 +6,7 @@
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "picture/raster.h"
@@ -86,8 +87,9 @@ class TForm1 : public QWidget {
   void bDadosClick();
   void bSairClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
-  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does.
-  void SaveToJpegfile(int compress);
+  // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
+  // the path written, or nothing when cancelled.
+  std::optional<std::string> SaveToJpegfile(int compress);
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
   // SVG.
   void CopySymbol();
@@ -114,6 +116,12 @@ class TForm1 : public QWidget {
   void FormCreate();
   void SetClientHeight(int height);
   void SaveToJpegNamed(const std::string& fileName);
+  // What one save of the shown symbol became.
+  enum class TSaveResult { kWritten, kTooLong, kCancelled };
+  // "Gravar" in the current mode without a message of its own: writes the shown symbol (into
+  // the save dialog's file, or the batch folder's file of CurrentFileName) and gives the path in
+  // writtenPath. A text that fits no symbol writes nothing. Throws TExportError.
+  TSaveResult SaveShownSymbol(std::string& writtenPath);
   void MakeExportPicture();
 
   TDialogs& FDialogs;

@@ -3,7 +3,10 @@
 // that letter); Qt underlines the letter and does not show the "&".
 
 #include <QString>
+#include <QStringList>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace ui::texts {
 
@@ -48,6 +51,55 @@ inline QString ProgressText(int done, int total) {
 inline QString BatchDoneText(int count, const QString& folder) {
   return QStringLiteral("Foram gerados ") + QString::number(count) +
          QStringLiteral(" códigos na pasta:  ") + QChar(u'\n') + QChar(u'\r') + folder;
+}
+
+// "Gravar" with a text that fits no symbol.
+inline QString TooLongForACodeText(std::size_t bytes, int limit) {
+  return QStringLiteral("O texto é longo demais para um código: ") + QString::number(bytes) +
+         QStringLiteral(" de ") + QString::number(limit) +
+         QStringLiteral(" bytes. Não foi gravado nenhum ficheiro.");
+}
+
+// A batch run's summary when the files went to several folders (each chosen in single mode).
+inline QString BatchDoneInSeveralFoldersText(int count) {
+  return QStringLiteral("Foram gerados ") + QString::number(count) +
+         QStringLiteral(" códigos em várias pastas.");
+}
+
+// The progress of a row whose text fits no symbol: "i / N · " and the status bar's note.
+inline QString ProgressWithNoteText(int done, int total, const QString& note) {
+  return ProgressText(done, total) + QStringLiteral(" · ") + note;
+}
+
+// Row numbers of a summary line: at most ten, then "…".
+inline QString RowNumbers(const std::vector<int>& rows) {
+  constexpr std::size_t kMaxRowsShown = 10;
+  QStringList shown;
+  for (std::size_t i = 0; i < rows.size() && i < kMaxRowsShown; ++i) {
+    shown << QString::number(rows[i]);
+  }
+  if (rows.size() > kMaxRowsShown) shown << QStringLiteral("…");
+  return shown.join(QStringLiteral(", "));
+}
+
+// The summary's lines on rows that wrote nothing and names that repeated, each after a line
+// break; empty when every row wrote its own file.
+inline QString BatchNotesText(const std::vector<int>& tooLongRows,
+                              const std::vector<int>& cancelledRows, int repeatedNames) {
+  QString notes;
+  if (!tooLongRows.empty()) {
+    notes += QStringLiteral("\nTexto longo demais para um código, nada gravado (linhas ") +
+             RowNumbers(tooLongRows) + QStringLiteral(").");
+  }
+  if (!cancelledRows.empty()) {
+    notes += QStringLiteral("\nGravação cancelada (linhas ") + RowNumbers(cancelledRows) +
+             QStringLiteral(").");
+  }
+  if (repeatedNames > 0) {
+    notes += QStringLiteral("\nNomes de ficheiro repetidos: ") + QString::number(repeatedNames) +
+             QStringLiteral(" (ficou o código da última linha de cada nome).");
+  }
+  return notes;
 }
 
 }  // namespace ui::texts

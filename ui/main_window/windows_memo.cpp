@@ -13,7 +13,7 @@ namespace {
 
 constexpr char16_t kCarriageReturn = u'\r';
 constexpr char16_t kLineFeed = u'\n';
-constexpr char16_t kParagraphSeparator = 0x2029;  // how a QTextCursor selection shows a break
+constexpr char16_t kParagraphSeparator = 0x2029;  // how the raw text and a selection show a break
 constexpr int kLineBreakLength = 2;
 
 // Qt's own text uses LF alone; every line break here becomes CR LF.
@@ -74,6 +74,8 @@ TWindowsMemo::TWindowsMemo(int maxTypedLength, QWidget* parent)
   QFont plainGlyphs = font();
   plainGlyphs.setStyleStrategy(QFont::PreferNoShaping);
   setFont(plainGlyphs);
+  // Tab and Shift+Tab move the focus, as in every text box of a form; a tab gets in by pasting.
+  setTabChangesFocus(true);
   connect(this, &QPlainTextEdit::textChanged, this, &TWindowsMemo::OnContentsChanged);
   // Runs before the changed paragraphs are laid out again.
   connect(document(), &QTextDocument::contentsChange, this, &TWindowsMemo::KeepGlyphs);
@@ -101,6 +103,11 @@ void TWindowsMemo::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
+  }
+  if (lineBreak && (event->modifiers() & Qt::ShiftModifier)) {
+    // Qt would put a line separator (U+2028) here; the box shows a line break, so it is one.
+    insertPlainText(QString(QChar(kLineFeed)));
+    return;
   }
   QPlainTextEdit::keyPressEvent(event);
 }
@@ -130,7 +137,9 @@ void TWindowsMemo::KeepGlyphs(int position, int, int added) {
 }
 
 void TWindowsMemo::OnContentsChanged() {
-  std::u16string text = WithCrLf(toPlainText());
+  // The raw text keeps every character as it stands (toPlainText would turn a no-break space into
+  // a space and U+2028 into a line break); its paragraph separators are the line breaks.
+  std::u16string text = WithCrLf(document()->toRawText());
   if (text == FText) return;
   FText = std::move(text);
   emit Changed();

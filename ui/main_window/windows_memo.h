@@ -1,7 +1,9 @@
 #pragma once
 // A multi-line text box that behaves like a Windows memo: the rest of the program sees its text
-// with CR LF line breaks, a line break counts 2 towards the length, typing and pasting stop at a
-// length limit (text set by the program may be longer), and Changed fires only on a real change.
+// with CR LF line breaks and every other character as it stands (a no-break space, U+2028), a line
+// break counts 2 towards the length, typing and pasting stop at a length limit (text set by the
+// program may be longer), Tab and Shift+Tab move the focus, and Changed fires only on a real
+// change.
 
 #include <QPlainTextEdit>
 #include <string>
@@ -14,7 +16,7 @@ class TWindowsMemo : public QPlainTextEdit {
  public:
   TWindowsMemo(int maxTypedLength, QWidget* parent);
 
-  // The text with CR LF line breaks.
+  // The text with CR LF line breaks, every other character as typed.
   const std::u16string& Text() const { return FText; }
   // UTF-16 code units, a line break counting 2.
   int TextLength() const { return static_cast<int>(FText.size()); }

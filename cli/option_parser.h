@@ -1,0 +1,40 @@
+#pragma once
+// How every command reads its arguments, the same way for all: options are looked up in the
+// command's table; an option that takes a value takes the next argument as it is, even one that
+// starts with "-"; after "--" every argument is an operand; "--help" or "-h" where an option may
+// stand asks for the command's help, whatever else is wrong.
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/commands.h"
+
+namespace cli {
+
+struct TOption {
+  std::string_view name;       // "--jobs"
+  std::string_view shortName;  // "-o", or empty
+  bool takesValue;
+  // Called in argument order with the value (empty for an option without one); throws
+  // UsageError for a value it refuses.
+  std::function<void(const std::string& value)> apply;
+};
+
+struct TParsedArguments {
+  bool help = false;                  // the arguments ask for help; nothing was applied
+  std::vector<std::string> operands;  // in order
+};
+
+// Reads args against options. Throws UsageError for an unknown option, for an option without
+// its value and for whatever an apply refuses, unless help was asked for.
+TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> options);
+
+// text as a whole number from min to max (read as std::stoi reads it, with nothing left after
+// the digits), or nothing.
+std::optional<int> WholeNumber(const std::string& text, int min, int max);
+
+}  // namespace cli

@@ -1,0 +1,32 @@
+#include "picture/picture_file.h"
+
+#include "files/file_error.h"
+#include "picture/jpeg_file.h"
+
+namespace picture {
+
+files::TReplacingFile OpenPictureFile(const std::string& path, TPictureTarget target) {
+  const bool user = target == TPictureTarget::kNamedByUser;
+  try {
+    return files::TReplacingFile(
+        path, user ? files::TLinkPolicy::kFollow : files::TLinkPolicy::kReplace,
+        user ? files::TOtherFilePolicy::kWriteInPlace : files::TOtherFilePolicy::kRefuse);
+  } catch (const files::TFileError& error) {
+    throw CannotCreateFile(path, error.what());
+  }
+}
+
+void FinishPictureFile(files::TReplacingFile& file, const std::string& path) {
+  try {
+    file.Close();
+  } catch (const files::TFileError& error) {
+    throw CannotWriteFile(path, error.what());
+  }
+  try {
+    file.Publish();
+  } catch (const files::TFileError& error) {
+    throw CannotCreateFile(path, error.what());
+  }
+}
+
+}  // namespace picture

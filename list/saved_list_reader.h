@@ -44,9 +44,9 @@ class TSavedListRowReader {
   TRowSink FOnRow;
   std::size_t FRowsLeft;
   std::size_t FRowsPastLimit = 0;
-  std::string FStart;    // the first bytes, until they tell whether a byte-order mark is there
-  bool FBegun = false;   // FStart has been told
-  bool FUtf8 = false;    // the file began with EF BB BF
+  std::string FStart;        // the first bytes, until they tell whether a byte-order mark is there
+  bool FBegun = false;       // FStart has been told
+  bool FUtf8 = false;        // the file began with EF BB BF
   std::string FPartialLine;  // bytes of a line that the previous piece did not finish
   std::string FLineBytes;
   std::u16string FLine, FFileName, FText;

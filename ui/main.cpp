@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QPushButton>
 
+#include "packaging/desktop_integration.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/sky_theme.h"
 #include "ui/list_window/list_window.h"
 #include "ui/main_window/main_window.h"
-#include "packaging/desktop_integration.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -10,7 +10,8 @@ namespace test_support {
 // them exactly, without guessing a character set and without a line feed after them; only QR
 // Code is looked for, so that no other symbology sees a false symbol in the modules.
 inline std::string ZbarScan(const std::string& path) {
-  const std::string command = "zbarimg --raw --nodbus -Sdisable -Sqrcode.enable -Sbinary -q '" + path + "' 2>/dev/null";
+  const std::string command =
+      "zbarimg --raw --nodbus -Sdisable -Sqrcode.enable -Sbinary -q '" + path + "' 2>/dev/null";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "(zbarimg did not start)";
   std::string output;

@@ -80,7 +80,7 @@ TEST_F(BatchRunFaultTest, TheFolderRemovedBeforeTheThirdRowEndsTheRunThere) {
             "Cannot create file \"" + output + "/c.jpg\". " + std::strerror(ENOENT) + ".");
   EXPECT_TRUE(dialogs.messages.empty());  // no summary after a failed row
   EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código\r\n");  // as before the run
-  EXPECT_FALSE(std::filesystem::exists(output.toStdString()));  // nothing made it again
+  EXPECT_FALSE(std::filesystem::exists(output.toStdString()));              // nothing made it again
   ExpectTheWindowAnswers();
 }
 

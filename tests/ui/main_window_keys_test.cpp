@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -71,7 +72,8 @@ TEST_F(MainWindowKeysTest, ShortcutsClickOnlyButtonsThatCanBeClicked) {
       {1, false, Qt::Key_L, 0, 0, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "mode " << c.mode << " key " << QTest::toString(c.key));
+    SCOPED_TRACE(testing::Message()
+                 << "mode " << c.mode << " key " << QKeySequence(c.key).toString().toStdString());
     dialogs.saveAnswers = {std::nullopt};
     dialogs.saveAsked.clear();
     dialogs.messages.clear();

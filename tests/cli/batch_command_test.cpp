@@ -370,8 +370,8 @@ TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
 }
 
 // A run killed part-way leaves whole pictures or none (each is written beside its place and
-// renamed into it); running it again with --skip-existing writes only the files that are missing
-// and counts the others.
+// renamed into it, so the wait counts pictures, not the temporary files); running it again with
+// --skip-existing writes only the files that are missing and counts the others.
 TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
   constexpr int kRows = 80;
   TScratchFolder scratch;
@@ -384,7 +384,7 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
   const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
                               Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
                               " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
-                              " 2>/dev/null | wc -l) -lt 10 ]; do sleep 0.01; done; " +
+                              " 2>/dev/null | grep -c '\\.jpg$') -lt 10 ]; do sleep 0.01; done; " +
                               "kill -9 $pid; wait $pid 2>/dev/null";
   ASSERT_NE(std::system(command.c_str()), 0);
   std::set<std::string> before;

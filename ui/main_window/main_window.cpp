@@ -94,10 +94,10 @@ struct TSaveFilter {
 };
 
 const TSaveFilter kSaveFilters[] = {
-    {texts::kJpegFilter, picture::TPictureFormat::Jpeg},
-    {texts::kPngFilter, picture::TPictureFormat::Png},
-    {texts::kSvgFilter, picture::TPictureFormat::Svg},
-    {texts::kPdfFilter, picture::TPictureFormat::Pdf},
+    {texts::kJpegFilter, picture::TPictureFormat::kJpeg},
+    {texts::kPngFilter, picture::TPictureFormat::kPng},
+    {texts::kSvgFilter, picture::TPictureFormat::kSvg},
+    {texts::kPdfFilter, picture::TPictureFormat::kPdf},
 };
 
 QString SaveFilters() {
@@ -110,7 +110,7 @@ picture::TPictureFormat FormatOfFilter(const QString& filter) {
   for (const TSaveFilter& entry : kSaveFilters) {
     if (entry.Filter == filter) return entry.Format;
   }
-  return picture::TPictureFormat::Jpeg;
+  return picture::TPictureFormat::kJpeg;
 }
 
 // The symbol of text in format with the defaults of `selvarqr image`.
@@ -369,7 +369,7 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
   if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
   const picture::TPictureFormat format = FormatOfFilter(choice->filter);
-  if (format == picture::TPictureFormat::Jpeg) {
+  if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
   } else {
     picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
@@ -379,8 +379,8 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Png);
-  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Svg);
+  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kPng);
+  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kSvg);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));

@@ -23,6 +23,15 @@ constexpr std::u16string_view kNulLineBefore = u"A leitura parou na linha ";
 constexpr std::u16string_view kNulLineAfter =
     u": tem um carácter NUL, e as linhas depois dele não foram lidas.";
 
+constexpr std::u16string_view kLooksLikeSpreadsheet =
+    u"O ficheiro parece uma folha de cálculo (campos entre aspas): importe-o escolhendo "
+    u"\"Folha de cálculo\" no tipo de ficheiro.";
+constexpr std::u16string_view kSeparatorDetected = u"Separador detetado: ";
+constexpr std::u16string_view kHeaderTaken = u"A primeira linha foi lida como cabeçalho.";
+constexpr std::u16string_view kMalformedBefore =
+    u" com problemas (colunas a menos, ficheiro ou "
+    u"texto vazio, ou aspas incorretas), nas linhas ";
+
 std::u16string Decimal(std::size_t number) {
   const std::string digits = std::to_string(number);
   return std::u16string(digits.begin(), digits.end());
@@ -31,6 +40,30 @@ std::u16string Decimal(std::size_t number) {
 std::u16string NotFitLine(std::size_t notFit) {
   if (notFit == 1) return std::u16string(kOneNotFit);
   return Decimal(notFit) + std::u16string(kManyNotFitAfter);
+}
+
+std::u16string SeparatorName(char16_t separator) {
+  return separator == u'\t' ? u"Tab" : u"\"" + std::u16string(1, separator) + u"\"";
+}
+
+// What a spreadsheet import detected and which records it could not take as they were.
+std::u16string SpreadsheetLines(const TSpreadsheetReading& sheet) {
+  std::u16string lines;
+  if (sheet.SeparatorDetected) {
+    lines += std::u16string(kCRLF) + std::u16string(kSeparatorDetected) +
+             SeparatorName(sheet.Separator) + u".";
+  }
+  if (sheet.Header) lines += std::u16string(kCRLF) + std::u16string(kHeaderTaken);
+  if (sheet.MalformedRecords > 0) {
+    lines += std::u16string(kCRLF) + Decimal(sheet.MalformedRecords) +
+             (sheet.MalformedRecords == 1 ? u" registo" : u" registos") +
+             std::u16string(kMalformedBefore);
+    for (std::size_t i = 0; i < sheet.MalformedLines.size(); ++i) {
+      lines += (i > 0 ? u", " : u"") + Decimal(sheet.MalformedLines[i]);
+    }
+    lines += sheet.MalformedRecords > sheet.MalformedLines.size() ? u", …" : u".";
+  }
+  return lines;
 }
 
 }  // namespace
@@ -53,6 +86,9 @@ std::u16string ImportMessage(const TImportResult& result) {
               std::u16string(kManyImportedAfter);
   }
   if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
+  if (result.Sheet) message += SpreadsheetLines(*result.Sheet);
+  if (result.LooksLikeSpreadsheet)
+    message += std::u16string(kCRLF) + std::u16string(kLooksLikeSpreadsheet);
   if (result.NulLine > 0) {
     message += std::u16string(kCRLF) + std::u16string(kNulLineBefore) + Decimal(result.NulLine) +
                std::u16string(kNulLineAfter);

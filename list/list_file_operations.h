@@ -4,8 +4,10 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 
 #include "list/list_rows.h"
+#include "list/spreadsheet_reader.h"
 
 namespace list {
 
@@ -13,6 +15,8 @@ struct TImportResult {
   std::size_t Imported = 0;  // rows written into the grid
   std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
   std::size_t NulLine = 0;   // the line where a NUL ended the reading (1-based), 0 for none
+  bool LooksLikeSpreadsheet = false;         // a list-format file that a spreadsheet wrote
+  std::optional<TSpreadsheetReading> Sheet = std::nullopt;  // a spreadsheet import: what it found
 };
 
 // The import of the file at path ("Importar ficheiro"): the file is read first, so that a read
@@ -20,6 +24,15 @@ struct TImportResult {
 // on. A path with nothing there imports nothing and leaves rows unchanged.
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
                              TImportMode mode);
+
+// The import of a spreadsheet file, as ImportListFile imports a list file. Throws TFileError and
+// TSpreadsheetColumnError, leaving rows as they were.
+TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path& path,
+                                    const TSpreadsheetOptions& options, TImportMode mode);
+
+// "Exportar" as a spreadsheet file (spreadsheet_writer.h), with separator.
+void ExportSpreadsheet(const std::filesystem::path& path, const TListRows& rows,
+                       char16_t separator);
 
 // The load of the saved list at start-up: a path with nothing there loads nothing; otherwise the
 // data cells are emptied and the saved rows fill rows 1 onward. On a read error the rows read

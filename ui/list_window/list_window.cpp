@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -16,16 +17,19 @@
 #include <QToolButton>
 
 #include "batch/batch_hand_over.h"
+#include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
 #include "list/list_paths.h"
 #include "list/separators.h"
+#include "list/spreadsheet_preview.h"
 #include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_folders.h"
+#include "ui/common/spreadsheet_import_dialog.h"
 #include "ui/common/text_conversion.h"
 #include "ui/list_window/cell_delegate.h"
 #include "ui/list_window/help_panel.h"
@@ -326,25 +330,57 @@ void TfrmLista::SG1EditingDone() {
 }
 
 void TfrmLista::btImportClick() {
-  ImportFile(FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix,
-                                          RememberedFolder(fuListFile)}));
+  const std::optional<TSaveChoice> choice = FDialogs.OpenFileAndFilter(
+      this, {t::kChooseFileTitle, t::kImportFilter + QStringLiteral(";;") + t::kSpreadsheetFilter,
+             t::kListFileSuffix, RememberedFolder(fuListFile)});
+  if (choice && choice->filter == t::kSpreadsheetFilter) return ImportSpreadsheet(choice->path);
+  ImportFile(choice ? std::optional<QString>(choice->path) : std::nullopt);
 }
 
 void TfrmLista::SG1DropFile(const QString& fileName) {
+  if (t::kSpreadsheetSuffixes.contains(QFileInfo(fileName).suffix(), Qt::CaseInsensitive)) {
+    return ImportSpreadsheet(fileName);
+  }
   ImportFile(fileName);
 }
 
 void TfrmLista::ImportFile(const std::optional<QString>& name) {
+  if (!name) {
+    // Cancelled: the message of a file that gave nothing, as it always was.
+    FDialogs.ShowMessage(this, ToQString(list::ImportMessage({})));
+    ClearAllNoneBox();
+    return;
+  }
+  ImportRows(*name, [&](list::TListRows& rows, list::TImportMode mode) {
+    return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
+  });
+}
+
+void TfrmLista::ImportSpreadsheet(const QString& name) {
+  const std::filesystem::path path = FilePath(name);
+  const std::optional<list::TSpreadsheetOptions> options =
+      FDialogs.SpreadsheetImport(this, [path](const list::TSpreadsheetOptions& chosen) {
+        try {
+          return list::PreviewSpreadsheet(path, chosen, TSpreadsheetImportDialog::kPreviewRows);
+        } catch (const files::TFileError&) {
+          return list::TSpreadsheetPreview{};  // the import itself tells why
+        }
+      });
+  if (!options) return;
+  ImportRows(name, [&](list::TListRows& rows, list::TImportMode mode) {
+    return list::ImportSpreadsheetFile(rows, path, *options, mode);
+  });
+}
+
+void TfrmLista::ImportRows(
+    const QString& name,
+    const std::function<list::TImportResult(list::TListRows&, list::TImportMode)>& read) {
   const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
   std::optional<list::TListRows> before;
-  if (name && mode == list::imClear) before = FModel->Rows();
-  list::TImportResult result;
-  if (name) {
-    result = FModel->ChangeRows([&](list::TListRows& rows) {
-      return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
-    });
-    RememberFolderOf(fuListFile, *name);
-  }
+  if (mode == list::imClear) before = FModel->Rows();
+  const list::TImportResult result =
+      FModel->ChangeRows([&](list::TListRows& rows) { return read(rows, mode); });
+  RememberFolderOf(fuListFile, name);
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
   ClearAllNoneBox();
   // After the unmarking that comes with every import, so that one undo takes back both.
@@ -352,12 +388,17 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
 }
 
 void TfrmLista::bExportarClick() {
-  const std::optional<QString> name = FDialogs.SaveFileName(
+  const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this,
-      {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix, RememberedFolder(fuListFile)});
-  if (!name || name->isEmpty()) return;
-  list::ExportList(FilePath(*name), FModel->Rows(), FExportSeparator);
-  RememberFolderOf(fuListFile, *name);
+      {t::kChooseFileTitle, t::kExportFilter + QStringLiteral(";;") + t::kSpreadsheetExportFilter,
+       t::kListFileSuffix, RememberedFolder(fuListFile)});
+  if (!choice || choice->path.isEmpty()) return;
+  if (choice->filter == t::kSpreadsheetExportFilter) {
+    list::ExportSpreadsheet(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+  } else {
+    list::ExportList(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+  }
+  RememberFolderOf(fuListFile, choice->path);
 }
 
 void TfrmLista::btSairClick() {

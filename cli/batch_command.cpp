@@ -35,12 +35,12 @@ constexpr unsigned kMaxShards = 1000000;
 // text a symbol holds, with any blanks around them, and little memory for a line of gigabytes.
 constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
-struct SeparatorName {
-  std::string_view name;
-  char16_t separator;
+struct TSeparatorName {
+  std::string_view Name;
+  char16_t Separator;
 };
 
-constexpr SeparatorName kSeparatorNames[] = {
+constexpr TSeparatorName kSeparatorNames[] = {
     {"semicolon", list::kSemicolon},
     {"comma", list::kComma},
     {"tab", list::kTab},
@@ -76,23 +76,26 @@ constexpr std::string_view kHelpEnd =
     "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
-struct BatchOptions {
-  std::string list;
-  char16_t separator = list::kSemicolon;
-  std::string_view separatorName = kSeparatorNames[0].name;
-  batch::TBatchSettings settings;
+struct TBatchOptions {
+  std::string List;
+  char16_t Separator = list::kSemicolon;
+  std::string_view SeparatorName = kSeparatorNames[0].Name;
+  batch::TBatchSettings Settings;
 };
 
-const SeparatorName& ParseSeparator(const std::string& value) {
-  for (const SeparatorName& entry : kSeparatorNames) {
-    if (entry.name == value) return entry;
+const TSeparatorName& ParseSeparator(const std::string& value) {
+  for (const TSeparatorName& entry : kSeparatorNames) {
+    if (entry.Name == value) return entry;
   }
-  throw UsageError("unknown separator '" + value + "' (semicolon, comma or tab)");
+  throw TUsageError("unknown separator '" + value + "' (semicolon, comma or tab)");
 }
 
 int ParseJobs(const std::string& value) {
   const std::optional<int> jobs = WholeNumber(value, 1, kMaxJobs);
-  if (!jobs) throw UsageError("--jobs takes a whole number from 1 to 256, not '" + value + "'");
+  if (!jobs) {
+    throw TUsageError("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) +
+                      ", not '" + value + "'");
+  }
   return *jobs;
 }
 
@@ -104,55 +107,55 @@ batch::TShard ParseShard(const std::string& value) {
   const std::optional<int> index =
       count ? WholeNumber(value.substr(0, slash), 0, *count - 1) : std::nullopt;
   if (!index || value.substr(0, slash).find_first_not_of("0123456789") != std::string::npos) {
-    throw UsageError("--shard takes K/N, N from 1 to 1000000 and K from 0 to N-1, not '" + value +
-                     "'");
+    throw TUsageError("--shard takes K/N, N from 1 to " + std::to_string(kMaxShards) +
+                      " and K from 0 to N-1, not '" + value + "'");
   }
   return {static_cast<unsigned>(*index), static_cast<unsigned>(*count)};
 }
 
 // The operand and the folder into options.
 void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::string>& folder,
-                       BatchOptions& options) {
-  if (parsed.operands.size() > 1) throw UsageError("more than one LIST given");
-  if (parsed.operands.empty()) throw UsageError("no LIST given");
-  if (!folder || folder->empty()) throw UsageError("no output folder given (-o DIR)");
-  options.list = parsed.operands.front();
-  options.settings.Folder = *folder;
+                       TBatchOptions& options) {
+  if (parsed.Operands.size() > 1) throw TUsageError("more than one LIST given");
+  if (parsed.Operands.empty()) throw TUsageError("no LIST given");
+  if (!folder || folder->empty()) throw TUsageError("no output folder given (-o DIR)");
+  options.List = parsed.Operands.front();
+  options.Settings.Folder = *folder;
 }
 
 // The folder, made with its parents when missing, as mkdir -p does.
 void PrepareOutputFolder(const std::string& folder) {
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-    throw UsageError("the output folder '" + folder + "' is not a folder");
+    throw TUsageError("the output folder '" + folder + "' is not a folder");
   }
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw UsageError("cannot make the output folder '" + folder + "': " + error.message());
+    throw TUsageError("cannot make the output folder '" + folder + "': " + error.message());
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw UsageError("cannot write into the output folder '" + folder + "'");
+    throw TUsageError("cannot write into the output folder '" + folder + "'");
   }
 }
 
 // The list's rows, and what else its reading found.
-list::TListReading ReadRows(const BatchOptions& options, batch::TBatchRows& rows) {
+list::TListReading ReadRows(const TBatchOptions& options, batch::TBatchRows& rows) {
   list::TImportRowReader* current = nullptr;
   list::TImportRowReader reader(
-      options.separator,
+      options.Separator,
       [&](std::u16string_view fileName, std::u16string_view text) {
         if (rows.Size() == batch::kMaxBatchRows) {
-          throw UsageError("'" + options.list + "' has more rows than a run takes (" +
-                           std::to_string(batch::kMaxBatchRows) + ")");
+          throw TUsageError("'" + options.List + "' has more rows than a run takes (" +
+                            std::to_string(batch::kMaxBatchRows) + ")");
         }
         rows.Add(fileName, text, current->RowTextLength());
       },
       list::kNoRowLimit, kLongestKeptLine);
   current = &reader;
   try {
-    files::ReadFileChunks(options.list, [&](std::string_view bytes) { return reader.Feed(bytes); });
+    files::ReadFileChunks(options.List, [&](std::string_view bytes) { return reader.Feed(bytes); });
   } catch (const files::TFileError& error) {
-    throw UsageError("cannot read '" + options.list + "': " + error.what());
+    throw TUsageError("cannot read '" + options.List + "': " + error.what());
   }
   reader.Finish();
   return reader.Reading();
@@ -171,8 +174,8 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
 
 }  // namespace
 
-int RunBatchCommand(const Arguments& args) {
-  BatchOptions options;
+int RunBatchCommand(const TArguments& args) {
+  TBatchOptions options;
   std::optional<std::string> folder;
   TPictureArguments picture;
   std::vector<TOption> table = PictureOptionTable(picture);
@@ -180,61 +183,61 @@ int RunBatchCommand(const Arguments& args) {
       {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
       {"--separator", "", true,
        [&](const std::string& value) {
-         const SeparatorName& entry = ParseSeparator(value);
-         options.separator = entry.separator;
-         options.separatorName = entry.name;
+         const TSeparatorName& entry = ParseSeparator(value);
+         options.Separator = entry.Separator;
+         options.SeparatorName = entry.Name;
        }},
       {"--jobs", "", true,
-       [&](const std::string& value) { options.settings.Jobs = ParseJobs(value); }},
+       [&](const std::string& value) { options.Settings.Jobs = ParseJobs(value); }},
       {"--level", "", true,
-       [&](const std::string& value) { options.settings.Format.Level = ParseLevel(value); }},
+       [&](const std::string& value) { options.Settings.Format.Level = ParseLevel(value); }},
       {"--skip-existing", "", false,
-       [&](const std::string&) { options.settings.SkipExisting = true; }},
+       [&](const std::string&) { options.Settings.SkipExisting = true; }},
       {"--shard", "", true,
-       [&](const std::string& value) { options.settings.Shard = ParseShard(value); }},
+       [&](const std::string& value) { options.Settings.Shard = ParseShard(value); }},
   };
   table.insert(table.end(), std::begin(own), std::end(own));
-  options.settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   list::TListReading reading;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
-    if (parsed.help) {
-      std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
+    if (parsed.Help) {
+      std::fputs(std::string(kHelp).append(PictureOptionsHelp()).append(kHelpEnd).c_str(), stdout);
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
-      options.settings.Format.Picture = PictureOptionsFor(format, picture);
+      options.Settings.Format.Picture = PictureOptionsFor(format, picture);
     }
-    PrepareOutputFolder(options.settings.Folder);
+    PrepareOutputFolder(options.Settings.Folder);
     reading = ReadRows(options, rows);
-  } catch (const UsageError& error) {
+  } catch (const TUsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
   }
 
   if (reading.LinesWithoutRow > 0) {
-    PrintError("batch", Plural(reading.LinesWithoutRow, "line", "lines") + " of '" + options.list +
-                            "' gave no row (no " + std::string(options.separatorName) +
+    PrintError("batch", Plural(reading.LinesWithoutRow, "line", "lines") + " of '" + options.List +
+                            "' gave no row (no " + std::string(options.SeparatorName) +
                             ", or a blank file name or text)");
   }
   if (reading.NulLine > 0) {
-    PrintError("batch", "line " + std::to_string(reading.NulLine) + " of '" + options.list +
+    PrintError("batch", "line " + std::to_string(reading.NulLine) + " of '" + options.List +
                             "' holds a NUL character: the list was read up to it, and the "
                             "lines after it were not");
   }
   if (rows.Size() == 0) {
-    PrintError("batch", "'" + options.list + "' gave no row: no line holds a file name, the " +
-                            std::string(options.separatorName) + " separator and a text");
+    PrintError("batch", "'" + options.List + "' gave no row: no line holds a file name, the " +
+                            std::string(options.SeparatorName) + " separator and a text");
     return kExitSomeFailed;
   }
 
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
   const batch::TBatchOutcome outcome =
-      batch::RunParallelBatch(rows, options.settings, [&](std::size_t done, std::size_t total) {
+      batch::RunParallelBatch(rows, options.Settings, [&](std::size_t done, std::size_t total) {
         if (!terminal) return;
         if (!bar) bar.emplace(stderr, total);
         bar->Show(done);
@@ -242,8 +245,8 @@ int RunBatchCommand(const Arguments& args) {
   if (bar) bar->Finish();
   ReportFailures(outcome);
   std::string summary =
-      Plural(outcome.FilesWritten, "file", "files") + " written to " + options.settings.Folder;
-  if (options.settings.SkipExisting) {
+      Plural(outcome.FilesWritten, "file", "files") + " written to " + options.Settings.Folder;
+  if (options.Settings.SkipExisting) {
     summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
   }
   std::printf("%s\n", text::EscapeControlCharacters(summary).c_str());

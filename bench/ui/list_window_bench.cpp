@@ -39,7 +39,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 // Answers every open dialog with one file and swallows the messages.
 struct TAnsweringDialogs : ui::TDialogs {
-  QString file;
+  QString File;
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
@@ -48,7 +48,7 @@ struct TAnsweringDialogs : ui::TDialogs {
     return std::nullopt;
   }
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return file;
+    return File;
   }
   std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
@@ -74,8 +74,8 @@ BENCHMARK(BM_CreateWithFullSavedList)->Unit(benchmark::kMillisecond);
 void BM_Import9999Lines(benchmark::State& state) {
   QTemporaryDir folder;
   TAnsweringDialogs dialogs;
-  dialogs.file = folder.filePath(QStringLiteral("lista.txt"));
-  WriteFile(dialogs.file.toStdString(), FullList());
+  dialogs.File = folder.filePath(QStringLiteral("lista.txt"));
+  WriteFile(dialogs.File.toStdString(), FullList());
   ui::TfrmLista window(dialogs);
   window.show();
   for (auto _ : state) window.btImportClick();

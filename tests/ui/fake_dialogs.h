@@ -28,7 +28,7 @@ struct FakeDialogs : ui::TDialogs {
     saveAsked.push_back(options);
     const std::optional<QString> path = Next(saveAnswers);
     if (!path) return std::nullopt;
-    QString filter = options.filter.section(QStringLiteral(";;"), 0, 0);
+    QString filter = options.Filter.section(QStringLiteral(";;"), 0, 0);
     if (!saveFilterAnswers.empty()) {
       filter = saveFilterAnswers.front();
       saveFilterAnswers.pop_front();

@@ -68,9 +68,9 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
   }
 
   const ui::TFileDialogOptions& asked = dialogs.openAsked.at(0);
-  EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter, "Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv)");
-  EXPECT_EQ(asked.defaultSuffix, "TXT");
+  EXPECT_EQ(asked.Title, "Seleciona o ficheiro");
+  EXPECT_EQ(asked.Filter, "Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv)");
+  EXPECT_EQ(asked.DefaultSuffix, "TXT");
 }
 
 TEST_F(ListWindowTest, ImportOfAMissingFileOrOfAFolderLeavesTheGrid) {
@@ -127,9 +127,9 @@ TEST_F(ListWindowTest, ExportUsesTheChosenSeparatorWhileTheSavedListKeepsTheSemi
   EXPECT_EQ(ReadBytes(PathIn("lista.txt")), "a\tb\r\n");
   EXPECT_TRUE(dialogs.messages.empty());
   const ui::TFileDialogOptions& asked = dialogs.saveAsked.at(0);
-  EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter, "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
-  EXPECT_EQ(asked.defaultSuffix, "TXT");
+  EXPECT_EQ(asked.Title, "Seleciona o ficheiro");
+  EXPECT_EQ(asked.Filter, "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
+  EXPECT_EQ(asked.DefaultSuffix, "TXT");
 
   window->btSair->click();
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;b\r\n");

@@ -53,11 +53,7 @@ struct TJpegOptions {
 int RunJpegCommand(const TArguments& args) {
   TJpegOptions options;
   const TOption table[] = {
-      {"--output", "-o", true,
-       [&](const std::string& value) {
-         if (options.Output) throw TUsageError("-o given twice");
-         options.Output = value;
-       }},
+      OnceOption("--output", "-o", "-o", options.Output),
       FileOption(options.File),
       {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
   };

@@ -65,6 +65,14 @@ TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption>
   return parsed;
 }
 
+TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
+                   std::optional<std::string>& value) {
+  return {name, shortName, true, [shown, &value](const std::string& given) {
+            if (value) throw TUsageError(std::string(shown) + " given twice");
+            value = given;
+          }};
+}
+
 std::optional<int> WholeNumber(const std::string& text, int min, int max) {
   std::size_t used = 0;
   int number = 0;

@@ -33,6 +33,11 @@ struct TParsedArguments {
 // its value and for whatever an Apply refuses, unless help was asked for.
 TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options);
 
+// An option with a value that may be given once, stored into value (which must outlive it); given
+// again, it throws TUsageError naming it as shown ("-o given twice").
+TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
+                   std::optional<std::string>& value);
+
 // text as a whole number from min to max (read as std::stoi reads it, with nothing left after
 // the digits), or nothing.
 std::optional<int> WholeNumber(const std::string& text, int min, int max);

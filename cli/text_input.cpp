@@ -40,10 +40,7 @@ bool ReadTextFile(const std::string& path, std::string& bytes) {
 }  // namespace
 
 TOption FileOption(std::optional<std::string>& file) {
-  return {"--file", "", true, [&file](const std::string& value) {
-            if (file) throw TUsageError("--file given twice");
-            file = value;
-          }};
+  return OnceOption("--file", "", "--file", file);
 }
 
 void CheckTextOperand(const std::vector<std::string>& operands,

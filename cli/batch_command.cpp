@@ -114,10 +114,6 @@ void PrepareOutputFolder(const std::string& folder) {
   }
 }
 
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 void ReportFailures(const batch::TBatchOutcome& outcome) {
   for (const batch::TBatchFailure& failure : outcome.Failures) {
     PrintError("batch", "row " + std::to_string(failure.Row) + " (" +

@@ -62,10 +62,6 @@ std::optional<bool> ParseHeader(const std::string& value) {
   throw TUsageError("--header takes yes, no or auto, not '" + value + "'");
 }
 
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
-}
-
 std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
   std::string told;
   for (std::size_t line : lines) told += (told.empty() ? "" : ", ") + std::to_string(line);

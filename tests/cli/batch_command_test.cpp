@@ -73,10 +73,10 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
     std::filesystem::create_directory(scratch / "out");
     const TRun run = Selvarqr(
         "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "3 files written to " + (scratch / "out") + "\n");
     // Not a terminal: no progress bar; only the line that gave no row is told.
-    EXPECT_EQ(run.err, list.lineWithoutRow
+    EXPECT_EQ(run.Err, list.lineWithoutRow
                            ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
                                  "' gave no row (no semicolon, or a blank file name "
                                  "or text)\n"
@@ -100,7 +100,7 @@ TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / jobs) + " --jobs " + jobs,
                               scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
   }
   for (int i = 0; i < 31; ++i) {
     const std::string name = "/f" + std::to_string(i) + ".jpg";
@@ -119,13 +119,13 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   std::filesystem::create_directory(scratch / "out");
   const TRun run =
       Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.Status, 1);
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/b.jpg"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "fora.jpg"));
-  EXPECT_NE(run.err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
+  EXPECT_NE(run.Err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out, "2 files written to " + (scratch / "out") + "\n");
 }
 
 // On a terminal the rows done are drawn as a bar redrawn in place, ending full with every row.
@@ -189,10 +189,10 @@ TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFold
   const TRun run = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --jobs 3", scratch);
 
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "4 files written to " + out.string() +
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "4 files written to " + out.string() +
                          "\n1 file name repeated: the last row of each was written\n");
-  EXPECT_EQ(run.err,
+  EXPECT_EQ(run.Err,
             "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
             "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
             "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
@@ -237,11 +237,11 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / r.folder) + " " + r.options,
                               scratch);
-    EXPECT_EQ(run.status, r.status) << run.err;
+    EXPECT_EQ(run.Status, r.status) << run.Err;
     const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
     EXPECT_FALSE(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)));
     if (r.status != 0) {
-      EXPECT_NE(run.err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.err;
+      EXPECT_NE(run.Err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.Err;
     }
     if (r.suffix == std::string("svg")) {
       ASSERT_EQ(std::system(("rsvg-convert " + Quoted(um) + " -o " + Quoted(um + ".png")).c_str()),
@@ -288,9 +288,9 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TRun run = Selvarqr(c.arguments, scratch);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   }
 }
 
@@ -319,19 +319,19 @@ TEST(BatchCommandTest, ShardsTogetherWriteTheWholeRunOnce) {
   const TRun whole = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "whole") + " --jobs 1",
       scratch);
-  ASSERT_EQ(whole.status, 0) << whole.err;
+  ASSERT_EQ(whole.Status, 0) << whole.Err;
   std::map<std::string, std::vector<std::uint8_t>> united;
   for (int shard = 0; shard < 3; ++shard) {
     const std::string folder = scratch / ("shard" + std::to_string(shard));
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
                                   " --jobs 2 --shard " + std::to_string(shard) + "/3",
                               scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     const auto files = FilesIn(folder);
     EXPECT_GT(files.size(), 5u) << "a shard of 45 files";
     EXPECT_TRUE(
-        run.out.starts_with(std::to_string(files.size()) + " files written to " + folder + "\n"))
-        << run.out;
+        run.Out.starts_with(std::to_string(files.size()) + " files written to " + folder + "\n"))
+        << run.Out;
     for (const auto& [name, bytes] : files) {
       EXPECT_TRUE(united.emplace(name, bytes).second) << name << " in two shards";
     }
@@ -347,8 +347,8 @@ TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / "out") + " --shard " + Quoted(shard),
                               scratch);
-    EXPECT_EQ(run.status, 2) << shard;
-    EXPECT_NE(run.err.find("--shard takes K/N"), std::string::npos) << run.err;
+    EXPECT_EQ(run.Status, 2) << shard;
+    EXPECT_NE(run.Err.find("--shard takes K/N"), std::string::npos) << run.Err;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch / "out/a.jpg"));
 }
@@ -360,12 +360,12 @@ TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
   WriteFile(scratch / "list.txt", "a;1\r\n");
   const TRun dashes = Selvarqr("batch list.txt -o --help", scratch,
                                "cd " + Quoted(scratch.Path().string()) + " && ");
-  EXPECT_EQ(dashes.status, 0) << dashes.err;
-  EXPECT_EQ(dashes.out, "1 file written to --help\n");
+  EXPECT_EQ(dashes.Status, 0) << dashes.Err;
+  EXPECT_EQ(dashes.Out, "1 file written to --help\n");
   EXPECT_EQ(test_support::ZbarScan(scratch / "--help/a.jpg"), "1");
   const TRun deep = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "x/y/z"), scratch);
-  EXPECT_EQ(deep.status, 0) << deep.err;
+  EXPECT_EQ(deep.Status, 0) << deep.Err;
   EXPECT_EQ(test_support::ZbarScan(scratch / "x/y/z/a.jpg"), "1");
 }
 
@@ -396,8 +396,8 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
 
   const TRun resumed = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --skip-existing", scratch);
-  EXPECT_EQ(resumed.status, 0) << resumed.err;
-  EXPECT_EQ(resumed.out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
+  EXPECT_EQ(resumed.Status, 0) << resumed.Err;
+  EXPECT_EQ(resumed.Out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
                              std::to_string(before.size()) + " already there\n");
   for (int i = 0; i < kRows; ++i) {
     const std::string name = std::to_string(i) + ".jpg";

@@ -76,16 +76,16 @@ TEST(ImageCommandTest, EveryFormatReadsBackExactlyInRealConsumers) {
     TScratchFolder scratch;
     const std::string text = TextOfBytes(entry.bytes);
 
-    ASSERT_EQ(Image(text, scratch / "s.png", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.png", "", scratch).Status, 0);
     EXPECT_EQ(test_support::ZbarScan(scratch / "s.png"), text);
     EXPECT_EQ(JsqrScan(scratch / "s.png"), text);
 
-    ASSERT_EQ(Image(text, scratch / "s.svg", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.svg", "", scratch).Status, 0);
     ASSERT_TRUE(Shell("rsvg-convert -d " + std::string(kRasterDpi) + " -p " + kRasterDpi + " " +
                       Quoted(scratch / "s.svg") + " -o " + Quoted(scratch / "svg.png")));
     EXPECT_EQ(test_support::ZbarScan(scratch / "svg.png"), text);
 
-    ASSERT_EQ(Image(text, scratch / "s.pdf", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.pdf", "", scratch).Status, 0);
     ASSERT_TRUE(Shell("pdftoppm -r " + std::string(kRasterDpi) + " -png -singlefile " +
                       Quoted(scratch / "s.pdf") + " " + Quoted(scratch / "pdf")));
     EXPECT_EQ(test_support::ZbarScan(scratch / "pdf.png"), text);
@@ -112,7 +112,7 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    ASSERT_EQ(Image("Olá", scratch / c.file, c.options, scratch).status, 0);
+    ASSERT_EQ(Image("Olá", scratch / c.file, c.options, scratch).Status, 0);
     const std::string said = ShellOutput(c.command + (" " + Quoted(scratch / c.file)));
     EXPECT_NE(said.find(c.expected), std::string::npos) << said;
   }
@@ -127,9 +127,9 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
 TEST(ImageCommandTest, AJpegWithoutSizeOptionsIsTheJpegCommandsPicture) {
   TScratchFolder scratch;
   for (const std::string& text : {std::string("Olá"), std::string(1200, '7')}) {
-    ASSERT_EQ(Image(text, scratch / "image.jpeg", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "image.jpeg", "", scratch).Status, 0);
     ASSERT_EQ(
-        Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch).status,
+        Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch).Status,
         0);
     EXPECT_EQ(test_support::ReadBytes(scratch / "image.jpeg"),
               test_support::ReadBytes(scratch / "jpeg.jpg"));
@@ -163,9 +163,9 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.out) + " " + c.options);
     const TRun run = Image("Olá", scratch / c.out, c.options, scratch);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(scratch / c.out));
   }
 }
@@ -173,18 +173,18 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
 TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
   TScratchFolder scratch;
   const TRun run = Image(std::string(2954, 'a'), scratch / "long.png", "", scratch);
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "long.png"));
 }
 
 TEST(ImageCommandTest, HelpShowsEveryOptionWithItsDefault) {
   TScratchFolder scratch;
   const TRun run = Selvarqr("image --help", scratch);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.Status, 0);
   for (const char* shown : {"--format FORMAT", "--module-pixels N", "(default 8)", "--size PIXELS",
                             "--module-mm X", "(default 1)", "--quiet-zone N", "(default 4)"}) {
-    EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    EXPECT_NE(run.Out.find(shown), std::string::npos) << shown;
   }
 }
 

@@ -30,7 +30,7 @@ struct TRun {
 TRun RunJpegCommand(const std::vector<std::string>& args, const TScratchFolder& folder) {
   const test_support::TRun run =
       test_support::Selvarqr("jpeg" + test_support::ShellWords(args), folder);
-  return {run.status, run.out, run.err};
+  return {run.Status, run.Out, run.Err};
 }
 
 std::vector<std::uint8_t> CoreJpeg(const std::u16string& text) {

@@ -48,8 +48,8 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
     Widgets(first.list).btImport->click();
     // Nothing remembered yet: every dialog opened in its default place.
     EXPECT_EQ(first.dialogs.folderStarts, std::vector<QString>{QString()});
-    EXPECT_TRUE(first.dialogs.saveAsked.at(0).folder.isEmpty());
-    EXPECT_TRUE(first.dialogs.openAsked.at(0).folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.saveAsked.at(0).Folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.openAsked.at(0).Folder.isEmpty());
     EXPECT_TRUE(first.dialogs.errors.empty());
   }
   QFile file(RememberedFoldersFile());
@@ -70,12 +70,12 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
   Widgets(next.list).btImport->click();
   Widgets(next.list).bExportar->click();  // import and export share their folder
   Widgets(next.list).bExportar->click();
-  EXPECT_EQ(next.dialogs.saveAsked.at(0).folder, saves.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(0).Folder, saves.path());
   EXPECT_EQ(next.dialogs.folderStarts, std::vector<QString>{batchFolder.path()});
   EXPECT_EQ(Widgets(next.form).Edit1->text(), batchFolder.path());
-  EXPECT_EQ(next.dialogs.openAsked.at(0).folder, lists.path());
-  EXPECT_EQ(next.dialogs.saveAsked.at(1).folder, lists.path());
-  EXPECT_EQ(next.dialogs.saveAsked.at(2).folder, exports.path());
+  EXPECT_EQ(next.dialogs.openAsked.at(0).Folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(1).Folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(2).Folder, exports.path());
   EXPECT_TRUE(next.dialogs.errors.empty());
 }
 
@@ -96,7 +96,7 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
   EXPECT_TRUE(next.form.OutputFolder().empty());
   next.dialogs.saveAnswers = {std::nullopt};
   Widgets(next.form).bGravar->click();
-  EXPECT_TRUE(next.dialogs.saveAsked.at(0).folder.isEmpty());
+  EXPECT_TRUE(next.dialogs.saveAsked.at(0).Folder.isEmpty());
 }
 
 TEST(RememberedFolders, ASettingsFileThatCannotBeWrittenIsNoError) {

@@ -405,14 +405,14 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
   const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
-  const std::string path = choice->path.toStdString();
-  const picture::TPictureFormat format = FormatOfFilter(choice->filter);
+  const std::string path = choice->Path.toStdString();
+  const picture::TPictureFormat format = FormatOfFilter(choice->Filter);
   if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
   } else {
     picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
   }
-  RememberFolderOf(fuSave, choice->path);
+  RememberFolderOf(fuSave, choice->Path);
   return path;
 }
 

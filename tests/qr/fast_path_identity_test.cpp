@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "qr/encode_to_grid_reference.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
 #include "sample_texts.h"
 
 namespace qr {
@@ -23,7 +23,7 @@ TEST(FastPath, EqualsReferenceForEveryVersionAndEncoding) {
   std::mt19937 random(2024);
   for (TQRCodeEncoding encoding : kEncodings) {
     for (int version = 1; version <= 40; ++version) {
-      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const samples::TSample sample = samples::SampleForVersion(encoding, version, random);
       const T2DBooleanArray fast = EncodeToGrid(sample.text, encoding);
       ASSERT_EQ(int(fast.size()), 17 + 4 * version) << encoding << " " << version;
       ASSERT_EQ(fast, EncodeToGridReference(sample.text, encoding))
@@ -91,13 +91,13 @@ TEST(FastPath, EqualsReferenceAtEveryLevel) {
   for (const auto& c : levels) {
     SCOPED_TRACE(int(c.level));
     for (int version = 1; version <= 40; ++version) {
-      for (std::size_t k = 0; k < std::size(testing::kFillingKinds); ++k) {
-        const testing::TFillingKind& kind = testing::kFillingKinds[k];
+      for (std::size_t k = 0; k < std::size(samples::kFillingKinds); ++k) {
+        const samples::TFillingKind& kind = samples::kFillingKinds[k];
         SCOPED_TRACE(std::string(kind.name) + ", version " + std::to_string(version));
-        const std::u16string text = testing::LongestText(kind, version, c.level).text;
+        const std::u16string text = samples::LongestText(kind, version, c.level).text;
         const T2DBooleanArray fast = EncodeToGrid(text, kind.encoding, c.level);
         ASSERT_EQ(int(fast.size()), 17 + 4 * version);
-        if ((version + c.level) % std::size(testing::kFillingKinds) == k) {
+        if ((version + c.level) % std::size(samples::kFillingKinds) == k) {
           ASSERT_EQ(fast, EncodeToGridReference(text, kind.encoding, c.level));
         }
         EXPECT_EQ(int(EncodeToGrid(text + u'0', kind.encoding, c.level).size()),

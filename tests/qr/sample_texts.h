@@ -7,7 +7,7 @@
 
 #include "qr/qr_code_symbol.h"
 
-namespace qr::testing {
+namespace qr::samples {
 
 struct TSample {
   std::u16string text;
@@ -38,4 +38,4 @@ extern const TFillingKind kFillingKinds[4];
 // more needs the next version). A UTF-8 text fills them to the byte.
 TSample LongestText(const TFillingKind& kind, int version, TQRCodeLevel level);
 
-}  // namespace qr::testing
+}  // namespace qr::samples

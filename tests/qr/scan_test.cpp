@@ -129,7 +129,7 @@ TEST_F(Scanning, EveryVersionInEveryEncodingReadsBack) {
   std::mt19937 random(31);
   for (TQRCodeEncoding encoding : kEncodings) {
     for (int version = 1; version <= 40; ++version) {
-      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const samples::TSample sample = samples::SampleForVersion(encoding, version, random);
       const T2DBooleanArray grid = EncodeToGrid(sample.text, encoding);
       ASSERT_EQ(int(grid.size()), 17 + 4 * version);
       Draw(grid, "e" + std::to_string(encoding) + "v" + std::to_string(version), sample.payload);
@@ -144,10 +144,10 @@ TEST_F(Scanning, FullSymbolsOfSampleVersionsReadBackAtTheHigherLevels) {
   for (const TQRCodeLevel level : {qrLevelM, qrLevelQ, qrLevelH}) {
     for (const int version : {1, 9, 13, 27, 40}) {
       for (int kind = 0; kind < 4; ++kind) {
-        const testing::TSample sample =
-            testing::LongestText(testing::kFillingKinds[kind], version, level);
+        const samples::TSample sample =
+            samples::LongestText(samples::kFillingKinds[kind], version, level);
         const T2DBooleanArray grid =
-            EncodeToGrid(sample.text, testing::kFillingKinds[kind].encoding, level);
+            EncodeToGrid(sample.text, samples::kFillingKinds[kind].encoding, level);
         ASSERT_EQ(int(grid.size()), 17 + 4 * version) << level << " " << kind;
         Draw(grid,
              "l" + std::to_string(level) + "v" + std::to_string(version) + "k" +

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "qr/data_codewords.h"
-#include "qr/encoder.h"
+#include "qr_reference/encoder.h"
 #include "sample_texts.h"
 
 namespace qr {
@@ -96,7 +96,7 @@ TEST(Version, EveryVersionAndLevelHasThePublishedDataCodewordsInOrderedBlocks) {
     for (int level = 0; level < 4; ++level) {
       SCOPED_TRACE("version " + std::to_string(number) + ", level " + std::to_string(level));
       EXPECT_EQ(DataCapacity(number, TQRCodeLevel(level)),
-                testing::kPublishedDataCodewords[number - 1][level]);
+                samples::kPublishedDataCodewords[number - 1][level]);
       const TECBlocks& blocks =
           version.GetECBlocksForLevel(TErrorCorrectionLevel(kLevelBitsOfOrdinal[level]));
       int codewords = 0;

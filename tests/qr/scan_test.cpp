@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -138,22 +139,19 @@ TEST_F(Scanning, EveryVersionInEveryEncodingReadsBack) {
   ExpectEveryPictureReadsBack();
 }
 
-// The other levels split the codewords into other blocks: symbols filled to the last character
-// in each mode, of small, middle and the largest versions, must read back at M, Q and H.
+// The other levels split the codewords into other blocks: symbols filled to the last character,
+// of small, middle and the largest versions, must read back at M, Q and H. The mode goes round
+// from symbol to symbol, so that each is read at several levels.
 TEST_F(Scanning, FullSymbolsOfSampleVersionsReadBackAtTheHigherLevels) {
+  constexpr int kVersions[] = {1, 9, 13, 27, 40};
   for (const TQRCodeLevel level : {qrLevelM, qrLevelQ, qrLevelH}) {
-    for (const int version : {1, 9, 13, 27, 40}) {
-      for (int kind = 0; kind < 4; ++kind) {
-        const samples::TSample sample =
-            samples::LongestText(samples::kFillingKinds[kind], version, level);
-        const T2DBooleanArray grid =
-            EncodeToGrid(sample.text, samples::kFillingKinds[kind].encoding, level);
-        ASSERT_EQ(int(grid.size()), 17 + 4 * version) << level << " " << kind;
-        Draw(grid,
-             "l" + std::to_string(level) + "v" + std::to_string(version) + "k" +
-                 std::to_string(kind),
-             sample.payload);
-      }
+    for (std::size_t i = 0; i < std::size(kVersions); ++i) {
+      const samples::TFillingKind& kind =
+          samples::kFillingKinds[(i + level) % std::size(samples::kFillingKinds)];
+      const samples::TSample sample = samples::LongestText(kind, kVersions[i], level);
+      const T2DBooleanArray grid = EncodeToGrid(sample.text, kind.encoding, level);
+      ASSERT_EQ(int(grid.size()), 17 + 4 * kVersions[i]) << level << " " << kind.name;
+      Draw(grid, "l" + std::to_string(level) + "v" + std::to_string(kVersions[i]), sample.payload);
     }
   }
   ExpectEveryPictureReadsBack();

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
@@ -95,7 +96,7 @@ TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
     list.append(1 + i * 37, static_cast<char>('a' + i % 26)).append("\r\n");
   }
   WriteFile(scratch / "list.txt", list);
-  for (const char* jobs : {"1", "2"}) {
+  for (const char* jobs : {"1", "2", "256"}) {  // 256: the most jobs a run takes
     std::filesystem::create_directory(scratch / jobs);
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / jobs) + " --jobs " + jobs,
@@ -106,6 +107,9 @@ TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
     const std::string name = "/f" + std::to_string(i) + ".jpg";
     EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("1" + name)),
               test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("2" + name)))
+        << name;
+    EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("1" + name)),
+              test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("256" + name)))
         << name;
   }
   // Of two rows with one name, the later one's picture stays, as in the window's run.
@@ -351,6 +355,14 @@ TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
     EXPECT_NE(run.Err.find("--shard takes K/N"), std::string::npos) << run.Err;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch / "out/a.jpg"));
+  // The limits themselves are taken: one shard of all, and the first and last of a million.
+  for (const char* shard : {"0/1", "0/1000000", "999999/1000000"}) {
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / "limits") + " --shard " + shard,
+                              scratch);
+    EXPECT_EQ(run.status, 0) << shard << ": " << run.err;
+  }
+  EXPECT_EQ(test_support::ZbarScan(scratch / "limits/a.jpg"), "1");
 }
 
 // The value of -o is taken as it is, "--help" included, and a missing folder is made with its
@@ -402,6 +414,100 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
   for (int i = 0; i < kRows; ++i) {
     const std::string name = std::to_string(i) + ".jpg";
     EXPECT_EQ(test_support::ZbarScan(out + "/" + name), std::string(900 + i, 'a' + i % 26)) << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Exactly bytes bytes of UTF-8 without blanks at either end, mixing two-byte letters with ASCII.
+std::string TextOfBytes(std::size_t bytes) {
+  constexpr std::string_view kPiece = "ação-QR.";  // 10 bytes
+  std::string text;
+  while (text.size() + kPiece.size() <= bytes) text += kPiece;
+  text.append(bytes - text.size(), 'z');
+  return text;
+}
+
+// At every level a row of exactly the level's byte capacity is written and scans back; one byte
+// more is refused in the status bar's words and writes nothing.
+TEST(BatchCommandTest, ARowOfExactlyTheCapacityIsWrittenAtEveryLevel) {
+  const struct {
+    const char* level;
+    std::size_t capacity;  // bytes of version 40
+  } levels[] = {{"L", 2953}, {"M", 2331}, {"Q", 1663}, {"H", 1273}};
+  for (const auto& c : levels) {
+    SCOPED_TRACE(c.level);
+    TScratchFolder scratch;
+    const std::string full = TextOfBytes(c.capacity);
+    WriteFile(scratch / "list.txt",
+              "\xEF\xBB\xBF"
+              "cheio;" +
+                  full + "\r\nlongo;" + full + "z\r\n");
+    const std::string out = scratch / "out";
+    const TRun run = Selvarqr(
+        "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --level " + c.level,
+        scratch);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, "1 file written to " + out + "\n");
+    EXPECT_EQ(run.err, "selvarqr batch: row 2 (longo): Texto longo demais: " +
+                           std::to_string(c.capacity + 1) + " de " + std::to_string(c.capacity) +
+                           " bytes; nothing written\n");
+    EXPECT_EQ(test_support::ZbarScan(out + "/cheio.jpg"), full);
+    EXPECT_FALSE(std::filesystem::exists(out + "/longo.jpg"));
+  }
+}
+
+// A name is one repeated name however many rows carry it, and its last row's picture stays.
+TEST(BatchCommandTest, ANameOnManyRowsIsCountedOnce) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt",
+            "tres;1\r\ntres;2\r\ntres;3\r\ndois;1\r\nquatro;1\r\ndois;2\r\nquatro;2\r\n"
+            "quatro;3\r\nquatro;4\r\num;1\r\n");
+  const std::string out = scratch / "out";
+  const TRun run =
+      Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out), scratch);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, "4 files written to " + out +
+                         "\n3 file names repeated: the last row of each was written\n");
+  EXPECT_EQ(test_support::ZbarScan(out + "/tres.jpg"), "3");
+  EXPECT_EQ(test_support::ZbarScan(out + "/quatro.jpg"), "4");
+}
+
+// The shard of a name is part of the command line's contract: machines that share a list must
+// agree on it, whatever their char type. It is decided by the bytes of the name in UTF-8.
+TEST(BatchCommandTest, EveryMachinePutsEachNameInTheSameShard) {
+  const struct {
+    const char* name;
+    int shard;  // of 3
+  } names[] = {{"a", 1},
+               {"c", 0},
+               {"a\xC3\xA7\xC3\xA3o", 0} /* ação */,
+               {"\xE6\x9D\xB1\xE4\xBA\xAC", 2} /* 東京 */,
+               {"S\xC3\xA3o Paulo", 0},
+               {"\xCE\xA9mega", 2},
+               {"\xC3\xA9", 1} /* é */,
+               {"\xF0\x9F\x98\x80", 1} /* 😀 */};
+  TScratchFolder scratch;
+  std::string list = "\xEF\xBB\xBF";
+  for (const auto& n : names) list += std::string(n.name) + ";texto\r\n";
+  WriteFile(scratch / "list.txt", list);
+  for (int shard = 0; shard < 3; ++shard) {
+    SCOPED_TRACE(shard);
+    const std::string folder = scratch / ("shard" + std::to_string(shard));
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
+                                  " --shard " + std::to_string(shard) + "/3",
+                              scratch);
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::set<std::string> expected, written;
+    for (const auto& n : names) {
+      if (n.shard == shard) expected.insert(std::string(n.name) + ".jpg");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      written.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(written, expected);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/address_sanitizer.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
 #include "tests/support/zbar_scan.h"
@@ -269,9 +270,9 @@ TEST(BatchCommandFaultTest, HostileListsAreReadToTheLastRowTheyCanGiveAndSaySo) 
 // list's 4 million rows do not fit in 30 MB of address space. AddressSanitizer reserves far more
 // than that at start, so the limit cannot be tried under it.
 TEST(BatchCommandFaultTest, MemoryRunningOutIsOneLineAndStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
-#endif
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+  }
   TScratchFolder scratch;
   std::string list;
   for (int i = 0; i < 4'000'000; ++i) list += "a;b\n";
@@ -279,6 +280,28 @@ TEST(BatchCommandFaultTest, MemoryRunningOutIsOneLineAndStatusOne) {
   const TRun run = Batch(scratch, "ulimit -v 30000; ");
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Err, "selvarqr batch: out of memory\n");
+}
+
+// A list of one line of 48 MB is read in far less memory than the line: only its first
+// characters are kept, enough to tell that the text fits no symbol. In 30 MB of address space
+// the run reports the row, with the line's whole length, and nothing else.
+TEST(BatchCommandFaultTest, AOneLineListOfTensOfMegabytesIsReadInBoundedMemory) {
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+  }
+  constexpr std::size_t kTextBytes = std::size_t{48} << 20;
+  TScratchFolder scratch;
+  {
+    std::ofstream list(scratch / "list.txt", std::ios::binary);
+    list << "longo;";
+    const std::string piece(1 << 20, 'x');
+    for (std::size_t written = 0; written < kTextBytes; written += piece.size()) list << piece;
+  }
+  const TRun run = Batch(scratch, "ulimit -v 30000; ");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
+  EXPECT_EQ(run.err, "selvarqr batch: row 1 (longo): Texto longo demais: " +
+                         std::to_string(kTextBytes) + " de 2953 bytes; nothing written\n");
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
       {"e.pdf", "--module-mm 0.5", "pdfinfo", "Page size:       41.1024 x 41.1024 pts"},
       {"f.svg", "--module-mm 0.5", "grep -o 'width=\"[0-9.]*pt\"'", "width=\"41.102362pt\""},
       {"noname", "--format pdf", "file -b --mime-type", "application/pdf"},
+      // Each documented limit is taken (file reads the size without decoding the picture).
+      {"g.png", "--module-pixels 1", "file -b", "PNG image data, 29 x 29,"},
+      {"h.png", "--module-pixels 100", "file -b", "PNG image data, 2900 x 2900,"},
+      {"i.png", "--quiet-zone 100 --module-pixels 1", "file -b", "PNG image data, 221 x 221,"},
+      {"j.png", "--size 21 --quiet-zone 0", "file -b", "PNG image data, 21 x 21,"},
+      {"k.png", "--size 20000", "file -b", "PNG image data, 20000 x 20000, 1-bit grayscale"},
+      // 29 modules of 0.1 mm and of 10 mm: 2.9 mm and 290 mm.
+      {"l.pdf", "--module-mm 0.1", "pdfinfo", "Page size:       8.22047 x 8.22047 pts"},
+      {"m.svg", "--module-mm 10", "grep -o 'width=\"[0-9.]*pt\"'", "width=\"822.047244pt\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

@@ -360,7 +360,7 @@ TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / "limits") + " --shard " + shard,
                               scratch);
-    EXPECT_EQ(run.status, 0) << shard << ": " << run.err;
+    EXPECT_EQ(run.Status, 0) << shard << ": " << run.Err;
   }
   EXPECT_EQ(test_support::ZbarScan(scratch / "limits/a.jpg"), "1");
 }
@@ -449,9 +449,9 @@ TEST(BatchCommandTest, ARowOfExactlyTheCapacityIsWrittenAtEveryLevel) {
     const TRun run = Selvarqr(
         "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --level " + c.level,
         scratch);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.out, "1 file written to " + out + "\n");
-    EXPECT_EQ(run.err, "selvarqr batch: row 2 (longo): Texto longo demais: " +
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "1 file written to " + out + "\n");
+    EXPECT_EQ(run.Err, "selvarqr batch: row 2 (longo): Texto longo demais: " +
                            std::to_string(c.capacity + 1) + " de " + std::to_string(c.capacity) +
                            " bytes; nothing written\n");
     EXPECT_EQ(test_support::ZbarScan(out + "/cheio.jpg"), full);
@@ -468,8 +468,8 @@ TEST(BatchCommandTest, ANameOnManyRowsIsCountedOnce) {
   const std::string out = scratch / "out";
   const TRun run =
       Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out), scratch);
-  EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "4 files written to " + out +
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "4 files written to " + out +
                          "\n3 file names repeated: the last row of each was written\n");
   EXPECT_EQ(test_support::ZbarScan(out + "/tres.jpg"), "3");
   EXPECT_EQ(test_support::ZbarScan(out + "/quatro.jpg"), "4");
@@ -499,7 +499,7 @@ TEST(BatchCommandTest, EveryMachinePutsEachNameInTheSameShard) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
                                   " --shard " + std::to_string(shard) + "/3",
                               scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     std::set<std::string> expected, written;
     for (const auto& n : names) {
       if (n.shard == shard) expected.insert(std::string(n.name) + ".jpg");

@@ -298,9 +298,9 @@ TEST(BatchCommandFaultTest, AOneLineListOfTensOfMegabytesIsReadInBoundedMemory) 
     for (std::size_t written = 0; written < kTextBytes; written += piece.size()) list << piece;
   }
   const TRun run = Batch(scratch, "ulimit -v 30000; ");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
-  EXPECT_EQ(run.err, "selvarqr batch: row 1 (longo): Texto longo demais: " +
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "0 files written to " + (scratch / "out") + "\n");
+  EXPECT_EQ(run.Err, "selvarqr batch: row 1 (longo): Texto longo demais: " +
                          std::to_string(kTextBytes) + " de 2953 bytes; nothing written\n");
 }
 

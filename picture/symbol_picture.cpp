@@ -40,7 +40,7 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     case TPictureFormat::Svg:
       return SvgBytes(modules, options.ModuleMm);
     case TPictureFormat::Pdf:
-      return PdfBytes(modules, options.ModuleMm);
+      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch());
     case TPictureFormat::Png:
     case TPictureFormat::Jpeg:
       break;
@@ -59,8 +59,9 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
                                                : WholePixelJpeg(modules, *layout);
 }
 
-void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {
-  files::TReplacingFile file = OpenPictureFile(path, target);
+void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,
+                      files::TDurability durability) {
+  files::TReplacingFile file = OpenPictureFile(path, target, durability);
   try {
     file.Write(bytes);
   } catch (const files::TFileError& error) {

@@ -18,7 +18,7 @@ struct TBatchFormat {
 
   // The format of the rows' files, and their suffix without the dot.
   picture::TPictureFormat FileFormat() const {
-    return Picture ? Picture->Format : picture::TPictureFormat::Jpeg;
+    return Picture ? Picture->Format : picture::TPictureFormat::kJpeg;
   }
   std::string_view Suffix() const { return picture::SuffixOf(FileFormat()); }
 };

@@ -29,6 +29,9 @@ struct TListReading {
   std::size_t RowsPastLimit = 0;    // valid rows after the first maxRows
   std::size_t LinesWithoutRow = 0;  // lines, not blank, without a separator or a name or a text
   std::size_t NulLine = 0;          // 1-based line where a NUL ended the reading; 0 for none
+  // Most of the first lines that are not blank begin and end with a quote, as a spreadsheet's
+  // export writes its fields: the file is better read as one.
+  bool LooksLikeSpreadsheet = false;
 };
 
 // The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
@@ -64,6 +67,7 @@ class TImportRowReader {
   void OnByteLine(std::string_view line);
   void OnTextLine(std::u16string_view line);
   void OnLine();
+  void SampleSpreadsheetLook();
 
   char16_t FSeparator;
   TRowSink FOnRow;
@@ -71,6 +75,8 @@ class TImportRowReader {
   TListReading FReading;
   std::size_t FCutOff = 0;  // characters of the current line beyond what was kept
   std::size_t FRowTextLength = 0;
+  std::size_t FSampledLines = 0;  // lines looked at for a spreadsheet's quotes
+  std::size_t FQuotedLines = 0;
   std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
   bool FBegun = false;
   std::optional<text::TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes

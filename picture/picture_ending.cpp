@@ -16,11 +16,11 @@ struct TFormatEnding {
 };
 
 constexpr TFormatEnding kEndings[] = {
-    {TPictureFormat::Jpeg, "\xFF\xD9", false},  // EOI marker
+    {TPictureFormat::kJpeg, "\xFF\xD9", false},  // EOI marker
     // The IEND chunk: length 0, type, and the CRC-32 of the type.
-    {TPictureFormat::Png, std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12), false},
-    {TPictureFormat::Pdf, "%%EOF", true},
-    {TPictureFormat::Svg, "</svg>", true},
+    {TPictureFormat::kPng, std::string_view("\0\0\0\0IEND\xAE\x42\x60\x82", 12), false},
+    {TPictureFormat::kPdf, "%%EOF", true},
+    {TPictureFormat::kSvg, "</svg>", true},
 };
 
 // More than any ending with the blanks a writer puts after it.

@@ -1,7 +1,8 @@
 #pragma once
 // The one object through which the rest of the program obtains a QR Code symbol: set the text, the
-// input encoding and the quiet zone, then read the module grid (quiet zone included). Every setter
-// that changes a value re-encodes at once; nothing of the encoder outlives that call.
+// input encoding and the quiet zone, then read the module grid (quiet zone included). A setter that
+// changes a value only marks the grid stale; the encoder runs when the grid is next read, and
+// nothing of it outlives that read.
 
 #include <cstdint>
 #include <string>
@@ -66,16 +67,16 @@ class TQRCodeSymbol {
   }
 
  private:
-  // Every effective setter recomputes the grid. The encoding itself runs when the grid is next
+  // Every effective setter marks the grid stale. The encoding itself runs when the grid is next
   // read: a caller that sets the text, the encoding and the quiet zone in a row (as the preview
   // does on every keystroke) then pays for one encoding instead of three, and reads exactly the
-  // grid the last recomputation gives. The grid never depends on the quiet zone, so a new quiet
-  // zone alone only resizes the image.
-  enum class TGridState { None, Stale, Current };
+  // grid of its last settings. A new object holds no grid until a setter changes a value. The grid
+  // never depends on the quiet zone, so a new quiet zone alone only resizes the image.
+  enum class TGridState { kNone, kStale, kCurrent };
 
-  void RecomputeGrid();
+  void MarkGridStale();
   void SettleGrid() const {
-    if (FGridState == TGridState::Stale) EncodeStaleGrid();
+    if (FGridState == TGridState::kStale) EncodeStaleGrid();
   }
   void EncodeStaleGrid() const;
 
@@ -86,7 +87,7 @@ class TQRCodeSymbol {
   int FQuietZone = 4;
   TQRCodeLevel FLevel = qrLevelL;
   mutable T2DBooleanArray FElements;
-  mutable TGridState FGridState = TGridState::None;
+  mutable TGridState FGridState = TGridState::kNone;
 };
 
 }  // namespace qr

@@ -7,6 +7,7 @@
 
 #include "tests/support/unprivileged.h"
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(ListWindowTest, AnImportFileThatMayNotBeReadShowsWhyAndLeavesTheGrid) {
   {
     const test_support::TUnprivileged user;
     if (!user.BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
-    window->btImport->click();
+    Widgets(*window).btImport->click();
   }
   EXPECT_EQ(dialogs.errors, std::vector<QString>{QString(std::strerror(EACCES)) + "."});
   EXPECT_TRUE(dialogs.messages.empty());  // no count message after a failed read

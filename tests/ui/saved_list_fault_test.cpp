@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
   window->SG1DblClickCell(1, kMark);
   {
     const test_support::TFileSizeLimit limit(1000);  // the new list is about 5 KB
-    window->btSair->click();
+    Widgets(*window).btSair->click();
   }
   EXPECT_EQ(dialogs.errors, std::vector<QString>{QString(std::strerror(EFBIG)) + "."});
-  EXPECT_EQ(batch::BatchFileNames[0], u"nome1");
+  EXPECT_EQ(handOver.BatchFileNames[0], u"nome1");
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_TRUE(window->isHidden());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), earlier);
@@ -67,7 +68,7 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
                   "3 linhas não couberam na tabela (máximo 9999 linhas).\r\n"
                   "A lista guardada tem mais linhas do que a tabela: antes de a gravar, o "
                   "ficheiro completo fica guardado como SvBarcodeB.INI.bak."});
-    window->btSair->click();
+    Widgets(*window).btSair->click();
     if (backupBlocked) {
       EXPECT_EQ(dialogs.errors.size(), 1u);
       EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
@@ -82,7 +83,7 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
   dialogs.messages.clear();
   window = MakeWindow();
   EXPECT_TRUE(dialogs.messages.empty());
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(backup), longer);
   std::filesystem::remove(backup);
 }
@@ -96,7 +97,7 @@ TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMo
   const QString notRegular = "Is a FIFO, not a regular file.";
   EXPECT_EQ(dialogs.errors, std::vector<QString>{notRegular});
   Fill(1, u"a", u"b");
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(dialogs.errors, (std::vector<QString>{notRegular, notRegular}));
   EXPECT_TRUE(std::filesystem::is_fifo(list::ListFilePath()));
 
@@ -107,7 +108,7 @@ TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMo
   std::filesystem::create_symlink(real, list::ListFilePath());
   window = MakeWindow();
   Fill(2, u"Łódź", u"東京");
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_TRUE(std::filesystem::is_symlink(list::ListFilePath()));
   EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
   EXPECT_EQ(ReadBytes(real),

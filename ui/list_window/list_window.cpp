@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QToolButton>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
 #include "list/list_paths.h"
@@ -79,7 +79,8 @@ std::filesystem::path FilePath(const QString& name) {
 
 }  // namespace
 
-TfrmLista::TfrmLista(TDialogs& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
+TfrmLista::TfrmLista(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent)
+    : QDialog(parent), FDialogs(dialogs), FHandOver(handOver) {
   CreateControls();
   Connect();
   FormCreate();
@@ -215,7 +216,7 @@ void TfrmLista::Connect() {
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
   connect(bFechar, &QPushButton::clicked, this,
-          [this] { RunGuarded(FDialogs, this, &TfrmLista::bFecharClick); });
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::btAjudaClick); });
   // Every change of the box's state, the program's own included.
   connect(chk, &QCheckBox::toggled, this,
           [this] { RunGuarded(FDialogs, this, &TfrmLista::chkClick); });
@@ -244,12 +245,12 @@ void TfrmLista::Connect() {
 }
 
 void TfrmLista::FormCreate() {
-  ListFolder = list::ListFolder();
-  ListFilePath = list::ListFilePath();
+  FListFolder = list::ListFolder();
+  FListFilePath = list::ListFilePath();
   // Without its folder the window still works; only the saved list is lost.
-  Guarded(FDialogs, this, [this] { list::CreateListFolder(ListFolder); });
-  ImportSeparator = list::kSemicolon;
-  ExportSeparator = list::kSemicolon;
+  Guarded(FDialogs, this, [this] { list::CreateListFolder(FListFolder); });
+  FImportSeparator = list::kSemicolon;
+  FExportSeparator = list::kSemicolon;
   CellsChanged(1, list::TListRows::LastRow);
   RunGuarded(FDialogs, this, &TfrmLista::LoadList);
 }
@@ -277,18 +278,14 @@ void TfrmLista::ClearAllNoneBox() {
 }
 
 void TfrmLista::rgEClick() {
-  ImportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgE->ItemIndex()));
+  FImportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgE->ItemIndex()));
 }
 
 void TfrmLista::rgSClick() {
-  ExportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgS->ItemIndex()));
+  FExportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgS->ItemIndex()));
 }
 
 void TfrmLista::btAjudaClick() {
-  Panel3->setHidden(!Panel3->isHidden());
-}
-
-void TfrmLista::bFecharClick() {
   Panel3->setHidden(!Panel3->isHidden());
 }
 
@@ -344,7 +341,7 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
   list::TImportResult result;
   if (name) {
     result = FModel->ChangeRows([&](list::TListRows& rows) {
-      return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
+      return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
     });
     RememberFolderOf(fuListFile, *name);
   }
@@ -359,18 +356,18 @@ void TfrmLista::bExportarClick() {
       this,
       {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix, RememberedFolder(fuListFile)});
   if (!name || name->isEmpty()) return;
-  list::ExportList(FilePath(*name), FModel->Rows(), ExportSeparator);
+  list::ExportList(FilePath(*name), FModel->Rows(), FExportSeparator);
   RememberFolderOf(fuListFile, *name);
 }
 
 void TfrmLista::btSairClick() {
-  batch::ClearBatchArrays();
+  FHandOver.ClearBatchArrays();
   const std::vector<list::TListRow> chosen = FModel->Rows().ChosenRows();
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    batch::BatchFileNames[i] = chosen[i].FileName;
-    batch::BatchTexts[i] = chosen[i].Text;
+    FHandOver.BatchFileNames[i] = chosen[i].FileName;
+    FHandOver.BatchTexts[i] = chosen[i].Text;
   }
-  emit RowsHandedOver(!batch::BatchFileNames[0].empty());
+  emit RowsHandedOver(!FHandOver.BatchFileNames[0].empty());
   accept();
   SaveList();
 }
@@ -378,20 +375,20 @@ void TfrmLista::btSairClick() {
 void TfrmLista::SaveList() {
   // The grid holds only the first rows of a longer saved list: the whole file is kept first.
   if (FSavedListLongerThanGrid) {
-    list::BackUpSavedList(ListFilePath);
+    list::BackUpSavedList(FListFilePath);
     FSavedListLongerThanGrid = false;
   }
-  list::SaveList(ListFilePath, FModel->Rows());
+  list::SaveList(FListFilePath, FModel->Rows());
 }
 
 void TfrmLista::LoadList() {
   const list::TImportResult result = FModel->ChangeRows(
-      [this](list::TListRows& rows) { return list::LoadSavedList(rows, ListFilePath); });
+      [this](list::TListRows& rows) { return list::LoadSavedList(rows, FListFilePath); });
   ClearAllNoneBox();
   FSavedListLongerThanGrid = result.NotFit > 0;
   if (FSavedListLongerThanGrid) {
     const std::u16string backupName =
-        ToU16(QFile::decodeName(list::SavedListBackupPath(ListFilePath).filename().c_str()));
+        ToU16(QFile::decodeName(list::SavedListBackupPath(FListFilePath).filename().c_str()));
     FDialogs.ShowMessage(this, ToQString(list::SavedListTooLongMessage(result, backupName)));
   }
 }

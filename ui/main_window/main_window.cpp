@@ -19,10 +19,12 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
 
-#include "batch/batch_arrays.h"
 #include "batch/batch_file_path.h"
+#include "batch/batch_hand_over.h"
 #include "batch/batch_row.h"
+#include "files/file_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/paint_area.h"
@@ -62,16 +64,9 @@ constexpr int kButtonToFolderGap = 6;
 constexpr int kFolderTop = 9, kFolderRight = 740, kFolderHeight = 21;
 
 constexpr QKeyCombination kGenerateKeys = Qt::CTRL | Qt::Key_G;
-struct TButtonKeys {
-  QPushButton* TForm1::*Button;
-  QKeyCombination Keys;
-};
-constexpr TButtonKeys kButtonKeys[] = {
-    {&TForm1::bGerar, kGenerateKeys},
-    {&TForm1::bGravar, Qt::CTRL | Qt::Key_S},
-    {&TForm1::bDados, Qt::CTRL | Qt::Key_L},
-    {&TForm1::bSair, Qt::CTRL | Qt::Key_Q},
-};
+constexpr QKeyCombination kSaveKeys = Qt::CTRL | Qt::Key_S;
+constexpr QKeyCombination kListDataKeys = Qt::CTRL | Qt::Key_L;
+constexpr QKeyCombination kQuitKeys = Qt::CTRL | Qt::Key_Q;
 
 // The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
 constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
@@ -94,10 +89,10 @@ struct TSaveFilter {
 };
 
 const TSaveFilter kSaveFilters[] = {
-    {texts::kJpegFilter, picture::TPictureFormat::Jpeg},
-    {texts::kPngFilter, picture::TPictureFormat::Png},
-    {texts::kSvgFilter, picture::TPictureFormat::Svg},
-    {texts::kPdfFilter, picture::TPictureFormat::Pdf},
+    {texts::kJpegFilter, picture::TPictureFormat::kJpeg},
+    {texts::kPngFilter, picture::TPictureFormat::kPng},
+    {texts::kSvgFilter, picture::TPictureFormat::kSvg},
+    {texts::kPdfFilter, picture::TPictureFormat::kPdf},
 };
 
 QString SaveFilters() {
@@ -110,7 +105,7 @@ picture::TPictureFormat FormatOfFilter(const QString& filter) {
   for (const TSaveFilter& entry : kSaveFilters) {
     if (entry.Filter == filter) return entry.Format;
   }
-  return picture::TPictureFormat::Jpeg;
+  return picture::TPictureFormat::kJpeg;
 }
 
 // The symbol of text in format with the defaults of `selvarqr image`.
@@ -126,6 +121,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geome
   return button;
 }
 
+// Puts the text the user typed back into the text box when a batch run ends, however it ends.
+class TTypedTextKeeper {
+ public:
+  explicit TTypedTextKeeper(TWindowsMemo& memo) : FMemo(memo), FTyped(memo.Text()) {}
+  TTypedTextKeeper(const TTypedTextKeeper&) = delete;
+  TTypedTextKeeper& operator=(const TTypedTextKeeper&) = delete;
+  ~TTypedTextKeeper() { FMemo.SetText(FTyped); }
+
+ private:
+  TWindowsMemo& FMemo;
+  const std::u16string FTyped;
+};
+
 // A caption as shown, without the "&" that marks its access key.
 QString ShownCaption(QString caption) {
   return caption.remove(u'&');
@@ -133,7 +141,8 @@ QString ShownCaption(QString caption) {
 
 }  // namespace
 
-TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(dialogs) {
+TForm1::TForm1(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent)
+    : QWidget(parent), FDialogs(dialogs), FHandOver(handOver) {
   CreateControls();
   FormCreate();
 }
@@ -141,6 +150,16 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(d
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
+  SetUpWindow();
+  CreateTextPanel();
+  CreatePreviewPanel();
+  CreateButtonBar();
+  CreateFolderBar();
+  CreateStatusBar();
+  ConnectControls();
+}
+
+void TForm1::SetUpWindow() {
   setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -151,7 +170,13 @@ void TForm1::CreateControls() {
   QFont font = this->font();
   font.setPixelSize(11);
   setFont(font);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() -
+         QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
+  }
+}
 
+void TForm1::CreateTextPanel() {
   Panel2 = MakePanel(this, "Panel2", kWorkPanelStyle, QRect(8, 8, 320, 410));
   Label1 = new QLabel(texts::kTextToEncode, Panel2);
   Label1->move(8, 4);
@@ -170,24 +195,25 @@ void TForm1::CreateControls() {
   rbSel->setGeometry(8, 343, 284, 46);
   rbSel->SetItemIndex(kSingleModeItem);
   Name(rbSel, "rbSel");
+}
 
+void TForm1::CreatePreviewPanel() {
   Panel1 = MakePanel(this, "Panel1", kWorkPanelStyle, QRect(334, 8, 410, 410));
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setGeometry(2, 2, kPreviewSide, kPreviewSide);
-  PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
-  PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
   // A click on the preview gives it the focus, so that Ctrl+C copies the symbol, not text.
   PaintBox1->setFocusPolicy(Qt::ClickFocus);
+  Name(PaintBox1, "PaintBox1");
   CopyAction = new QAction(texts::kCopy, this);
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WindowShortcut);
+  CopyAction->setObjectName(QStringLiteral("CopyAction"));
   addAction(CopyAction);
   PaintBox1->addAction(CopyAction);
   PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(CopyAction, &QAction::triggered, this,
-          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
-  Name(PaintBox1, "PaintBox1");
+}
 
+void TForm1::CreateButtonBar() {
   Panel3 = MakePanel(this, "Panel3", kBarStyle, QRect(0, 0, kClientWidth, kButtonBarHeight));
   bGerar = MakeButton(Panel3, texts::kGenerate, QRect(8, 7, 90, 28));
   bGerar->setEnabled(false);
@@ -202,7 +228,9 @@ void TForm1::CreateControls() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
+}
 
+void TForm1::CreateFolderBar() {
   Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
   Label2->move(10, 13);
@@ -222,7 +250,9 @@ void TForm1::CreateControls() {
   Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Name(Edit1, "Edit1");
+}
 
+void TForm1::CreateStatusBar() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setAutoFillBackground(true);
@@ -232,18 +262,21 @@ void TForm1::CreateControls() {
   StatusPanel1 = new QLabel(kApplicationTitle, StatusBar1);
   StatusPanel1->setFixedWidth(200);
   StatusPanel1->setAlignment(Qt::AlignCenter);
+  Name(StatusPanel1, "StatusPanel1");
   StatusPanel2 = new QLabel(StatusBar1);
   StatusPanel2->setFixedWidth(300);
   StatusPanel2->setAlignment(Qt::AlignCenter);
+  Name(StatusPanel2, "StatusPanel2");
   StatusBar1->addWidget(StatusPanel1);
   StatusBar1->addWidget(StatusPanel2);
   Name(StatusBar1, "StatusBar1");
+}
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() -
-         QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
-  }
-
+void TForm1::ConnectControls() {
+  PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
+  PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
+  connect(CopyAction, &QAction::triggered, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
   connect(Memo1, &TWindowsMemo::Changed, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this,
@@ -255,12 +288,16 @@ void TForm1::CreateControls() {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
-  for (const TButtonKeys& keys : kButtonKeys) {
-    QPushButton* button = this->*keys.Button;
-    AddButtonShortcut(button, keys.Keys, ShownCaption(button->text()));
+  for (auto [button, keys] : {std::pair{bGerar, kGenerateKeys}, std::pair{bGravar, kSaveKeys},
+                              std::pair{bDados, kListDataKeys}, std::pair{bSair, kQuitKeys}}) {
+    AddButtonShortcut(button, keys, ShownCaption(button->text()));
   }
   bGerar->installEventFilter(this);
   GerarEnabledChanged();
+}
+
+void TForm1::RowsHandedOver(bool any) {
+  bGerar->setEnabled(any);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -276,18 +313,18 @@ void TForm1::GerarEnabledChanged() {
 }
 
 void TForm1::FormCreate() {
-  batch::ClearBatchArrays();
+  FHandOver.ClearBatchArrays();
   SetClientHeight(kSingleModeClientHeight);
   Panel4->hide();
   bDados->hide();
   bPasta->hide();
   // The folder of the last batch run, when it still is one.
   if (const QString folder = RememberedFolder(fuBatch); !folder.isEmpty()) {
-    OutputFolder = ToU16(folder);
+    FOutputFolder = ToU16(folder);
     Edit1->setText(folder);
   }
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
-  TextLength = Memo1->TextLength();
+  FTextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
   Update();
 }
@@ -300,8 +337,8 @@ void TForm1::SetClientHeight(int height) {
 }
 
 void TForm1::Memo1Change() {
-  TextLength = Memo1->TextLength();
-  sTC->setText(texts::CounterText(TextLength, kMaxTypedLength));
+  FTextLength = Memo1->TextLength();
+  sTC->setText(texts::CounterText(FTextLength, kMaxTypedLength));
   Update();
 }
 
@@ -317,10 +354,13 @@ void TForm1::rbSelClick() {
 
 void TForm1::Update() {
   FQRCodeBitmap = picture::PreviewRaster(Memo1->Text());
-  StatusPanel2->setText(
-      ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap))));
+  StatusPanel2->setText(SymbolStatusText());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
+}
+
+QString TForm1::SymbolStatusText() const {
+  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)));
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
@@ -332,55 +372,58 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
 }
 
 void TForm1::MakeExportPicture() {
-  FImage1 = picture::ExportPicture(FQRCodeBitmap, TextLength);
+  FImage1 = picture::ExportPicture(FQRCodeBitmap, FTextLength);
 }
 
 void TForm1::bGravarClick() {
   std::string writtenPath;
-  if (SaveShownSymbol(writtenPath) == TSaveResult::kTooLong) {
+  if (SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename) == TSaveResult::kTooLong) {
     FDialogs.ShowMessage(this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()),
                                                           qr::MaxByteModeCapacity()));
   }
 }
 
-TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
+TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath,
+                                            files::TDurability durability) {
   // An all-white picture would be a code that reads as nothing.
   if (picture::PreviewVersion(FQRCodeBitmap) == 0) return TSaveResult::kTooLong;
   if (rbSel->ItemIndex() == kSingleModeItem) {
     MakeExportPicture();
-    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality);
+    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality, durability);
     if (!path) return TSaveResult::kCancelled;
     writtenPath = *path;
     return TSaveResult::kWritten;
   }
   const std::string path =
-      batch::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
-  TextLength = Memo1->TextLength();
+      batch::BatchFilePath(ToQString(FOutputFolder).toStdString(), FCurrentFileName);
+  FTextLength = Memo1->TextLength();
   MakeExportPicture();
-  batch::CheckBatchFileName(path, CurrentFileName);
-  SaveToJpegNamed(path);
+  batch::CheckBatchFileName(path, FCurrentFileName);
+  SaveToJpegNamed(path, durability);
   writtenPath = path;
   return TSaveResult::kWritten;
 }
 
-std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
+std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurability durability) {
   const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
   const picture::TPictureFormat format = FormatOfFilter(choice->filter);
-  if (format == picture::TPictureFormat::Jpeg) {
-    picture::WriteJpegFile(path, FImage1, compress);
+  if (format == picture::TPictureFormat::kJpeg) {
+    picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
+                           durability);
   } else {
-    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
+    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format),
+                              picture::TPictureTarget::kNamedByUser, durability);
   }
   RememberFolderOf(fuSave, choice->path);
   return path;
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Png);
-  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Svg);
+  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kPng);
+  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kSvg);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));
@@ -407,15 +450,15 @@ void TForm1::PreviewDrag() {
   drag->exec(Qt::CopyAction);
 }
 
-void TForm1::SaveToJpegNamed(const std::string& fileName) {
+void TForm1::SaveToJpegNamed(const std::string& fileName, files::TDurability durability) {
   picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
-                         picture::TPictureTarget::kInBatchFolder);
+                         picture::TPictureTarget::kInBatchFolder, durability);
 }
 
 void TForm1::bPastaClick() {
   const std::optional<QString> folder = FDialogs.ExistingFolder(this, RememberedFolder(fuBatch));
   if (!folder) return;
-  OutputFolder = ToU16(*folder);
+  FOutputFolder = ToU16(*folder);
   Edit1->setText(*folder);
   RememberFolder(fuBatch, *folder);
 }
@@ -425,46 +468,65 @@ void TForm1::bGerarClick() {
     FDialogs.ShowMessage(this, texts::kNoFolder);
     return;
   }
-  const int rows = batch::CountBatchRows(batch::BatchFileNames);
+  const int rows = FHandOver.CountBatchRows();
   if (rows == 0) return;
-  // The run shows each row in the text box; what the user had there comes back when it ends,
-  // also at a row that fails.
-  const std::u16string typed = Memo1->Text();
   TBatchTally tally;
-  try {
-    for (int i = 0; i < rows; ++i) {
-      CurrentFileName = batch::BatchFileNames[i];
-      Memo1->SetText(batch::BatchTexts[i]);
-      Update();
-      StatusPanel2->setText(texts::ProgressText(i + 1, rows));
-      std::string writtenPath;
-      switch (SaveShownSymbol(writtenPath)) {
-        case TSaveResult::kWritten:
-          tally.Written(writtenPath);
-          break;
-        case TSaveResult::kTooLong:
-          tally.TooLong(i + 1);
-          // The progress keeps the status bar's note in sight.
-          StatusPanel2->setText(texts::ProgressWithNoteText(
-              i + 1, rows,
-              ToQString(
-                  picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
-          break;
-        case TSaveResult::kCancelled:
-          tally.Cancelled(i + 1);
-          break;
-      }
-      StatusPanel2->repaint();
-    }
-  } catch (...) {
-    Memo1->SetText(typed);
-    throw;
+  files::TRunSync sync;
+  if (rbSel->ItemIndex() != kSingleModeItem) {
+    // What killed runs left in the folder; other runs' files stay until their process is gone.
+    files::RemoveStaleTemporaryFilesIn(ToQString(FOutputFolder).toStdString(),
+                                       picture::SuffixOf(picture::TPictureFormat::kJpeg));
   }
-  Memo1->SetText(typed);
+  {
+    // The run shows each row in the text box; what the user had there comes back when it ends,
+    // also at a row that fails.
+    const TTypedTextKeeper typed(*Memo1);
+    try {
+      for (int i = 0; i < rows; ++i) RunBatchRow(i, rows, tally, sync);
+    } catch (...) {
+      // The rows written before the failing one are kept, so they are made durable too; the
+      // row's own error is the one shown.
+      try {
+        sync.Finish();
+      } catch (const files::TFileError&) {
+      }
+      throw;
+    }
+  }
+  // The files reach the disk once, before the summary says they are written.
+  sync.Finish();
+  ShowBatchSummary(tally);
+}
+
+void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync) {
+  const int row = index + 1;
+  FCurrentFileName = FHandOver.BatchFileNames[index];
+  Memo1->SetText(FHandOver.BatchTexts[index]);
+  Update();
+  StatusPanel2->setText(texts::ProgressText(row, rows));
+  std::string writtenPath;
+  switch (SaveShownSymbol(writtenPath, files::TDurability::kByRun)) {
+    case TSaveResult::kWritten:
+      sync.Add(std::filesystem::path(writtenPath).parent_path());
+      tally.Written(writtenPath);
+      break;
+    case TSaveResult::kTooLong:
+      tally.TooLong(row);
+      // The progress keeps the status bar's note in sight.
+      StatusPanel2->setText(texts::ProgressWithNoteText(row, rows, SymbolStatusText()));
+      break;
+    case TSaveResult::kCancelled:
+      tally.Cancelled(row);
+      break;
+  }
+  StatusPanel2->repaint();
+}
+
+void TForm1::ShowBatchSummary(const TBatchTally& tally) {
   const bool oneFolder = tally.Files() == 0 || !tally.CommonFolder().empty();
   const QString folder = rbSel->ItemIndex() == kSingleModeItem && tally.Files() > 0
                              ? QString::fromStdString(tally.CommonFolder())
-                             : ToQString(OutputFolder);
+                             : ToQString(FOutputFolder);
   const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
                                  : texts::BatchDoneInSeveralFoldersText(tally.Files());
   FDialogs.ShowMessage(this,

@@ -89,7 +89,10 @@ TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress) {
   TBatchOutcome outcome;
-  files::RemoveStaleTemporaryFilesIn(settings.Folder, settings.Format.Suffix());
+  // Only the files of this run's shard: the other shards may be at work on other machines.
+  files::RemoveStaleTemporaryFilesIn(
+      settings.Folder, settings.Format.Suffix(),
+      [&](std::string_view name) { return InShard(NameHash(name), settings.Shard); });
   const std::vector<bool> write = RowsToWrite(rows, settings, outcome);
   const std::size_t tooLong = outcome.Failures.size();
   const std::size_t total = std::count(write.begin(), write.end(), true);

@@ -54,7 +54,8 @@ constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
 // have the same path (the same bytes, whatever the names' characters were) give one file, that of
 // the last of them whose text fits, as a run one row after the other leaves behind, for any number
 // of jobs. onProgress(done, total) is called from the calling thread now and then.
-// Temporary files that killed runs writing the format left in the folder are removed first; the
+// Temporary files that killed runs writing the format (and the shard's files) left in the folder
+// are removed first; the
 // files written are flushed to the disk once, at the end (files::TRunSync), not one by one.
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,

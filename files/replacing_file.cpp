@@ -215,15 +215,17 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
   });
 }
 
-void RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder, std::string_view suffix) {
+void RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder, std::string_view suffix,
+                                 const std::function<bool(std::string_view name)>& ours) {
   std::string ending(1, '.');
   ending += suffix;
   ending += '.';
   RemoveStaleTemporaries(folder, [&](std::string_view name) {
     // The last such ending: the name itself may hold the suffix ("a.png.png").
     const std::size_t found = name.rfind(ending);
-    return found == std::string_view::npos || found == 0 ? std::string_view::npos
-                                                         : name.size() - found - ending.size();
+    if (found == std::string_view::npos || found == 0) return std::string_view::npos;
+    if (ours && !ours(name.substr(0, found))) return std::string_view::npos;
+    return name.size() - found - ending.size();
   });
 }
 

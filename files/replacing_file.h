@@ -5,6 +5,7 @@
 // the temporary file. Every writer of whole files (pictures, the saved list) goes through it.
 
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace files {
@@ -74,7 +75,10 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target);
 
 // The same for every file of folder whose name ends in "." + suffix before the temporary part
 // (<name>.<suffix>.<pid>.tmp): what killed runs writing such files left there. Names cut short to
-// fit the file system's limit have lost their suffix and stay.
-void RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder, std::string_view suffix);
+// fit the file system's limit have lost their suffix and stay. When given, ours(name) must also
+// hold for the <name> part: a process id says nothing about another machine's processes, so a run
+// that shares the folder with others removes only what none of them can be writing.
+void RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder, std::string_view suffix,
+                                 const std::function<bool(std::string_view name)>& ours = {});
 
 }  // namespace files

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -461,6 +463,39 @@ TEST(BatchCommandTest, AResumedRunWritesTheMissingAndBrokenFilesAndLeavesNoTempo
   for (const auto& entry : std::filesystem::directory_iterator(out)) {
     EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
   }
+}
+
+// A shard removes only the leftovers of its own files: the other shards may be writing theirs on
+// other machines, whose process ids mean nothing here.
+TEST(BatchCommandTest, AShardRemovesOnlyTheTemporaryFilesOfItsOwnFiles) {
+  TScratchFolder scratch;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  std::string list;
+  std::filesystem::create_directory(scratch / "out");
+  for (const std::string& name : names) {
+    list += name + ";" + name + "\r\n";
+    WriteFile(scratch / ("out/" + name + ".png." + std::to_string(child) + ".tmp"), "parte");
+  }
+  WriteFile(scratch / "list.txt", list);
+  ASSERT_EQ(Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out") +
+                         " --format png --shard 0/2",
+                     scratch)
+                .status,
+            0);
+  int ours = 0;
+  for (const std::string& name : names) {
+    const bool inShard = std::filesystem::exists(scratch / ("out/" + name + ".png"));
+    ours += inShard;
+    EXPECT_NE(std::filesystem::exists(scratch /
+                                      ("out/" + name + ".png." + std::to_string(child) + ".tmp")),
+              inShard)
+        << name;
+  }
+  EXPECT_GT(ours, 0);
+  EXPECT_LT(ours, 8);
 }
 
 // In every format, a file that ends as the format ends is left alone and anything cut short of

@@ -19,6 +19,15 @@ constexpr std::string_view kHeader = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 // Every cross-reference entry is exactly this long, its line break included.
 constexpr int kXrefEntryLength = 20;
 
+// Appends value and then the text after it, without a string of its own for the number: a large
+// symbol has thousands of corners.
+void AppendNumber(std::string& content, int value, std::string_view after) {
+  char digits[16];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  content.append(digits, end);
+  content += after;
+}
+
 // The page's drawing: white over the page, then the outline in module units with y growing
 // downwards, as the outline is made, filled once by the non-zero rule.
 std::string PageContent(const TRaster& modules, double unit) {
@@ -27,11 +36,13 @@ std::string PageContent(const TRaster& modules, double unit) {
   std::string content = "1 g 0 0 " + width + ' ' + height + " re f\n";
   content += DecimalText(unit) + " 0 0 " + DecimalText(-unit) + " 0 " + height + " cm 0 g\n";
   for (const TLoop& loop : DarkOutline(modules)) {
-    content += std::to_string(loop.front().X) + ' ' + std::to_string(loop.front().Y) + " m";
+    AppendNumber(content, loop.front().X, " ");
+    AppendNumber(content, loop.front().Y, " m ");
     for (std::size_t i = 1; i < loop.size(); ++i) {
-      content += ' ' + std::to_string(loop[i].X) + ' ' + std::to_string(loop[i].Y) + " l";
+      AppendNumber(content, loop[i].X, " ");
+      AppendNumber(content, loop[i].Y, " l ");
     }
-    content += " h\n";
+    content += "h\n";
   }
   content += "f\n";
   return content;

@@ -15,7 +15,7 @@ struct TImportResult {
   std::size_t Imported = 0;  // rows written into the grid
   std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
   std::size_t NulLine = 0;   // the line where a NUL ended the reading (1-based), 0 for none
-  bool LooksLikeSpreadsheet = false;         // a list-format file that a spreadsheet wrote
+  bool LooksLikeSpreadsheet = false;  // a list-format file that a spreadsheet wrote
   std::optional<TSpreadsheetReading> Sheet = std::nullopt;  // a spreadsheet import: what it found
 };
 

@@ -151,7 +151,7 @@ TEST_F(ListWindowSpreadsheetTest, TheDialogShowsTheDetectionAndThePreviewFollows
   auto* preview = dialog.findChild<QTableWidget*>("gPreview");
   ASSERT_TRUE(separator && header && names && texts && preview);
   EXPECT_EQ(separator->currentText(), "Automático");
-  EXPECT_EQ(dialog.findChild<QLabel*>("lDetected")->text(), "Separador detetado: ;.");
+  EXPECT_EQ(dialog.findChild<QLabel*>("lDetected")->text(), "Separador detetado: \";\".");
   EXPECT_TRUE(header->isChecked());
   EXPECT_EQ(names->count(), 3);
   EXPECT_EQ(names->itemText(1), "nome");

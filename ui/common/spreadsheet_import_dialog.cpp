@@ -51,11 +51,10 @@ std::size_t ColumnOf(const QComboBox& list, std::size_t defaultNumber) {
                                  : static_cast<std::size_t>(list.currentIndex()) + 1;
 }
 
+// As the import message names it: a character in quotes, or Tab.
 QString SeparatorCaption(char16_t separator) {
-  for (const TSeparatorItem& item : kSeparatorItems) {
-    if (item.Separator == separator) return item.Caption;
-  }
-  return QString();
+  if (separator == u'\t') return QStringLiteral("Tab");
+  return QStringLiteral("\"") + QChar(separator) + QStringLiteral("\"");
 }
 
 // A one-line look at a cell: its line breaks shown as the pilcrow that editors use.

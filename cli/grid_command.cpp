@@ -113,11 +113,7 @@ int RunGridCommand(const Arguments& args) {
     return kExitNoSymbol;
   }
 
-  qr::TQRCodeSymbol symbol;
-  symbol.SetEncoding(options.encoding);
-  symbol.SetQuietZone(options.quietZone);
-  symbol.SetLevel(options.level);
-  symbol.SetData(text);
+  const qr::TQRCodeSymbol symbol(text, options.encoding, options.quietZone, options.level);
   const int side = symbol.Rows();
   if (side <= 2 * symbol.QuietZone()) {
     PrintNoSymbol(options.level);

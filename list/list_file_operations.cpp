@@ -34,7 +34,9 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
       [&](std::u16string_view fileName, std::u16string_view text) {
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
-      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()),
+      // A FIFO or a device is refused at once: opening one could keep the window waiting.
+      files::TFileKinds::kRegularOnly);
   const TRowsWritten written =
       rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
   return {written.Written, written.NotFit, reading.NulLine};

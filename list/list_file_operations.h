@@ -17,7 +17,8 @@ struct TImportResult {
 
 // The import of the file at path ("Importar ficheiro"): the file is read first, so that a read
 // error leaves rows untouched; then PrepareImport(mode) and the valid rows from the start row
-// on. A path with nothing there imports nothing and leaves rows unchanged.
+// on. A path with nothing there imports nothing and leaves rows unchanged; a FIFO, a device or a
+// socket is refused at once (TFileError::NotARegularFile).
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
                              TImportMode mode);
 

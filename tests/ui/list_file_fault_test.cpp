@@ -1,4 +1,7 @@
-// The list window's files when the system refuses them: an import file that may not be read.
+// The list window's files when the system refuses them: an import file that may not be read, one
+// that is no regular file.
+
+#include <sys/stat.h>
 
 #include <QToolButton>
 #include <cerrno>
@@ -7,6 +10,7 @@
 
 #include "tests/support/unprivileged.h"
 #include "tests/ui/list_window_fixture.h"
+#include "ui/common/error_guard.h"
 
 namespace {
 
@@ -30,6 +34,41 @@ TEST_F(ListWindowTest, AnImportFileThatMayNotBeReadShowsWhyAndLeavesTheGrid) {
   EXPECT_EQ(Cell(kName, 1), u"fica");
   EXPECT_EQ(Cell(kText, 1), u"igual");
   EXPECT_TRUE(Cell(kName, 2).empty());
+}
+
+// A device or a FIFO picked or dropped is refused at once, by name, before anything is read: a
+// FIFO without a writer would keep the window waiting in its opening for ever.
+TEST_F(ListWindowTest, AnImportFileThatIsNoRegularFileIsRefusedAtOnceByName) {
+  Fill(1, u"fica", u"igual");
+  ASSERT_EQ(::mkfifo(PathIn("lista.txt").c_str(), 0600), 0);
+  const struct {
+    const char* Name;
+    QString Path;
+    bool Dropped;
+    QString Reason;
+  } cases[] = {
+      // First, so that a window that still opens anything fails here instead of waiting below.
+      {"a device picked", QStringLiteral("/dev/null"), false, "Is a device, not a regular file"},
+      {"a FIFO picked", QPathIn("lista.txt"), false, "Is a FIFO, not a regular file"},
+      {"a FIFO dropped", QPathIn("lista.txt"), true, "Is a FIFO, not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    dialogs.errors.clear();
+    dialogs.messages.clear();
+    if (c.Dropped) {
+      // As the grid's drop runs it.
+      ui::Guarded(dialogs, window.get(), [&] { window->SG1DropFile(c.Path); });
+    } else {
+      dialogs.openAnswers = {c.Path};
+      window->btImport->click();
+    }
+    ASSERT_EQ(dialogs.errors,
+              std::vector<QString>{"Cannot read file \"" + c.Path + "\". " + c.Reason + "."});
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(Cell(kName, 1), u"fica");
+    EXPECT_EQ(Cell(kText, 1), u"igual");
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,8 +15,10 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "batch/batch_arrays.h"
+#include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
 #include "list/list_paths.h"
@@ -343,9 +346,17 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
   if (name && mode == list::imClear) before = FModel->Rows();
   list::TImportResult result;
   if (name) {
-    result = FModel->ChangeRows([&](list::TListRows& rows) {
-      return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
-    });
+    try {
+      result = FModel->ChangeRows([&](list::TListRows& rows) {
+        return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
+      });
+    } catch (const files::TFileError& error) {
+      // Refused for its kind, nothing of the system names the file: the message does.
+      if (error.ErrorNumber() != 0) throw;
+      throw std::runtime_error(t::CannotReadFileText(QFileInfo(*name).absoluteFilePath(),
+                                                     QString::fromUtf8(error.what()))
+                                   .toStdString());
+    }
     RememberFolderOf(fuListFile, *name);
   }
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
@@ -441,9 +452,11 @@ bool TfrmLista::GridDropEvent(QEvent* event) {
 }
 
 void TfrmLista::keyPressEvent(QKeyEvent* event) {
-  // Escape closes as the close box does: hidden, nothing handed over.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
+  // Escape ends a cell edit (the editor takes it) and does nothing else: QDialog would hide the
+  // window without handing the marked rows over, one Escape too many after an edit. Only the
+  // title bar's close box closes without a hand-over.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -103,6 +103,7 @@ class TfrmLista : public QDialog {
   void RowsHandedOver(bool any);
 
  protected:
+  // Escape does nothing but end a cell edit.
   void keyPressEvent(QKeyEvent* event) override;
   // Takes drags and drops of one local file over the grid, and the grid's keys.
   bool eventFilter(QObject* watched, QEvent* event) override;

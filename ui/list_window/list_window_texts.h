@@ -46,6 +46,12 @@ inline const QString kExportFilter =
     QStringLiteral("Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
 inline const QString kListFileSuffix = QStringLiteral("TXT");
 
+// A file to import that is not a regular file (a FIFO, a device), named as the picture errors
+// name theirs: `Cannot read file "<path>". Is a FIFO, not a regular file`.
+inline QString CannotReadFileText(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot read file \"") + path + QStringLiteral("\". ") + reason;
+}
+
 // The footer: "Linhas preenchidas: 12   Marcadas: 3".
 inline QString FooterText(qsizetype filled, qsizetype marked) {
   return QStringLiteral("Linhas preenchidas: ") + QString::number(filled) +

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -111,6 +112,29 @@ picture::TPictureFormat FormatOfFilter(const QString& filter) {
     if (entry.Filter == filter) return entry.Format;
   }
   return picture::TPictureFormat::Jpeg;
+}
+
+// The suffixes that name a picture format, in any case.
+struct TFormatSuffix {
+  const char* Suffix;
+  picture::TPictureFormat Format;
+};
+
+constexpr TFormatSuffix kFormatSuffixes[] = {
+    {"jpg", picture::TPictureFormat::Jpeg}, {"jpeg", picture::TPictureFormat::Jpeg},
+    {"png", picture::TPictureFormat::Png},  {"svg", picture::TPictureFormat::Svg},
+    {"pdf", picture::TPictureFormat::Pdf},
+};
+
+// A name typed with a picture suffix gets that format, whichever filter is chosen: a PNG called
+// "code.jpg" would be opened as a JPEG and fail. Any other name has the filter's format (and the
+// dialog has added the filter's suffix to a name without one).
+picture::TPictureFormat FormatOfChoice(const TSaveChoice& choice) {
+  const QString suffix = QFileInfo(choice.path).suffix();
+  for (const TFormatSuffix& entry : kFormatSuffixes) {
+    if (suffix.compare(QLatin1String(entry.Suffix), Qt::CaseInsensitive) == 0) return entry.Format;
+  }
+  return FormatOfFilter(choice.filter);
 }
 
 // The symbol of text in format with the defaults of `selvarqr image`.
@@ -281,11 +305,8 @@ void TForm1::FormCreate() {
   Panel4->hide();
   bDados->hide();
   bPasta->hide();
-  // The folder of the last batch run, when it still is one.
-  if (const QString folder = RememberedFolder(fuBatch); !folder.isEmpty()) {
-    OutputFolder = ToU16(folder);
-    Edit1->setText(folder);
-  }
+  // Edit1 and OutputFolder start empty, so that "Gerar" asks for a folder before it writes
+  // anything: the last run's folder is only where the folder dialog opens.
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
   TextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
@@ -336,11 +357,16 @@ void TForm1::MakeExportPicture() {
 }
 
 void TForm1::bGravarClick() {
+  if (!ShowsASymbol()) return;
   std::string writtenPath;
-  if (SaveShownSymbol(writtenPath) == TSaveResult::kTooLong) {
-    FDialogs.ShowMessage(this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()),
-                                                          qr::MaxByteModeCapacity()));
-  }
+  SaveShownSymbol(writtenPath);
+}
+
+bool TForm1::ShowsASymbol() {
+  if (picture::PreviewVersion(FQRCodeBitmap) != 0) return true;
+  FDialogs.ShowMessage(
+      this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()), qr::MaxByteModeCapacity()));
+  return false;
 }
 
 TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
@@ -368,7 +394,7 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
-  const picture::TPictureFormat format = FormatOfFilter(choice->filter);
+  const picture::TPictureFormat format = FormatOfChoice(*choice);
   if (format == picture::TPictureFormat::Jpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
   } else {
@@ -398,10 +424,12 @@ QString TForm1::DraggedFilePath() const {
 }
 
 void TForm1::CopySymbol() {
+  if (!ShowsASymbol()) return;
   QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
 }
 
 void TForm1::PreviewDrag() {
+  if (!ShowsASymbol()) return;
   auto* drag = new QDrag(PaintBox1);
   drag->setMimeData(SymbolMimeData(true));
   drag->exec(Qt::CopyAction);

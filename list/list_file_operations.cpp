@@ -1,7 +1,11 @@
 #include "list/list_file_operations.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "files/file_error.h"
 #include "files/file_reader.h"
 #include "files/file_writer.h"
 #include "list/list_file_reader.h"
@@ -16,6 +20,25 @@ constexpr const char* kBackupSuffix = ".bak";
 bool NothingThere(const std::filesystem::path& path) {
   std::error_code error;
   return !std::filesystem::exists(std::filesystem::symlink_status(path, error));
+}
+
+std::string WholeFile(const std::filesystem::path& path) {
+  std::string bytes;
+  files::ReadFileChunks(path, [&](std::string_view chunk) {
+    bytes.append(chunk);
+    return true;
+  });
+  return bytes;
+}
+
+// path + ".1", ".2", ... : the first of them with nothing there.
+std::filesystem::path FreeNumberedPath(const std::filesystem::path& path) {
+  for (int number = 1;; ++number) {
+    std::filesystem::path numbered = path;
+    numbered += '.';
+    numbered += std::to_string(number);
+    if (NothingThere(numbered)) return numbered;
+  }
 }
 
 std::size_t RoomFrom(int startRow) {
@@ -73,12 +96,16 @@ std::filesystem::path SavedListBackupPath(const std::filesystem::path& path) {
 }
 
 void BackUpSavedList(const std::filesystem::path& path) {
-  std::string bytes;
-  files::ReadFileChunks(path, [&](std::string_view chunk) {
-    bytes.append(chunk);
-    return true;
-  });
-  files::WriteFileAtomically(SavedListBackupPath(path), bytes);
+  const std::string bytes = WholeFile(path);
+  const std::filesystem::path backup = SavedListBackupPath(path);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(backup, error)) {
+    if (WholeFile(backup) == bytes) return;
+    // An earlier copy of other rows (another window's, another day's) is kept, never replaced.
+    const std::filesystem::path earlier = FreeNumberedPath(backup);
+    if (::rename(backup.c_str(), earlier.c_str()) != 0) throw files::TFileError(errno, backup);
+  }
+  files::WriteFileAtomically(backup, bytes);
 }
 
 }  // namespace list

@@ -36,8 +36,9 @@ void SaveList(const std::filesystem::path& path, const TListRows& rows);
 // Where the saved list at path is kept before a save that would drop rows: path + ".bak".
 std::filesystem::path SavedListBackupPath(const std::filesystem::path& path);
 
-// Copies the saved list at path to SavedListBackupPath(path), replacing an older copy
-// atomically. Throws TFileError; the saved list is then not to be replaced.
+// Copies the saved list at path to SavedListBackupPath(path), atomically. An earlier copy that
+// holds other bytes is never replaced: it is renamed first to the first free path + ".bak.1",
+// ".bak.2", ... Throws TFileError; the saved list is then not to be replaced.
 void BackUpSavedList(const std::filesystem::path& path);
 
 }  // namespace list

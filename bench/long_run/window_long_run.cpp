@@ -52,6 +52,10 @@ struct TLongRunDialogs : ui::TDialogs {
     ++messages;
     std::printf("message: %s\n", text.toUtf8().constData());
   }
+  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+    std::printf("question: %s\n", text.toUtf8().constData());
+    return static_cast<int>(buttons.size()) - 1;
+  }
   void ShowError(QWidget*, const QString& text) override {
     ++errors;
     std::printf("error box: %s\n", text.toUtf8().constData());

@@ -52,6 +52,9 @@ struct TAnsweringDialogs : ui::TDialogs {
   }
   std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
+  int Ask(QWidget*, const QString&, const QStringList& buttons) override {
+    return static_cast<int>(buttons.size()) - 1;
+  }
   void ShowError(QWidget*, const QString& text) override {
     throw std::runtime_error(text.toStdString());
   }

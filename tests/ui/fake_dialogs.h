@@ -1,7 +1,8 @@
 #pragma once
 // Scripted dialogs: each file or folder dialog takes the next answer queued for it (nullopt =
 // cancel) and records how it was asked; every message box is recorded instead of shown. A save
-// dialog with filters answers with the next of saveFilterAnswers, or the first filter.
+// dialog with filters answers with the next of saveFilterAnswers, or the first filter; a question
+// takes the next of askAnswers.
 
 #include <QString>
 #include <deque>
@@ -18,6 +19,9 @@ struct FakeDialogs : ui::TDialogs {
   int folderAsked = 0;
   std::vector<QString> folderStarts;  // where each folder dialog was asked to open
   std::vector<QString> messages, errors;
+  std::deque<int> askAnswers;  // the index of the button each question gets
+  std::vector<QString> questions;
+  std::vector<QStringList> questionButtons;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -46,6 +50,14 @@ struct FakeDialogs : ui::TDialogs {
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+    questions.push_back(text);
+    questionButtons.push_back(buttons);
+    if (askAnswers.empty()) throw std::logic_error("a question came that the test did not expect");
+    const int answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
+  }
 
  private:
   static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {

@@ -3,6 +3,7 @@
 // each window flow with a scripted fake while the program uses Qt's dialogs.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -42,6 +43,9 @@ class TDialogs {
 
   // A plain message: no icon, one OK button, the application title as caption.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // A question with the given buttons, in order, the application title as caption: the index of
+  // the button pressed, or the last one's when the box is closed without a choice (Escape).
+  virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
 };

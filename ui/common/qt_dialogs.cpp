@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 
 namespace ui {
@@ -66,6 +67,19 @@ std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent, const QString
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::NoIcon, text);
+}
+
+int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, kApplicationTitle, text, QMessageBox::NoButton, parent);
+  QList<QAbstractButton*> added;
+  for (const QString& caption : buttons) added << box.addButton(caption, QMessageBox::ActionRole);
+  if (!added.isEmpty()) {
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setEscapeButton(added.last());
+  }
+  box.exec();
+  const qsizetype pressed = added.indexOf(box.clickedButton());
+  return static_cast<int>(pressed < 0 ? added.size() - 1 : pressed);
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {

@@ -13,6 +13,7 @@ class TQtDialogs : public TDialogs {
   std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
   std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
+  int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
 };
 

@@ -21,6 +21,7 @@
 #include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
+#include "list/list_file_writer.h"
 #include "list/list_paths.h"
 #include "list/separators.h"
 #include "ui/common/button_shortcut.h"
@@ -54,6 +55,8 @@ constexpr const char* kFontFamily = "Tahoma";
 constexpr const char* kRowNumberFontFamily = "Calibri";
 constexpr int kClearItem = 0;  // "Limpar" in "Importação"
 constexpr QKeyCombination kUndoKeys = Qt::CTRL | Qt::Key_Z;
+constexpr int kKeepBothAnswer = 0;  // the buttons of the question of a changed saved list
+constexpr int kReplaceAnswer = 1;
 
 QToolButton* MakePictureButton(QWidget* parent, TListIcon icon, const QString& hint,
                                const char* name) {
@@ -387,20 +390,47 @@ void TfrmLista::btSairClick() {
 }
 
 void TfrmLista::SaveList() {
-  // The grid holds only the first rows of a longer saved list: the whole file is kept first.
-  if (FSavedListLongerThanGrid) {
-    list::BackUpSavedList(ListFilePath);
-    FSavedListLongerThanGrid = false;
+  const std::optional<list::TFileStamp> stamp = list::FileStampOf(ListFilePath);
+  const bool changed = stamp && stamp != FSavedListStamp;
+  std::optional<std::vector<list::TListRow>> both;
+  if (changed) {
+    const int answer =
+        FDialogs.Ask(this, t::kSavedListChanged, {t::kKeepBoth, t::kReplace, t::kCancel});
+    if (answer == kKeepBothAnswer) {
+      both = FModel->ChangeRows(
+          [this](list::TListRows& rows) { return list::KeepBoth(rows, ListFilePath); });
+    } else if (answer != kReplaceAnswer) {
+      return;
+    }
   }
-  list::SaveList(ListFilePath, FModel->Rows());
+  // The grid holds only the first rows of a longer saved list: the whole file is kept first.
+  // A file that changed meanwhile is not the one loaded, whose copy the load made.
+  if (FSavedListLongerThanGrid && !changed) list::BackUpSavedList(ListFilePath);
+  FSavedListLongerThanGrid = false;
+  if (both) {
+    list::SaveListFile(ListFilePath, *both);
+    // Rows kept that the grid has no room for: the next save copies them first.
+    FSavedListLongerThanGrid = both->size() > FModel->Rows().FilledRows().size();
+  } else {
+    list::SaveList(ListFilePath, FModel->Rows());
+  }
+  FSavedListStamp = list::FileStampOf(ListFilePath);
 }
 
 void TfrmLista::LoadList() {
+  // Told before the reading, so that a change during it counts as a change.
+  FSavedListStamp = list::FileStampOf(ListFilePath);
   const list::TImportResult result = FModel->ChangeRows(
       [this](list::TListRows& rows) { return list::LoadSavedList(rows, ListFilePath); });
   ClearAllNoneBox();
   FSavedListLongerThanGrid = result.NotFit > 0;
   if (FSavedListLongerThanGrid) {
+    // Copied now, while the file is the one read, so that another window's save cannot take it
+    // away first; "Fechar" copies it again (and then says why, should it fail).
+    try {
+      list::BackUpSavedList(ListFilePath);
+    } catch (const files::TFileError&) {
+    }
     const std::u16string backupName =
         ToU16(QFile::decodeName(list::SavedListBackupPath(ListFilePath).filename().c_str()));
     FDialogs.ShowMessage(this, ToQString(list::SavedListTooLongMessage(result, backupName)));

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "list/rows_undo.h"
+#include "list/saved_list_change.h"
 
 class QCheckBox;
 class QFrame;
@@ -93,7 +94,10 @@ class TfrmLista : public QDialog {
   void btSairClick();
 
   // The saved list: rewritten at "Fechar", read once at creation. One longer than the grid is
-  // told at load and copied to SvBarcodeB.INI.bak before the first save drops its last rows.
+  // told at load and copied to SvBarcodeB.INI.bak then and again before the first save drops its
+  // last rows (an earlier, other copy is kept as .bak.1, ...). A saved list that changed since
+  // this window read or wrote it (another window's "Fechar") is not replaced without asking:
+  // keep both, replace, or save nothing.
   void SaveList();
   void LoadList();
 
@@ -128,6 +132,8 @@ class TfrmLista : public QDialog {
   std::unique_ptr<TRowHeights> FRowHeights;
   list::TRowsUndo FUndo;
   bool FSavedListLongerThanGrid = false;  // until its backup is made
+  // The saved list as this window last read or wrote it; nothing when there was none.
+  std::optional<list::TFileStamp> FSavedListStamp;
 };
 
 }  // namespace ui

@@ -52,6 +52,18 @@ inline QString CannotReadFileText(const QString& path, const QString& reason) {
   return QStringLiteral("Cannot read file \"") + path + QStringLiteral("\". ") + reason;
 }
 
+// "Fechar" when the saved list changed since this window read it (another window of the program,
+// another program): keep both lists, replace the other, or save nothing.
+inline const QString kSavedListChanged = QStringLiteral(
+    "A lista guardada foi alterada por outra janela ou outro programa depois de ser lida aqui.\r\n"
+    "Juntar: grava as linhas desta tabela e acrescenta-lhes as da lista guardada que faltam "
+    "aqui.\r\n"
+    "Substituir: grava só as linhas desta tabela; as outras perdem-se.\r\n"
+    "Cancelar: não grava; a lista guardada fica como está.");
+inline const QString kKeepBoth = QStringLiteral("&Juntar");
+inline const QString kReplace = QStringLiteral("&Substituir");
+inline const QString kCancel = QStringLiteral("Cancelar");
+
 // The footer: "Linhas preenchidas: 12   Marcadas: 3".
 inline QString FooterText(qsizetype filled, qsizetype marked) {
   return QStringLiteral("Linhas preenchidas: ") + QString::number(filled) +

@@ -31,9 +31,6 @@ namespace {
 
 constexpr int kMaxJobs = 256;
 constexpr unsigned kMaxShards = 1000000;
-// Characters of a line kept at most while reading: far more than a file name and the longest
-// text a symbol holds, with any blanks around them, and little memory for a line of gigabytes.
-constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
 struct SeparatorName {
   std::string_view name;
@@ -147,7 +144,7 @@ list::TListReading ReadRows(const BatchOptions& options, batch::TBatchRows& rows
         }
         rows.Add(fileName, text, current->RowTextLength());
       },
-      list::kNoRowLimit, kLongestKeptLine);
+      list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
   try {
     files::ReadFileChunks(options.list, [&](std::string_view bytes) { return reader.Feed(bytes); });

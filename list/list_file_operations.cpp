@@ -52,17 +52,32 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
   if (NothingThere(path)) return {};
   // Read first, so that a read error leaves the rows as they were.
   std::vector<TListRow> imported;
-  const TListReading reading = ReadImportRows(
-      path, separator,
+  std::vector<std::size_t> cut;  // indices into imported
+  const TImportRowReader* current = nullptr;
+  TImportRowReader reader(
+      separator,
       [&](std::u16string_view fileName, std::u16string_view text) {
+        if (current->RowTextLength() > kLongestImportedText) {
+          cut.push_back(imported.size());
+          text = text.substr(0, kLongestImportedText);
+        }
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
-      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()),
-      // A FIFO or a device is refused at once: opening one could keep the window waiting.
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()), kLongestKeptLine);
+  current = &reader;
+  // A FIFO or a device is refused at once: opening one could keep the window waiting.
+  files::ReadFileChunks(
+      path, [&](std::string_view bytes) { return reader.Feed(bytes); },
       files::TFileKinds::kRegularOnly);
-  const TRowsWritten written =
-      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
-  return {written.Written, written.NotFit, reading.NulLine};
+  reader.Finish();
+  const TListReading reading = reader.Reading();
+  const int startRow = rows.PrepareImport(mode);
+  const TRowsWritten written = rows.WriteRows(startRow, imported, reading.RowsPastLimit);
+  TImportResult result{written.Written, written.NotFit, reading.NulLine, {}};
+  for (const std::size_t index : cut) {
+    if (index < written.Written) result.CutRows.push_back(startRow + static_cast<int>(index));
+  }
+  return result;
 }
 
 TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path) {

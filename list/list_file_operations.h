@@ -4,21 +4,30 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <vector>
 
 #include "list/list_rows.h"
 
 namespace list {
 
 struct TImportResult {
-  std::size_t Imported = 0;  // rows written into the grid
-  std::size_t NotFit = 0;    // valid rows dropped because they would go past the last data row
-  std::size_t NulLine = 0;   // the line where a NUL ended the reading (1-based), 0 for none
+  std::size_t Imported = 0;       // rows written into the grid
+  std::size_t NotFit = 0;         // valid rows dropped because they would go past the last data row
+  std::size_t NulLine = 0;        // the line where a NUL ended the reading (1-based), 0 for none
+  std::vector<int> CutRows = {};  // grid rows of the texts cut to kLongestImportedText
 };
+
+// Characters of a text that the import keeps: one more than the largest symbol holds (2953 bytes,
+// version 40 at level L), so that a cut text is still told too long for a code, and the grid
+// never holds gigabytes. Lines are read as `selvarqr batch` reads them, at most their first
+// kLongestKeptLine characters.
+constexpr std::size_t kLongestImportedText = 2954;
 
 // The import of the file at path ("Importar ficheiro"): the file is read first, so that a read
 // error leaves rows untouched; then PrepareImport(mode) and the valid rows from the start row
 // on. A path with nothing there imports nothing and leaves rows unchanged; a FIFO, a device or a
-// socket is refused at once (TFileError::NotARegularFile).
+// socket is refused at once (TFileError::NotARegularFile). A longer text is cut to
+// kLongestImportedText characters and its row told in CutRows.
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
                              TImportMode mode);
 

@@ -24,6 +24,10 @@ namespace list {
 
 constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kNoLineLimit = std::numeric_limits<std::size_t>::max();
+// Characters of a line kept at most by the readers of the command line and the window: far more
+// than a file name and the longest text a symbol holds, with any blanks around them, and little
+// memory for a line of gigabytes.
+constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
 // What a reading found besides its rows.
 struct TListReading {

@@ -19,7 +19,7 @@ struct TBatchFormat {
   // The suffix of the rows' files, without the dot.
   std::string_view Suffix() const {
     return Picture ? picture::SuffixOf(Picture->Format)
-                   : picture::SuffixOf(picture::TPictureFormat::Jpeg);
+                   : picture::SuffixOf(picture::TPictureFormat::kJpeg);
   }
 };
 

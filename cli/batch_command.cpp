@@ -201,8 +201,8 @@ int RunBatchCommand(const Arguments& args) {
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
-    const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::Jpeg);
-    if (format != picture::TPictureFormat::Jpeg || picture.AnySize()) {
+    const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
+    if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
       options.settings.Format.Picture = PictureOptionsFor(format, picture);
     }
     PrepareOutputFolder(options.settings.Folder);

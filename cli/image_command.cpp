@@ -39,7 +39,7 @@ constexpr std::string_view kExitHelp =
 struct TImageOptions {
   std::u16string text;
   std::string output;
-  picture::TPictureFormat format = picture::TPictureFormat::Jpeg;
+  picture::TPictureFormat format = picture::TPictureFormat::kJpeg;
   TPictureArguments picture;
 };
 
@@ -97,7 +97,7 @@ int RunImageCommand(const Arguments& args) {
       return kExitSuccess;
     }
     options = *std::move(parsed);
-    if (options.format == picture::TPictureFormat::Jpeg && !options.picture.AnySize()) {
+    if (options.format == picture::TPictureFormat::kJpeg && !options.picture.AnySize()) {
       return WriteGravarJpeg(kCommand, options.text, options.output);
     }
     pictureOptions = PictureOptionsFor(options.format, options.picture);

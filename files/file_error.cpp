@@ -23,12 +23,10 @@ constexpr char kNotARegularFile[] = "Is not a regular file";
 }  // namespace
 
 TFileError::TFileError(int errorNumber, std::filesystem::path path)
-    : std::runtime_error(std::generic_category().message(errorNumber)),
-      FErrorNumber(errorNumber),
-      FPath(std::move(path)) {}
+    : std::runtime_error(std::generic_category().message(errorNumber)), FPath(std::move(path)) {}
 
 TFileError::TFileError(const char* message, std::filesystem::path path)
-    : std::runtime_error(message), FErrorNumber(0), FPath(std::move(path)) {}
+    : std::runtime_error(message), FPath(std::move(path)) {}
 
 TFileError TFileError::NotARegularFile(unsigned mode, std::filesystem::path path) {
   for (const TFileKind& kind : kOtherKinds) {

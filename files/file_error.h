@@ -1,6 +1,7 @@
 #pragma once
-// The one error of the list files: what() is the platform's own description of the failure
-// ("Permission denied", "Is a directory"), shown to the user as it is.
+// The one error of whatever touches a file (lists, settings, pictures): what() is the platform's
+// own description of the failure ("Permission denied", "Is a directory"), shown to the user as it
+// is.
 
 #include <filesystem>
 #include <stdexcept>
@@ -15,16 +16,14 @@ class TFileError : public std::runtime_error {
 
   // A file that exists but is no regular file, of the given st_mode: the system has no message
   // of its own for it, as nothing refused it. what() names its kind ("Is a FIFO, not a regular
-  // file"; a device, a socket, else "Is not a regular file"); ErrorNumber() is 0.
+  // file"; a device, a socket, else "Is not a regular file").
   static TFileError NotARegularFile(unsigned mode, std::filesystem::path path);
 
-  int ErrorNumber() const { return FErrorNumber; }
   const std::filesystem::path& Path() const { return FPath; }
 
  private:
   TFileError(const char* message, std::filesystem::path path);
 
-  int FErrorNumber;
   std::filesystem::path FPath;
 };
 

@@ -20,8 +20,8 @@
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "qr/encode_to_grid_reference.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
 
 namespace {
 

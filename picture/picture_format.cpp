@@ -7,14 +7,14 @@ namespace picture {
 namespace {
 
 constexpr TFormatName kFormatNames[] = {
-    {TPictureFormat::Jpeg, "jpeg", "jpg"},
-    {TPictureFormat::Png, "png", "png"},
-    {TPictureFormat::Svg, "svg", "svg"},
-    {TPictureFormat::Pdf, "pdf", "pdf"},
+    {TPictureFormat::kJpeg, "jpeg", "jpg"},
+    {TPictureFormat::kPng, "png", "png"},
+    {TPictureFormat::kSvg, "svg", "svg"},
+    {TPictureFormat::kPdf, "pdf", "pdf"},
 };
 
 // Suffixes read besides the written ones.
-constexpr TFormatName kOtherSuffixes[] = {{TPictureFormat::Jpeg, "jpeg", "jpeg"}};
+constexpr TFormatName kOtherSuffixes[] = {{TPictureFormat::kJpeg, "jpeg", "jpeg"}};
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   return std::ranges::equal(

@@ -7,7 +7,7 @@
 
 namespace picture {
 
-enum class TPictureFormat { Jpeg, Png, Svg, Pdf };
+enum class TPictureFormat { kJpeg, kPng, kSvg, kPdf };
 
 struct TFormatName {
   TPictureFormat Format;
@@ -31,7 +31,7 @@ std::string_view NameOf(TPictureFormat format);
 
 // Whether the format draws modules as shapes of a printed size rather than as pixels.
 constexpr bool IsVector(TPictureFormat format) {
-  return format == TPictureFormat::Svg || format == TPictureFormat::Pdf;
+  return format == TPictureFormat::kSvg || format == TPictureFormat::kPdf;
 }
 
 }  // namespace picture

@@ -37,12 +37,12 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
   switch (options.Format) {
-    case TPictureFormat::Svg:
+    case TPictureFormat::kSvg:
       return SvgBytes(modules, options.ModuleMm);
-    case TPictureFormat::Pdf:
+    case TPictureFormat::kPdf:
       return PdfBytes(modules, options.ModuleMm);
-    case TPictureFormat::Png:
-    case TPictureFormat::Jpeg:
+    case TPictureFormat::kPng:
+    case TPictureFormat::kJpeg:
       break;
   }
   const std::optional<TWholePixelLayout> layout = RasterLayout(modules.Width, options);
@@ -55,8 +55,8 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     throw TExportError("The picture would be " + std::to_string(layout->Side) +
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
-  return options.Format == TPictureFormat::Png ? PngBytes(modules, *layout)
-                                               : WholePixelJpeg(modules, *layout);
+  return options.Format == TPictureFormat::kPng ? PngBytes(modules, *layout)
+                                                : WholePixelJpeg(modules, *layout);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {

@@ -28,7 +28,7 @@ constexpr double kMinModuleMm = 0.1;
 constexpr double kMaxModuleMm = 10.0;
 
 struct TPictureOptions {
-  TPictureFormat Format = TPictureFormat::Png;
+  TPictureFormat Format = TPictureFormat::kPng;
   int QuietZone = kDefaultQuietZone;
   int ModulePixels = kDefaultModulePixels;  // raster formats, when SidePixels is 0
   int SidePixels = 0;                       // raster formats: the picture's side, when not 0

@@ -4,8 +4,8 @@
 #include <cassert>
 #include <iterator>
 
-#include "qr/encoder.h"
 #include "qr/mode.h"
+#include "qr/mode_choice.h"
 #include "qr/utf8_form.h"
 #include "qr/version_table.h"
 
@@ -67,7 +67,7 @@ void PutPayload(TMode mode, const std::u16string& filtered, const TByteArray& oc
                 TBitWriter& writer) {
   const auto digit = [&](std::size_t i) { return static_cast<std::uint32_t>(filtered[i] - u'0'); };
   const auto value = [&](std::size_t i) {
-    return static_cast<std::uint32_t>(TEncoder::AlnumValue(filtered[i]));
+    return static_cast<std::uint32_t>(AlnumValue(filtered[i]));
   };
   const std::size_t n = filtered.size();
   if (mode == qmNumeric) {
@@ -95,8 +95,8 @@ int DataCapacity(int version, TQRCodeLevel level) {
 
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
                                                  TQRCodeEncoding encoding, TQRCodeLevel level) {
-  const TMode mode = TEncoder::PickMode(text, encoding);
-  const std::u16string filtered = TEncoder::KeepEncodableChars(text, mode, encoding);
+  const TMode mode = PickMode(text, encoding);
+  const std::u16string filtered = KeepEncodableChars(text, mode, encoding);
   TByteArray octets;
   if (mode == qmByte) {
     if (encoding == qrISO88591) {

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "qr/mask_util.h"
-#include "qr/qr_code.h"
 #include "qr/version_table.h"
 
 namespace qr {
@@ -157,7 +156,7 @@ void TMatrixUtil::PlaceTimingLines(TByteMatrix& matrix) {
 
 void TMatrixUtil::BuildFormatBits(const TErrorCorrectionLevel& ecLevel, int maskPattern,
                                   TBitArray& bits) {
-  if (!TQRCode::IsValidMaskPattern(maskPattern)) return;
+  if (maskPattern < 0 || maskPattern >= kMaskPatternCount) return;
   const int data = (ecLevel.Bits() << 3) | maskPattern;
   bits.AppendBits(data, kFormatDataLength);
   bits.AppendBits(BchRemainder(data, kFormatGenerator), BitLength(kFormatGenerator) - 1);

@@ -11,36 +11,36 @@ constexpr int kMaxQuietZone = 100;
 
 TQRCodeSymbol::TQRCodeSymbol(std::u16string data, TQRCodeEncoding encoding, int quietZone,
                              TQRCodeLevel level)
-    : FData(std::move(data)), FEncoding(encoding), FLevel(level), FGridState(TGridState::Stale) {
+    : FData(std::move(data)), FEncoding(encoding), FLevel(level), FGridState(TGridState::kStale) {
   SetQuietZone(quietZone);
 }
 
 void TQRCodeSymbol::SetData(const std::u16string& value) {
   if (value == FData) return;
   FData = value;
-  RecomputeGrid();
+  MarkGridStale();
 }
 
 void TQRCodeSymbol::SetEncoding(TQRCodeEncoding value) {
   if (value == FEncoding) return;
   FEncoding = value;
-  RecomputeGrid();
+  MarkGridStale();
 }
 
 void TQRCodeSymbol::SetLevel(TQRCodeLevel value) {
   if (value == FLevel) return;
   FLevel = value;
-  RecomputeGrid();
+  MarkGridStale();
 }
 
 void TQRCodeSymbol::SetQuietZone(int value) {
   if (value == FQuietZone || value < 0 || value > kMaxQuietZone) return;
   FQuietZone = value;
-  if (FGridState == TGridState::Current) {
+  if (FGridState == TGridState::kCurrent) {
     FRows = static_cast<int>(FElements.size()) + 2 * FQuietZone;
     FColumns = FRows;
   } else {
-    RecomputeGrid();
+    MarkGridStale();
   }
 }
 
@@ -54,8 +54,8 @@ int TQRCodeSymbol::Columns() const {
   return FColumns;
 }
 
-void TQRCodeSymbol::RecomputeGrid() {
-  FGridState = TGridState::Stale;
+void TQRCodeSymbol::MarkGridStale() {
+  FGridState = TGridState::kStale;
 }
 
 void TQRCodeSymbol::EncodeStaleGrid() const {
@@ -63,7 +63,7 @@ void TQRCodeSymbol::EncodeStaleGrid() const {
   FElements = EncodeToGrid(FData, FEncoding, FLevel);
   FRows = static_cast<int>(FElements.size()) + 2 * FQuietZone;
   FColumns = FRows;
-  FGridState = TGridState::Current;
+  FGridState = TGridState::kCurrent;
 }
 
 }  // namespace qr

@@ -72,16 +72,16 @@ class TQRCodeSymbol {
   }
 
  private:
-  // Every effective setter recomputes the grid. The encoding itself runs when the grid is next
+  // Every effective setter marks the grid stale. The encoding itself runs when the grid is next
   // read: a caller that sets the text, the encoding and the quiet zone in a row (as the preview
   // does on every keystroke) then pays for one encoding instead of three, and reads exactly the
-  // grid the last recomputation gives. The grid never depends on the quiet zone, so a new quiet
-  // zone alone only resizes the image.
-  enum class TGridState { None, Stale, Current };
+  // grid of its last settings. A new object holds no grid until a setter changes a value. The grid
+  // never depends on the quiet zone, so a new quiet zone alone only resizes the image.
+  enum class TGridState { kNone, kStale, kCurrent };
 
-  void RecomputeGrid();
+  void MarkGridStale();
   void SettleGrid() const {
-    if (FGridState == TGridState::Stale) EncodeStaleGrid();
+    if (FGridState == TGridState::kStale) EncodeStaleGrid();
   }
   void EncodeStaleGrid() const;
 
@@ -92,7 +92,7 @@ class TQRCodeSymbol {
   int FQuietZone = 4;
   TQRCodeLevel FLevel = qrLevelL;
   mutable T2DBooleanArray FElements;
-  mutable TGridState FGridState = TGridState::None;
+  mutable TGridState FGridState = TGridState::kNone;
 };
 
 }  // namespace qr

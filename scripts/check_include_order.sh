@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
-#   text, files, qr  ->  picture, list  ->  batch  ->  ui/common, cli  ->  ui/main_window,
+#   text, files, qr (qr_reference beside it, for tests only)  ->  picture, list  ->  batch  ->  ui/common, cli  ->  ui/main_window,
 #   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). packaging/ (the
 #   window's desktop identity) stands alone and only ui/main.cpp uses it.
 # A folder may include itself and the folders listed for it below.
@@ -13,6 +13,7 @@ declare -A allowed=(
   [text]="text"
   [files]="files"
   [qr]="qr"
+  [qr_reference]="qr_reference qr"
   [picture]="picture qr text files"
   [list]="list text files"
   [batch]="batch picture list qr text files"

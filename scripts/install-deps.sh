@@ -8,7 +8,7 @@ packages=(
   zbar-tools xvfb xauth fonts-dejavu-core imagemagick
   clang libclang-rt-14-dev valgrind
   qt6-translations-l10n librsvg2-bin scdoc gzip dpkg-dev file
-  libpng-dev libcairo2-dev poppler-utils nodejs
+  libpng-dev libcairo2-dev poppler-utils nodejs libcsv-dev
   desktop-file-utils appstream man-db groff-base bash-completion lintian
 )
 

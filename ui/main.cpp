@@ -3,8 +3,9 @@
 // close box ends it. Nothing is saved when the program ends.
 
 #include <QApplication>
-#include <QPushButton>
+#include <memory>
 
+#include "batch/batch_hand_over.h"
 #include "packaging/desktop_integration.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_dialogs.h"
@@ -20,10 +21,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(ui::kApplicationTitle);
 
   ui::TQtDialogs dialogs;
-  ui::TForm1 form1(dialogs);
-  ui::TfrmLista frmLista(dialogs, &form1);
-  QObject::connect(&frmLista, &ui::TfrmLista::RowsHandedOver, form1.bGerar,
-                   &QPushButton::setEnabled);
+  const auto handOver = std::make_unique<batch::TBatchHandOver>();
+  ui::TForm1 form1(dialogs, *handOver);
+  ui::TfrmLista frmLista(dialogs, *handOver, &form1);
+  QObject::connect(&frmLista, &ui::TfrmLista::RowsHandedOver, &form1, &ui::TForm1::RowsHandedOver);
   form1.SetListWindow(&frmLista);
   form1.show();
   return QApplication::exec();

@@ -19,10 +19,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "tests/support/headless_session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/radio_group.h"
@@ -89,11 +90,17 @@ std::u16string RowText(int row) {
   return text;
 }
 
-void HandOver(int rows) {
+void HandOver(batch::TBatchHandOver& handOver, int rows) {
   for (int i = 0; i < batch::kBatchCapacity; ++i) {
-    batch::BatchFileNames[i] = i < rows ? QString::asprintf("r%05d", i + 1).toStdU16String() : u"";
-    batch::BatchTexts[i] = i < rows ? RowText(i + 1) : u"";
+    handOver.BatchFileNames[i] =
+        i < rows ? QString::asprintf("r%05d", i + 1).toStdU16String() : u"";
+    handOver.BatchTexts[i] = i < rows ? RowText(i + 1) : u"";
   }
+}
+
+template <typename T>
+T* Widget(const QWidget& window, const char* name) {
+  return window.findChild<T*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -110,15 +117,19 @@ int main(int argc, char** argv) {
 
   TLongRunDialogs dialogs;
   dialogs.folder = QString::fromLocal8Bit(argv[1]);
-  ui::TForm1 form(dialogs);
+  const auto handOver = std::make_unique<batch::TBatchHandOver>();
+  ui::TForm1 form(dialogs, *handOver);
   form.show();
-  form.rbSel->Item(1)->click();  // "Vários códigos"
-  form.bPasta->click();
-  HandOver(rows);
-  form.bGerar->setEnabled(true);
+  auto* memo = Widget<ui::TWindowsMemo>(form, "Memo1");
+  auto* counter = Widget<QLabel>(form, "sTC");
+  auto* gerar = Widget<QPushButton>(form, "bGerar");
+  Widget<ui::TRadioGroup>(form, "rbSel")->Item(1)->click();  // "Vários códigos"
+  Widget<QPushButton>(form, "bPasta")->click();
+  HandOver(*handOver, rows);
+  gerar->setEnabled(true);
 
   int changes = 0;
-  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, &form, [&] {
+  QObject::connect(memo, &ui::TWindowsMemo::Changed, &form, [&] {
     if (++changes % kSampleEvery == 0) {
       PrintMemory(QString::asprintf("  row %d", changes).toUtf8().constData());
     }
@@ -130,7 +141,7 @@ int main(int argc, char** argv) {
   for (int run = 1; run <= runs; ++run) {
     changes = 0;
     const auto start = std::chrono::steady_clock::now();
-    form.bGerar->click();
+    gerar->click();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("run %d: %d rows in %.1f s (%.2f ms a row), %d error boxes\n", run, rows,
                 took.count(), 1000 * took.count() / rows, dialogs.errors);
@@ -142,14 +153,14 @@ int main(int argc, char** argv) {
   }
 
   // The window answers right after: a key typed into the text box moves the counter.
-  const QString counterBefore = form.sTC->text();
-  form.Memo1->moveCursor(QTextCursor::End);
+  const QString counterBefore = counter->text();
+  memo->moveCursor(QTextCursor::End);
   const auto keyStart = std::chrono::steady_clock::now();
-  QTest::keyClick(form.Memo1, Qt::Key_X);
+  QTest::keyClick(memo, Qt::Key_X);
   const std::chrono::duration<double, std::milli> keyTook =
       std::chrono::steady_clock::now() - keyStart;
   std::printf("key after the runs: counter \"%s\" -> \"%s\" in %.1f ms\n",
-              counterBefore.toUtf8().constData(), form.sTC->text().toUtf8().constData(),
+              counterBefore.toUtf8().constData(), counter->text().toUtf8().constData(),
               keyTook.count());
-  return form.sTC->text() != counterBefore && dialogs.errors == 0 ? 0 : 1;
+  return counter->text() != counterBefore && dialogs.errors == 0 ? 0 : 1;
 }

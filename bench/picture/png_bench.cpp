@@ -27,7 +27,7 @@ constexpr int kModulePixels = 4;
 
 void BM_Version40Png(benchmark::State& state) {
   picture::TPictureOptions options;
-  options.Format = picture::TPictureFormat::Png;
+  options.Format = picture::TPictureFormat::kPng;
   options.ModulePixels = kModulePixels;
   std::size_t bytes = 0;
   for (auto _ : state) {
@@ -42,7 +42,7 @@ void BM_Version40Png(benchmark::State& state) {
 // The PNG writing alone, from the symbol's modules: what the compression settings change.
 void BM_Version40PngOfModules(benchmark::State& state) {
   picture::TPictureOptions options;
-  options.Format = picture::TPictureFormat::Png;
+  options.Format = picture::TPictureFormat::kPng;
   options.ModulePixels = kModulePixels;
   const picture::TRaster modules = picture::SymbolRaster(kVersion40Text, options.QuietZone);
   for (auto _ : state) benchmark::DoNotOptimize(picture::PictureBytes(modules, options).data());

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "batch/batch_hand_over.h"
 #include "ui/common/dialogs.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
@@ -43,18 +44,20 @@ std::u16string LongMixedText() {
 
 void BM_KeystrokeToRepaint(benchmark::State& state) {
   TNoDialogs dialogs;
-  ui::TForm1 form(dialogs);
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form(dialogs, handOver);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("the window was not shown");
-  form.Memo1->SetText(LongMixedText());
-  form.Memo1->moveCursor(QTextCursor::End);
+  auto* memo = form.findChild<ui::TWindowsMemo*>(QStringLiteral("Memo1"));
+  memo->SetText(LongMixedText());
+  memo->moveCursor(QTextCursor::End);
   bool typeLetter = true;
   for (auto _ : state) {
     // Type a letter, then take it back: the text stays at 1999 or 2000 characters.
-    QTest::keyClick(form.Memo1, typeLetter ? Qt::Key_A : Qt::Key_Backspace);
+    QTest::keyClick(memo, typeLetter ? Qt::Key_A : Qt::Key_Backspace);
     typeLetter = !typeLetter;
   }
-  state.counters["textLength"] = form.TextLength;
+  state.counters["textLength"] = form.TextLength();
 }
 BENCHMARK(BM_KeystrokeToRepaint)
     ->Unit(benchmark::kMillisecond)

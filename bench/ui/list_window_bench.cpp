@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "batch/batch_hand_over.h"
 #include "list/list_paths.h"
 #include "list/list_rows.h"
 #include "ui/common/dialogs.h"
@@ -63,8 +64,9 @@ struct TAnsweringDialogs : ui::TDialogs {
 void BM_CreateWithFullSavedList(benchmark::State& state) {
   WriteFile(list::ListFilePath(), FullList());
   TAnsweringDialogs dialogs;
+  const auto handOver = std::make_unique<batch::TBatchHandOver>();
   for (auto _ : state) {
-    auto window = std::make_unique<ui::TfrmLista>(dialogs);
+    auto window = std::make_unique<ui::TfrmLista>(dialogs, *handOver);
     benchmark::DoNotOptimize(window.get());
     state.PauseTiming();
     window.reset();
@@ -77,9 +79,10 @@ BENCHMARK(BM_CreateWithFullSavedList)->Unit(benchmark::kMillisecond);
 void BM_Import9999Lines(benchmark::State& state) {
   QTemporaryDir folder;
   TAnsweringDialogs dialogs;
+  const auto handOver = std::make_unique<batch::TBatchHandOver>();
   dialogs.file = folder.filePath(QStringLiteral("lista.txt"));
   WriteFile(dialogs.file.toStdString(), FullList());
-  ui::TfrmLista window(dialogs);
+  ui::TfrmLista window(dialogs, *handOver);
   window.show();
   for (auto _ : state) window.btImportClick();
 }
@@ -88,7 +91,8 @@ BENCHMARK(BM_Import9999Lines)->Unit(benchmark::kMillisecond);
 void BM_RowHeightsAfterEdit(benchmark::State& state) {
   WriteFile(list::ListFilePath(), FullList());
   TAnsweringDialogs dialogs;
-  ui::TfrmLista window(dialogs);
+  const auto handOver = std::make_unique<batch::TBatchHandOver>();
+  ui::TfrmLista window(dialogs, *handOver);
   std::filesystem::remove(list::ListFilePath());
   window.show();
   ui::TListRowsModel& model = window.Model();

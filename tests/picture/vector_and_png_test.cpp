@@ -92,11 +92,16 @@ TEST(PictureFormatTest, TheSuffixTellsTheFormatIgnoringCase) {
     const char* name;
     std::optional<TPictureFormat> format;
   } cases[] = {
-      {"a.png", TPictureFormat::Png},   {"b.SVG", TPictureFormat::Svg},
-      {"c.Pdf", TPictureFormat::Pdf},   {"d.jpg", TPictureFormat::Jpeg},
-      {"e.JPEG", TPictureFormat::Jpeg}, {"x.y/plain", std::nullopt},
-      {".png", std::nullopt},           {"a.gif", std::nullopt},
-      {"a.png.", std::nullopt},         {"", std::nullopt},
+      {"a.png", TPictureFormat::kPng},
+      {"b.SVG", TPictureFormat::kSvg},
+      {"c.Pdf", TPictureFormat::kPdf},
+      {"d.jpg", TPictureFormat::kJpeg},
+      {"e.JPEG", TPictureFormat::kJpeg},
+      {"x.y/plain", std::nullopt},
+      {".png", std::nullopt},
+      {"a.gif", std::nullopt},
+      {"a.png.", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(picture::FormatOfFileName(c.name), c.format) << c.name;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "qr/encoder.h"
+#include "qr_reference/encoder.h"
 
 namespace qr {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "qr/qr_code.h"
+#include "qr_reference/qr_code.h"
 
 namespace qr {
 namespace {

@@ -3,9 +3,10 @@
 #include <string>
 
 #include "qr/data_codewords.h"
-#include "qr/encoder.h"
 #include "qr/mode.h"
+#include "qr/mode_choice.h"
 #include "qr/version.h"
+#include "qr_reference/encoder.h"
 
 namespace qr {
 namespace {
@@ -56,7 +57,7 @@ TEST(PickMode, AutoChoosesFromTheTextAndSettlesByteEncodings) {
   };
   for (const auto& c : cases) {
     TQRCodeEncoding encoding = qrAuto;
-    EXPECT_EQ(TEncoder::PickMode(c.text, encoding), c.mode);
+    EXPECT_EQ(PickMode(c.text, encoding), c.mode);
     EXPECT_EQ(encoding, c.settled);
   }
 }
@@ -72,25 +73,25 @@ TEST(PickMode, AnExplicitEncodingDecidesTheModeAndStays) {
                {qrUTF8BOM, qmByte}};
   for (const auto& c : cases) {
     TQRCodeEncoding encoding = c.encoding;
-    EXPECT_EQ(TEncoder::PickMode(u"ação 12", encoding), c.mode);
+    EXPECT_EQ(PickMode(u"ação 12", encoding), c.mode);
     EXPECT_EQ(encoding, c.encoding);
   }
 }
 
 TEST(KeepEncodableChars, DropsWhatTheModeCannotCarrySilently) {
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"12a3", qmNumeric, qrNumeric), u"123");
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"abc", qmAlphanumeric, qrAlphanumeric), u"");
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"A-b:c", qmAlphanumeric, qrAlphanumeric), u"A-:");
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"a€b", qmByte, qrISO88591), u"ab");
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"a€b", qmByte, qrUTF8BOM), u"a€b");
-  EXPECT_EQ(TEncoder::KeepEncodableChars(u"a€b", qmByte, qrUTF8NoBOM), u"a€b");
+  EXPECT_EQ(KeepEncodableChars(u"12a3", qmNumeric, qrNumeric), u"123");
+  EXPECT_EQ(KeepEncodableChars(u"abc", qmAlphanumeric, qrAlphanumeric), u"");
+  EXPECT_EQ(KeepEncodableChars(u"A-b:c", qmAlphanumeric, qrAlphanumeric), u"A-:");
+  EXPECT_EQ(KeepEncodableChars(u"a€b", qmByte, qrISO88591), u"ab");
+  EXPECT_EQ(KeepEncodableChars(u"a€b", qmByte, qrUTF8BOM), u"a€b");
+  EXPECT_EQ(KeepEncodableChars(u"a€b", qmByte, qrUTF8NoBOM), u"a€b");
 }
 
 TEST(AlnumValue, CoversTheFortyFiveCharacters) {
   const std::u16string set = u"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ $%*+-./:";
-  for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(TEncoder::AlnumValue(set[i]), int(i));
+  for (std::size_t i = 0; i < set.size(); ++i) EXPECT_EQ(AlnumValue(set[i]), int(i));
   for (int code : {-1, 0, 0x61, 0x7A, 0x23, 0x40, 0x5F, 95, 96, 0xC7, 0x20AC}) {  // a z # @ _
-    EXPECT_EQ(TEncoder::AlnumValue(code), -1) << code;
+    EXPECT_EQ(AlnumValue(code), -1) << code;
   }
 }
 

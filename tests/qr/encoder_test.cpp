@@ -1,4 +1,4 @@
-#include "qr/encoder.h"
+#include "qr_reference/encoder.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <thread>
 #include <vector>
 
-#include "qr/encode_to_grid_reference.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
 #include "sample_texts.h"
 
 namespace qr {
@@ -21,7 +21,7 @@ TEST(FastPath, EqualsReferenceForEveryVersionAndEncoding) {
   std::mt19937 random(2024);
   for (TQRCodeEncoding encoding : kEncodings) {
     for (int version = 1; version <= 40; ++version) {
-      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const samples::TSample sample = samples::SampleForVersion(encoding, version, random);
       const T2DBooleanArray fast = EncodeToGrid(sample.text, encoding);
       ASSERT_EQ(int(fast.size()), 17 + 4 * version) << encoding << " " << version;
       ASSERT_EQ(fast, EncodeToGridReference(sample.text, encoding))

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "qr/board_penalty.h"
-#include "qr/encode_to_grid_reference.h"
-#include "qr/encoder.h"
 #include "qr/matrix_util.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
+#include "qr_reference/encoder.h"
 
 namespace qr {
 namespace {

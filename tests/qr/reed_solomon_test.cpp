@@ -3,10 +3,10 @@
 #include <random>
 #include <vector>
 
-#include "qr/generic_gf.h"
-#include "qr/generic_gf_poly.h"
-#include "qr/reed_solomon_encoder.h"
 #include "qr/reed_solomon_remainder.h"
+#include "qr_reference/generic_gf.h"
+#include "qr_reference/generic_gf_poly.h"
+#include "qr_reference/reed_solomon_encoder.h"
 
 namespace qr {
 namespace {

@@ -1,10 +1,11 @@
 #include "sample_texts.h"
 
 #include "qr/data_codewords.h"
-#include "qr/encoder.h"
 #include "qr/mode.h"
+#include "qr/mode_choice.h"
+#include "qr_reference/encoder.h"
 
-namespace qr::testing {
+namespace qr::samples {
 namespace {
 
 const std::u16string kDigits = u"0123456789";
@@ -19,8 +20,8 @@ struct TPayload {
 };
 
 TPayload PayloadOf(const std::u16string& text, TQRCodeEncoding encoding, int version) {
-  const TMode mode = TEncoder::PickMode(text, encoding);
-  const std::u16string kept = TEncoder::KeepEncodableChars(text, mode, encoding);
+  const TMode mode = PickMode(text, encoding);
+  const std::u16string kept = KeepEncodableChars(text, mode, encoding);
   TBitArray bits;
   TEncoder encoder;
   encoder.AppendPayload(kept, mode, encoding, bits);
@@ -109,4 +110,4 @@ TSample SampleForVersion(TQRCodeEncoding encoding, int version, std::mt19937& ra
   }
 }
 
-}  // namespace qr::testing
+}  // namespace qr::samples

@@ -7,7 +7,7 @@
 
 #include "qr/qr_code_symbol.h"
 
-namespace qr::testing {
+namespace qr::samples {
 
 struct TSample {
   std::u16string text;
@@ -19,4 +19,4 @@ struct TSample {
 // (1..40). Texts for numeric and alphanumeric requests carry characters the mode drops.
 TSample SampleForVersion(TQRCodeEncoding encoding, int version, std::mt19937& random);
 
-}  // namespace qr::testing
+}  // namespace qr::samples

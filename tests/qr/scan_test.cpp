@@ -107,7 +107,7 @@ TEST_F(Scanning, EveryVersionInEveryEncodingReadsBack) {
   std::string expected;
   for (TQRCodeEncoding encoding : kEncodings) {
     for (int version = 1; version <= 40; ++version) {
-      const testing::TSample sample = testing::SampleForVersion(encoding, version, random);
+      const samples::TSample sample = samples::SampleForVersion(encoding, version, random);
       const T2DBooleanArray grid = EncodeToGrid(sample.text, encoding);
       ASSERT_EQ(int(grid.size()), 17 + 4 * version);
       pictures.push_back(folder /

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "qr/encoder.h"
+#include "qr_reference/encoder.h"
 
 namespace qr {
 namespace {

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <string>
 
-namespace list {
+namespace text {
 namespace {
 
 TEST(AnsiCodePage, EveryByteComesBackAsItself) {
@@ -89,4 +89,4 @@ TEST(AnsiCodePage, RoundTripReplacesWhatTheCodePageLacks) {
 }
 
 }  // namespace
-}  // namespace list
+}  // namespace text

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace list {
+namespace text {
 namespace {
 
 struct TDecodeCase {
@@ -71,4 +71,4 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
-}  // namespace list
+}  // namespace text

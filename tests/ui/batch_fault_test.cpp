@@ -17,10 +17,11 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
@@ -29,24 +30,25 @@ namespace {
 
 struct BatchRunFaultTest : testing::Test {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
   QTemporaryDir scratch;
   QString output = scratch.filePath("saida");
 
   void SetUp() override {
     form.show();
-    form.rbSel->Item(1)->click();  // "Vários códigos"
+    Widgets(form).rbSel->Item(1)->click();  // "Vários códigos"
     ASSERT_TRUE(QDir().mkdir(output));
     dialogs.folderAnswers.push_back(output);
-    form.bPasta->click();
+    Widgets(form).bPasta->click();
     // What "Fechar" leaves for five marked rows.
     const std::u16string names[] = {u"a", u"b", u"c", u"d", u"e"};
     const std::u16string texts[] = {u"primeiro", u"segundo", u"terceiro", u"quarto", u"quinto"};
-    for (std::size_t i = 0; i < batch::BatchFileNames.size(); ++i) {
-      batch::BatchFileNames[i] = i < 5 ? names[i] : u"";
-      batch::BatchTexts[i] = i < 5 ? texts[i] : u"";
+    for (std::size_t i = 0; i < handOver.BatchFileNames.size(); ++i) {
+      handOver.BatchFileNames[i] = i < 5 ? names[i] : u"";
+      handOver.BatchTexts[i] = i < 5 ? texts[i] : u"";
     }
-    form.bGerar->setEnabled(true);
+    Widgets(form).bGerar->setEnabled(true);
   }
 
   std::filesystem::path File(const char* name) const {
@@ -55,10 +57,10 @@ struct BatchRunFaultTest : testing::Test {
 
   // The window answers input after the run: a key typed into the text box moves the counter.
   void ExpectTheWindowAnswers() {
-    const QString before = form.sTC->text();
-    form.Memo1->moveCursor(QTextCursor::End);
-    QTest::keyClick(form.Memo1, Qt::Key_X);
-    EXPECT_NE(form.sTC->text(), before);
+    const QString before = Widgets(form).sTC->text();
+    Widgets(form).Memo1->moveCursor(QTextCursor::End);
+    QTest::keyClick(Widgets(form).Memo1, Qt::Key_X);
+    EXPECT_NE(Widgets(form).sTC->text(), before);
   }
 };
 
@@ -66,28 +68,29 @@ TEST_F(BatchRunFaultTest, TheFolderRemovedBeforeTheThirdRowEndsTheRunThere) {
   std::vector<bool> writtenBeforeRemoval;
   // Each row's text goes into the text box before its file is written: the third one is the
   // moment to take the folder away.
-  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, &form, [&] {
-    if (form.Memo1->Text() != u"terceiro") return;
+  QObject::connect(Widgets(form).Memo1, &ui::TWindowsMemo::Changed, &form, [&] {
+    if (Widgets(form).Memo1->Text() != u"terceiro") return;
     writtenBeforeRemoval = {std::filesystem::exists(File("a.jpg")),
                             std::filesystem::exists(File("b.jpg"))};
     std::filesystem::remove_all(output.toStdString());
   });
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
 
   EXPECT_EQ(writtenBeforeRemoval, (std::vector<bool>{true, true}));
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
             "Cannot create file \"" + output + "/c.jpg\". " + std::strerror(ENOENT) + ".");
   EXPECT_TRUE(dialogs.messages.empty());  // no summary after a failed row
-  EXPECT_EQ(form.Memo1->Text(), u"digita aqui o texto para o código\r\n");  // as before the run
-  EXPECT_FALSE(std::filesystem::exists(output.toStdString()));              // nothing made it again
+  EXPECT_EQ(Widgets(form).Memo1->Text(),
+            u"digita aqui o texto para o código\r\n");          // as before the run
+  EXPECT_FALSE(std::filesystem::exists(output.toStdString()));  // nothing made it again
   ExpectTheWindowAnswers();
 }
 
 TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithNoFileAndARerunWritesEverything) {
   {
     const test_support::TFileSizeLimit limit(4096);
-    form.bGerar->click();
+    Widgets(form).bGerar->click();
   }
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
@@ -96,7 +99,7 @@ TEST_F(BatchRunFaultTest, ADiskThatFillsUpEndsTheRunWithNoFileAndARerunWritesEve
   EXPECT_TRUE(dialogs.messages.empty());
   ExpectTheWindowAnswers();
 
-  form.bGerar->click();  // room again
+  Widgets(form).bGerar->click();  // room again
   EXPECT_EQ(dialogs.errors.size(), 1u);
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].startsWith("Foram gerados 5 códigos na pasta:  "));
@@ -114,7 +117,7 @@ TEST_F(BatchRunFaultTest, AFifoEndsTheRunAtItsRowAndALinkIsReplacedNotFollowed) 
   std::ofstream(target) << "de outro";
   std::filesystem::create_symlink(target, File("a.jpg"));
   ASSERT_EQ(::mkfifo(File("c.jpg").c_str(), 0644), 0);
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
 
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],

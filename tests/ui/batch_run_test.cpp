@@ -13,10 +13,11 @@
 #include <iterator>
 #include <optional>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "text/utf8.h"
 #include "ui/common/radio_group.h"
 #include "ui/common/text_conversion.h"
@@ -31,25 +32,26 @@ struct TRow {
 
 struct BatchRunTest : testing::Test {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
   QTemporaryDir folder;
 
   void SetUp() override {
     form.show();
-    form.rbSel->Item(1)->click();  // "Vários códigos"
+    Widgets(form).rbSel->Item(1)->click();  // "Vários códigos"
   }
 
   // What the list window's "Fechar" leaves: the rows from entry 0 on, without gaps.
   void HandOver(const std::vector<TRow>& rows) {
-    for (std::size_t i = 0; i < batch::BatchFileNames.size(); ++i) {
-      batch::BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
-      batch::BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
+    for (std::size_t i = 0; i < handOver.BatchFileNames.size(); ++i) {
+      handOver.BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
+      handOver.BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
     }
-    form.bGerar->setEnabled(!rows.empty());
+    Widgets(form).bGerar->setEnabled(!rows.empty());
   }
   void PickFolder(const QString& path) {
     dialogs.folderAnswers.push_back(path);
-    form.bPasta->click();
+    Widgets(form).bPasta->click();
   }
   std::string File(const char* name) const {
     return folder.filePath(QString::fromUtf8(name)).toStdString();
@@ -91,20 +93,20 @@ class TPaintedTexts : public QObject {
 TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSaysWhere) {
   HandOver({{u"cliente1", u"Olá"}, {u"cliente2", u"linha um\r\nlinha dois"}, {u"a.jpg", u"três"}});
   PickFolder(folder.path());
-  EXPECT_EQ(form.Edit1->text(), folder.path());
-  form.Memo1->SetText(kTyped);
+  EXPECT_EQ(Widgets(form).Edit1->text(), folder.path());
+  Widgets(form).Memo1->SetText(kTyped);
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  const TPaintedTexts status(*form.StatusPanel2);
-  form.bGerar->click();
+  const TPaintedTexts status(*Widgets(form).StatusPanel2);
+  Widgets(form).bGerar->click();
   EXPECT_EQ(status.Progress(), (std::vector<QString>{"1 / 3", "2 / 3", "3 / 3"}));
 
   EXPECT_EQ(test_support::ZbarScan(File("cliente1.jpg")), "Olá");
   EXPECT_EQ(test_support::ZbarScan(File("cliente2.jpg")), "linha um\r\nlinha dois");
   EXPECT_EQ(test_support::ZbarScan(File("a.jpg.jpg")), "três");
   EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
-  EXPECT_EQ(form.Memo1->Text(), kTyped);
-  EXPECT_EQ(form.sTC->text(), "13 / 2000");
-  EXPECT_EQ(form.CurrentFileName, u"a.jpg");
+  EXPECT_EQ(Widgets(form).Memo1->Text(), kTyped);
+  EXPECT_EQ(Widgets(form).sTC->text(), "13 / 2000");
+  EXPECT_EQ(form.CurrentFileName(), u"a.jpg");
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
   EXPECT_TRUE(dialogs.errors.empty());
@@ -113,7 +115,7 @@ TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSay
 TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {
   HandOver({{u"same", u"primeiro"}, {u"same", u"segundo"}});
   PickFolder(folder.path());
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   EXPECT_EQ(test_support::ZbarScan(File("same.jpg")), "segundo");
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
@@ -169,14 +171,14 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
     SCOPED_TRACE(c.what);
     QTemporaryDir out;
     dialogs.messages.clear();
-    form.rbSel->Item(1)->click();
+    Widgets(form).rbSel->Item(1)->click();
     HandOver(c.rows);
     PickFolder(out.path());
-    if (c.single) form.rbSel->Item(0)->click();
+    if (c.single) Widgets(form).rbSel->Item(0)->click();
     for (const std::optional<QString>& answer : c.saveAnswers) {
       dialogs.saveAnswers.push_back(answer ? QString(*answer).replace("%F", out.path()) : answer);
     }
-    form.bGerar->click();
+    Widgets(form).bGerar->click();
     EXPECT_TRUE(dialogs.saveAnswers.empty());
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(dialogs.messages, std::vector<QString>{"Foram gerados " +
@@ -187,7 +189,7 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
 
 TEST_F(BatchRunTest, WithoutAFolderOnlyAsksForOne) {
   HandOver({{u"x", u"y"}});
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   EXPECT_EQ(dialogs.messages, std::vector<QString>{"Tens de indicar a pasta para os códigos."});
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
 }
@@ -195,9 +197,9 @@ TEST_F(BatchRunTest, WithoutAFolderOnlyAsksForOne) {
 TEST_F(BatchRunTest, ACancelledPickerKeepsTheEarlierFolder) {
   PickFolder(folder.path());
   dialogs.folderAnswers.push_back(std::nullopt);
-  form.bPasta->click();
-  EXPECT_EQ(form.Edit1->text(), folder.path());
-  EXPECT_EQ(form.OutputFolder, ui::ToU16(folder.path()));
+  Widgets(form).bPasta->click();
+  EXPECT_EQ(Widgets(form).Edit1->text(), folder.path());
+  EXPECT_EQ(form.OutputFolder(), ui::ToU16(folder.path()));
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -205,15 +207,15 @@ TEST_F(BatchRunTest, AFileThatCannotBeCreatedEndsTheRunAtItsRow) {
   ASSERT_TRUE(QDir(folder.path()).mkdir("c.jpg"));  // a folder where the third file should go
   HandOver({{u"a", u"1"}, {u"b", u"2"}, {u"c", u"terceiro"}, {u"d", u"4"}, {u"e", u"5"}});
   PickFolder(folder.path());
-  form.Memo1->SetText(kTyped);
-  form.bGerar->click();
+  Widgets(form).Memo1->SetText(kTyped);
+  Widgets(form).bGerar->click();
   EXPECT_TRUE(std::filesystem::exists(File("a.jpg")));
   EXPECT_TRUE(std::filesystem::exists(File("b.jpg")));
   EXPECT_FALSE(std::filesystem::exists(File("d.jpg")));
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0],
             "Cannot create file \"" + folder.filePath("c.jpg") + "\". Is a directory.");
-  EXPECT_EQ(form.Memo1->Text(), kTyped);
+  EXPECT_EQ(Widgets(form).Memo1->Text(), kTyped);
   EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -225,7 +227,7 @@ TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
     dialogs.errors.clear();
     HandOver({{name, u"texto"}});
     PickFolder(folder.path());
-    form.bGerar->click();
+    Widgets(form).bGerar->click();
     ASSERT_EQ(dialogs.errors.size(), 1u);
     EXPECT_TRUE(dialogs.errors[0].startsWith("Cannot create file \""));
     EXPECT_TRUE(dialogs.errors[0].contains("may not contain \"/\" or a NUL character"));
@@ -237,22 +239,22 @@ TEST_F(BatchRunTest, NamesThatWouldLeaveTheFolderAreRefused) {
 TEST_F(BatchRunTest, LongTextsGoInWholeAndEveryCharacterAsItStands) {
   PickFolder(folder.path());
   HandOver({{u"longo", std::u16string(2100, u'9')}});
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   EXPECT_EQ(form.Image1().Width, 1000);
   EXPECT_EQ(test_support::ZbarScan(File("longo.jpg")), std::string(2100, '9'));
 
   const std::u16string beyondAnsi = u"αβγ ação Łódź Ωmega 東京 😀";
   HandOver({{u"grego", beyondAnsi}});
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   EXPECT_EQ(test_support::ZbarScan(File("grego.jpg")), text::EncodeUtf8(beyondAnsi));
 }
 
 TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
   HandOver({{u"a", u"1"}, {u"b", u"2"}});
   PickFolder(folder.path());
-  form.rbSel->Item(0)->click();
+  Widgets(form).rbSel->Item(0)->click();
   dialogs.saveAnswers = {QString(folder.filePath("escolhido.jpg")), std::nullopt};
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   EXPECT_EQ(dialogs.saveAsked.size(), 2u);
   EXPECT_EQ(test_support::ZbarScan(File("escolhido.jpg")), "1");
   EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
@@ -266,7 +268,7 @@ TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
             {u"dois", std::u16string(1200, u'x') + u"€"},
             {u"tres", u"sem\u00A0quebra"}});
   PickFolder(folder.path());
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
 
   QTemporaryDir cliFolder;
   const std::string list = cliFolder.filePath("list.txt").toStdString();
@@ -284,7 +286,7 @@ TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {
 
   // Characters beyond Windows-1252, from a UTF-8 list: the same symbol on both sides too.
   HandOver({{u"tres", u"Łódź Ωmega 東京 😀"}});
-  form.bGerar->click();
+  Widgets(form).bGerar->click();
   std::ofstream(list, std::ios::binary)
       << "\xEF\xBB\xBFtres;\xC5\x81\xC3\xB3"
          "d\xC5\xBA \xCE\xA9mega \xE6\x9D\xB1\xE4\xBA\xAC \xF0\x9F\x98\x80\r\n";

@@ -10,10 +10,12 @@
 #include <cstring>
 #include <filesystem>
 
+#include "batch/batch_hand_over.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
 
@@ -21,7 +23,8 @@ namespace {
 
 struct GravarFaultTest : testing::Test {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
   QTemporaryDir folder;
 
   void SetUp() override { form.show(); }
@@ -30,7 +33,7 @@ struct GravarFaultTest : testing::Test {
   QString GravarInto(const QString& path) {
     dialogs.errors.clear();
     dialogs.saveAnswers = {path};
-    form.bGravar->click();
+    Widgets(form).bGravar->click();
     return dialogs.errors.empty() ? QString() : dialogs.errors.back();
   }
   std::uintmax_t SizeOf(const QString& path) {
@@ -52,7 +55,7 @@ TEST_F(GravarFaultTest, ADiskThatFillsUpKeepsTheEarlierPictureByteForByte) {
   ASSERT_EQ(GravarInto(path), QString());
   ASSERT_GT(SizeOf(path), 4096u);
   const std::string before = test_support::ReadBytes(path.toStdString());
-  form.Memo1->SetText(u"outro texto");
+  Widgets(form).Memo1->SetText(u"outro texto");
   QString error;
   {
     const test_support::TFileSizeLimit limit(4096);
@@ -66,8 +69,8 @@ TEST_F(GravarFaultTest, ADiskThatFillsUpKeepsTheEarlierPictureByteForByte) {
 // A white picture would be a code that reads as nothing: "Gravar" says why in Portuguese, with
 // the size and the limit, and asks for no file.
 TEST_F(GravarFaultTest, ATextTooLongForACodeIsSaidAndNothingIsAsked) {
-  form.Memo1->SetText(std::u16string(1560, u'ç'));  // 3120 bytes
-  form.bGravar->click();
+  Widgets(form).Memo1->SetText(std::u16string(1560, u'ç'));  // 3120 bytes
+  Widgets(form).bGravar->click();
   EXPECT_TRUE(dialogs.saveAsked.empty());
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{"O texto é longo demais para um código: 3120 de 2953 bytes. "

@@ -10,6 +10,7 @@
 
 #include "tests/support/unprivileged.h"
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/error_guard.h"
 
 namespace {
@@ -27,7 +28,7 @@ TEST_F(ListWindowTest, AnImportFileThatMayNotBeReadShowsWhyAndLeavesTheGrid) {
   {
     const test_support::TUnprivileged user;
     if (!user.BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
-    window->btImport->click();
+    Widgets(*window).btImport->click();
   }
   EXPECT_EQ(dialogs.errors, std::vector<QString>{QString(std::strerror(EACCES)) + "."});
   EXPECT_TRUE(dialogs.messages.empty());  // no count message after a failed read
@@ -61,7 +62,7 @@ TEST_F(ListWindowTest, AnImportFileThatIsNoRegularFileIsRefusedAtOnceByName) {
       ui::Guarded(dialogs, window.get(), [&] { window->SG1DropFile(c.Path); });
     } else {
       dialogs.openAnswers = {c.Path};
-      window->btImport->click();
+      Widgets(*window).btImport->click();
     }
     ASSERT_EQ(dialogs.errors,
               std::vector<QString>{"Cannot read file \"" + c.Path + "\". " + c.Reason + "."});

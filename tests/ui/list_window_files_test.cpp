@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
       WriteBytes(PathIn(c.name), c.bytes);
       dialogs.openAnswers = {QPathIn(c.name)};
     }
-    window->btImport->click();
+    Widgets(*window).btImport->click();
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], QString::fromUtf8(c.message));
     EXPECT_TRUE(dialogs.errors.empty());
@@ -75,55 +76,55 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
 
 TEST_F(ListWindowTest, ImportOfAMissingFileOrOfAFolderLeavesTheGrid) {
   Fill(1, u"fica", u"igual");
-  window->chk->setChecked(true);
+  Widgets(*window).chk->setChecked(true);
 
   dialogs.openAnswers = {QPathIn("nao existe.txt")};
-  window->btImport->click();
+  Widgets(*window).btImport->click();
   EXPECT_EQ(dialogs.messages, std::vector<QString>{QString::fromUtf8(kNothingImported)});
   EXPECT_EQ(Cell(kName, 1), u"fica");
-  EXPECT_FALSE(window->chk->isChecked());
+  EXPECT_FALSE(Widgets(*window).chk->isChecked());
   EXPECT_FALSE(Marked(1));
 
   // A folder picked as the file: the platform's message, and the import stops there.
   dialogs.messages.clear();
-  window->chk->setChecked(true);
+  Widgets(*window).chk->setChecked(true);
   dialogs.openAnswers = {folder.path()};
-  window->btImport->click();
+  Widgets(*window).btImport->click();
   EXPECT_EQ(dialogs.errors, std::vector<QString>{"Is a directory."});
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Cell(kName, 1), u"fica");
   EXPECT_EQ(Cell(kText, 1), u"igual");
-  EXPECT_TRUE(window->chk->isChecked());
+  EXPECT_TRUE(Widgets(*window).chk->isChecked());
   EXPECT_TRUE(Marked(1));
 }
 
 TEST_F(ListWindowTest, AdicionarAppendsAfterTheLastFilledRowWithTheChosenSeparator) {
   for (int row : {1, 2, 3, 5}) Fill(row, u"n", u"t");
   WriteBytes(PathIn("tab.txt"), "x\ty;z\r\nw\tv\r\n");
-  window->rImp->Item(1)->click();
-  window->rgE->Item(2)->click();
-  EXPECT_EQ(window->ImportSeparator, u'\t');
+  Widgets(*window).rImp->Item(1)->click();
+  Widgets(*window).rgE->Item(2)->click();
+  EXPECT_EQ(window->ImportSeparator(), u'\t');
   dialogs.openAnswers = {QPathIn("tab.txt")};
-  window->btImport->click();
+  Widgets(*window).btImport->click();
   EXPECT_EQ(dialogs.messages.back(), "Foram importados 2 códigos.");
   EXPECT_TRUE(Cell(kName, 4).empty());
   EXPECT_EQ(Cell(kName, 5), u"n");
   EXPECT_EQ(Cell(kName, 6), u"x");
   EXPECT_EQ(Cell(kText, 6), u"y;z");
   EXPECT_EQ(Cell(kName, 7), u"w");
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 6   Marcadas: 0");
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 6   Marcadas: 0");
 }
 
 TEST_F(ListWindowTest, ExportUsesTheChosenSeparatorWhileTheSavedListKeepsTheSemicolon) {
   Fill(1, u"a", u"b");
   Set(kName, 2, u"so nome");
-  window->rgS->Item(2)->click();
-  EXPECT_EQ(window->ExportSeparator, u'\t');
+  Widgets(*window).rgS->Item(2)->click();
+  EXPECT_EQ(window->ExportSeparator(), u'\t');
   dialogs.saveAnswers = {std::nullopt, QString(), QPathIn("lista.txt")};
-  window->bExportar->click();  // cancelled
-  window->bExportar->click();  // an empty name
+  Widgets(*window).bExportar->click();  // cancelled
+  Widgets(*window).bExportar->click();  // an empty name
   EXPECT_FALSE(std::filesystem::exists(PathIn("lista.txt")));
-  window->bExportar->click();
+  Widgets(*window).bExportar->click();
   EXPECT_EQ(ReadBytes(PathIn("lista.txt")), "a\tb\r\n");
   EXPECT_TRUE(dialogs.messages.empty());
   const ui::TFileDialogOptions& asked = dialogs.saveAsked.at(0);
@@ -131,16 +132,16 @@ TEST_F(ListWindowTest, ExportUsesTheChosenSeparatorWhileTheSavedListKeepsTheSemi
   EXPECT_EQ(asked.filter, "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
   EXPECT_EQ(asked.defaultSuffix, "TXT");
 
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;b\r\n");
-  EXPECT_EQ(window->ExportSeparator, u'\t');
-  EXPECT_EQ(window->rgS->ItemIndex(), 2);
+  EXPECT_EQ(window->ExportSeparator(), u'\t');
+  EXPECT_EQ(Widgets(*window).rgS->ItemIndex(), 2);
 }
 
 TEST_F(ListWindowTest, ExportToAFolderShowsThePlatformMessage) {
   Fill(1, u"a", u"b");
   dialogs.saveAnswers = {folder.path()};
-  window->bExportar->click();
+  Widgets(*window).bExportar->click();
   EXPECT_EQ(dialogs.errors, std::vector<QString>{"Is a directory."});
 }
 
@@ -148,8 +149,8 @@ TEST_F(ListWindowTest, TheSavedListComesBackInANewWindowClosedUpAndUnmarked) {
   Fill(3, u"tres", u"texto com ç");
   Fill(7, u"sete", u"duas\r\nlinhas");
   Set(kName, 9, u"sem texto");
-  window->chk->setChecked(true);
-  window->btSair->click();
+  Widgets(*window).chk->setChecked(true);
+  Widgets(*window).btSair->click();
 
   window.reset();
   window = MakeWindow();
@@ -157,12 +158,12 @@ TEST_F(ListWindowTest, TheSavedListComesBackInANewWindowClosedUpAndUnmarked) {
   EXPECT_EQ(Cell(kText, 1), u"texto com ç");
   EXPECT_EQ(Cell(kName, 2), u"sete");
   EXPECT_EQ(Cell(kText, 2), u"duas\r\nlinhas");
-  EXPECT_EQ(window->SG1->rowHeight(1), window->RowHeights().HeightFor(2));
-  EXPECT_EQ(window->SG1->rowHeight(1), RowHeightForLines(*window->SG1, 2));
+  EXPECT_EQ(Widgets(*window).SG1->rowHeight(1), window->RowHeights().HeightFor(2));
+  EXPECT_EQ(Widgets(*window).SG1->rowHeight(1), RowHeightForLines(*Widgets(*window).SG1, 2));
   EXPECT_EQ(Model().Rows().FilledRowCount(), 2u);
   EXPECT_EQ(Model().Rows().MarkedRowCount(), 0u);
-  EXPECT_FALSE(window->chk->isChecked());
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 2   Marcadas: 0");
+  EXPECT_FALSE(Widgets(*window).chk->isChecked());
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 2   Marcadas: 0");
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -190,7 +191,7 @@ TEST_F(ListWindowTest, AListFolderThatCannotBeCreatedStillGivesAUsableWindow) {
   Fill(1, u"a", u"b");
   window->SG1DblClickCell(1, kMark);
   bGerar.setEnabled(false);
-  window->btSair->click();  // handed over and closed, then the save fails
+  Widgets(*window).btSair->click();  // handed over and closed, then the save fails
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_TRUE(window->isHidden());
   ASSERT_EQ(dialogs.errors.size(), 2u);
@@ -203,7 +204,7 @@ TEST_F(ListWindowTest, ASavedListThatCannotBeReadIsReportedAndTheWindowIsStillMa
   std::filesystem::remove(list::ListFilePath());
   EXPECT_EQ(dialogs.errors, std::vector<QString>{"Is a directory."});
   Fill(1, u"a", u"b");
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 1   Marcadas: 0");
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 1   Marcadas: 0");
 }
 
 }  // namespace
@@ -214,7 +215,7 @@ namespace {
 bool DropOnGrid(ui::TfrmLista& window, const QList<QUrl>& urls) {
   QMimeData data;
   data.setUrls(urls);
-  QWidget* target = window.SG1->viewport();
+  QWidget* target = Widgets(window).SG1->viewport();
   const QPointF at(target->width() / 2, target->height() / 2);
   QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(target, &enter);
@@ -227,7 +228,7 @@ bool DropOnGrid(ui::TfrmLista& window, const QList<QUrl>& urls) {
 TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparatorAndMode) {
   WriteBytes(PathIn("comma.csv"), "x,y;z\r\nw,v\r\n");
   WriteBytes(PathIn("other.txt"), "a;b\r\n");
-  window->rgE->Item(1)->click();  // comma
+  Widgets(*window).rgE->Item(1)->click();  // comma
   Fill(1, u"antes", u"linha antiga");
 
   // Nothing but one local file is taken: no import, no message.
@@ -246,10 +247,10 @@ TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparator
   EXPECT_EQ(Cell(kName, 2), u"w");
 
   // "Adicionar" appends after the last filled row.
-  window->rImp->Item(1)->click();
+  Widgets(*window).rImp->Item(1)->click();
   EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv"))}));
   EXPECT_EQ(Cell(kName, 4), u"w");
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 4   Marcadas: 0");
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 4   Marcadas: 0");
 
   // A file that cannot be read is told as the import tells it.
   EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("missing.txt"))}));

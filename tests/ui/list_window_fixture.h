@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "batch/batch_hand_over.h"
 #include "list/list_paths.h"
 #include "tests/support/file_bytes.h"
 #include "tests/ui/fake_dialogs.h"
@@ -47,6 +48,7 @@ inline void WriteBytes(const std::filesystem::path& path, const std::string& byt
 
 struct ListWindowTest : testing::Test {
   FakeDialogs dialogs;
+  batch::TBatchHandOver handOver;
   QPushButton bGerar;  // the main window's "Gerar"
   QTemporaryDir folder;
   std::unique_ptr<ui::TfrmLista> window;
@@ -57,7 +59,7 @@ struct ListWindowTest : testing::Test {
   }
 
   std::unique_ptr<ui::TfrmLista> MakeWindow() {
-    auto window = std::make_unique<ui::TfrmLista>(dialogs);
+    auto window = std::make_unique<ui::TfrmLista>(dialogs, handOver);
     QObject::connect(window.get(), &ui::TfrmLista::RowsHandedOver, &bGerar,
                      &QPushButton::setEnabled);
     return window;

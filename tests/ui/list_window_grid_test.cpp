@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/list_window/help_panel.h"
 
@@ -24,10 +25,10 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
   EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(flags & (Qt::WindowContextHelpButtonHint | Qt::WindowMinimizeButtonHint |
                         Qt::WindowMaximizeButtonHint));
-  EXPECT_EQ(w.ImportSeparator, u';');
-  EXPECT_EQ(w.ExportSeparator, u';');
-  EXPECT_EQ(w.ListFilePath, list::ListFolder() / "SvBarcodeB.INI");
-  EXPECT_TRUE(std::filesystem::is_directory(w.ListFolder));
+  EXPECT_EQ(w.ImportSeparator(), u';');
+  EXPECT_EQ(w.ExportSeparator(), u';');
+  EXPECT_EQ(w.ListFilePath(), list::ListFolder() / "SvBarcodeB.INI");
+  EXPECT_TRUE(std::filesystem::is_directory(w.ListFolder()));
 
   // The header row, the row numbers 1 to 9999, the column widths and which cells are edited.
   const QAbstractItemModel& model = Model();
@@ -37,34 +38,34 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
   EXPECT_EQ(model.headerData(2, Qt::Horizontal).toString(), "TEXTO");
   EXPECT_EQ(model.headerData(0, Qt::Vertical).toString(), "1");
   EXPECT_EQ(model.headerData(9998, Qt::Vertical).toString(), "9999");
-  EXPECT_EQ(w.SG1->verticalHeader()->width(), 50);
-  EXPECT_EQ(w.SG1->columnWidth(0), 58);
-  EXPECT_EQ(w.SG1->columnWidth(1), 161);
-  EXPECT_EQ(w.SG1->columnWidth(2), 575);
-  EXPECT_EQ(w.SG1->horizontalHeader()->height(), kRowHeight);
-  EXPECT_EQ(w.SG1->rowHeight(0), kRowHeight);
+  EXPECT_EQ(Widgets(w).SG1->verticalHeader()->width(), 50);
+  EXPECT_EQ(Widgets(w).SG1->columnWidth(0), 58);
+  EXPECT_EQ(Widgets(w).SG1->columnWidth(1), 161);
+  EXPECT_EQ(Widgets(w).SG1->columnWidth(2), 575);
+  EXPECT_EQ(Widgets(w).SG1->horizontalHeader()->height(), kRowHeight);
+  EXPECT_EQ(Widgets(w).SG1->rowHeight(0), kRowHeight);
   EXPECT_FALSE(model.flags(Model().CellIndex(kMark, 1)) & Qt::ItemIsEditable);
   EXPECT_TRUE(model.flags(Model().CellIndex(kName, 1)) & Qt::ItemIsEditable);
   EXPECT_TRUE(model.flags(Model().CellIndex(kText, 1)) & Qt::ItemIsEditable);
-  EXPECT_EQ(w.Panel2->text(), "Linhas preenchidas: 0   Marcadas: 0");
+  EXPECT_EQ(Widgets(w).Panel2->text(), "Linhas preenchidas: 0   Marcadas: 0");
 
   // The top bar, left to right, with its hints.
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
   const std::vector<std::pair<QWidget*, QString>> bar = {
-      {w.bInicio, "Início"},
-      {w.chk, "Marcar/Desmarcar tudo"},
-      {w.rgE, "Separador do ficheiro de Importação"},
-      {w.rgS, "Separador para o ficheiro de Exportação"},
-      {w.rImp, "Limpa a tabela ou adiciona aos dados existentes."},
-      {w.btAjuda, "Ajuda (F1)"},
-      {w.bLimpar, "Apagar tudo"},
-      {w.btImport, "Importar ficheiro (Ctrl+I)"},
-      {w.bExportar, "Exportar (Ctrl+E)"},
-      {w.btSair, "Fechar"}};
+      {Widgets(w).bInicio, "Início"},
+      {Widgets(w).chk, "Marcar/Desmarcar tudo"},
+      {Widgets(w).rgE, "Separador do ficheiro de Importação"},
+      {Widgets(w).rgS, "Separador para o ficheiro de Exportação"},
+      {Widgets(w).rImp, "Limpa a tabela ou adiciona aos dados existentes."},
+      {Widgets(w).btAjuda, "Ajuda (F1)"},
+      {Widgets(w).bLimpar, "Apagar tudo"},
+      {Widgets(w).btImport, "Importar ficheiro (Ctrl+I)"},
+      {Widgets(w).bExportar, "Exportar (Ctrl+E)"},
+      {Widgets(w).btSair, "Fechar"}};
   int left = -1;
   for (const auto& [control, hint] : bar) {
-    EXPECT_EQ(control->parentWidget(), w.Panel1);
+    EXPECT_EQ(control->parentWidget(), Widgets(w).Panel1);
     EXPECT_EQ(control->toolTip(), hint);
     EXPECT_GT(control->x(), left) << hint.toStdString();
     left = control->x();
@@ -75,29 +76,29 @@ TEST_F(ListWindowTest, IsCreatedHiddenWithItsFrameGridAndTopBar) {
     }
   }
   // A "&" marks the access key (Alt and the underlined letter); it is not shown.
-  EXPECT_EQ(w.chk->text(), "&Tudo/Nada");
-  EXPECT_FALSE(w.chk->isChecked());
-  for (auto [group, caption] :
-       {std::pair{w.rgE, "Separador &Importação"}, std::pair{w.rgS, "Separador &Exportação"}}) {
+  EXPECT_EQ(Widgets(w).chk->text(), "&Tudo/Nada");
+  EXPECT_FALSE(Widgets(w).chk->isChecked());
+  for (auto [group, caption] : {std::pair{Widgets(w).rgE, "Separador &Importação"},
+                                std::pair{Widgets(w).rgS, "Separador &Exportação"}}) {
     EXPECT_EQ(group->title(), caption);
     EXPECT_EQ(group->Item(0)->text(), " ;");
     EXPECT_EQ(group->Item(1)->text(), " ,");
     EXPECT_EQ(group->Item(2)->text(), "Tab");
     EXPECT_EQ(group->ItemIndex(), 0);
   }
-  EXPECT_EQ(w.rImp->title(), "Importação");
-  EXPECT_EQ(w.rImp->Item(0)->text(), "&Limpar");
-  EXPECT_EQ(w.rImp->Item(1)->text(), "&Adicionar");
-  EXPECT_EQ(w.rImp->ItemIndex(), 0);
+  EXPECT_EQ(Widgets(w).rImp->title(), "Importação");
+  EXPECT_EQ(Widgets(w).rImp->Item(0)->text(), "&Limpar");
+  EXPECT_EQ(Widgets(w).rImp->Item(1)->text(), "&Adicionar");
+  EXPECT_EQ(Widgets(w).rImp->ItemIndex(), 0);
 }
 
 TEST_F(ListWindowTest, HelpPanelShowsItsTextsAndTogglesKeepingItsStateWhileHidden) {
   ui::TfrmLista& w = *window;
-  EXPECT_EQ(w.Panel3->parentWidget(), w.SG1);
-  EXPECT_EQ(w.Panel3->geometry(), QRect(100, 69, 652, 388));
-  EXPECT_TRUE(w.Panel3->isHidden());
+  EXPECT_EQ(Widgets(w).Panel3->parentWidget(), Widgets(w).SG1);
+  EXPECT_EQ(Widgets(w).Panel3->geometry(), QRect(100, 69, 652, 388));
+  EXPECT_TRUE(Widgets(w).Panel3->isHidden());
   QStringList shown;
-  for (const QLabel* label : w.Panel3->findChildren<QLabel*>()) shown << label->text();
+  for (const QLabel* label : Widgets(w).Panel3->findChildren<QLabel*>()) shown << label->text();
   for (const char* text :
        {"Importar dados de um ficheiro texto (.TXT: .CSV).",
         "O ficheiro deverá conter um código por linha, no formaro:",
@@ -125,26 +126,26 @@ TEST_F(ListWindowTest, HelpPanelShowsItsTextsAndTogglesKeepingItsStateWhileHidde
         "Importa os dados para uma tabela vazia ou acrescenta-os aos já existentes."}) {
     EXPECT_TRUE(shown.contains(QString::fromUtf8(text))) << text;
   }
-  const auto groups = w.Panel3->findChildren<ui::TRadioGroup*>();
+  const auto groups = Widgets(w).Panel3->findChildren<ui::TRadioGroup*>();
   ASSERT_EQ(groups.size(), 2);
   EXPECT_EQ(groups[0]->title(), "Separador Importação/Exportação");
   EXPECT_EQ(groups[1]->title(), "Importação");
   EXPECT_EQ(groups[1]->toolTip(), "Importação de dados");
   for (const ui::TRadioGroup* group : groups) EXPECT_EQ(group->ItemIndex(), -1);
-  EXPECT_EQ(w.bFechar->text(), "OK");
+  EXPECT_EQ(Widgets(w).bFechar->text(), "OK");
 
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-  w.btAjuda->click();
-  EXPECT_TRUE(w.Panel3->isVisible());
+  Widgets(w).btAjuda->click();
+  EXPECT_TRUE(Widgets(w).Panel3->isVisible());
   w.close();  // the close box only hides; the panel is shown again with the window
   w.show();
-  EXPECT_TRUE(w.Panel3->isVisible());
-  w.bFechar->click();
-  EXPECT_FALSE(w.Panel3->isVisible());
-  w.btAjuda->click();
-  w.btAjuda->click();
-  EXPECT_FALSE(w.Panel3->isVisible());
+  EXPECT_TRUE(Widgets(w).Panel3->isVisible());
+  Widgets(w).bFechar->click();
+  EXPECT_FALSE(Widgets(w).Panel3->isVisible());
+  Widgets(w).btAjuda->click();
+  Widgets(w).btAjuda->click();
+  EXPECT_FALSE(Widgets(w).Panel3->isVisible());
 }
 
 TEST_F(ListWindowTest, DoubleClickTogglesTheMarkOfRowsThatHaveAFileName) {
@@ -168,12 +169,12 @@ TEST_F(ListWindowTest, DoubleClickTogglesTheMarkOfRowsThatHaveAFileName) {
   // A real double click on the INCLUIR cell, and the footer following it.
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  const QRect cell = window->SG1->visualRect(Model().CellIndex(kMark, 1));
+  const QRect cell = Widgets(*window).SG1->visualRect(Model().CellIndex(kMark, 1));
   // As the platform delivers it: a click, then the second press as a double click.
-  QTest::mouseClick(window->SG1->viewport(), Qt::LeftButton, {}, cell.center());
-  QTest::mouseDClick(window->SG1->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseClick(Widgets(*window).SG1->viewport(), Qt::LeftButton, {}, cell.center());
+  QTest::mouseDClick(Widgets(*window).SG1->viewport(), Qt::LeftButton, {}, cell.center());
   EXPECT_TRUE(Marked(1));
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 3   Marcadas: 1");
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 3   Marcadas: 1");
 }
 
 TEST_F(ListWindowTest, TudoNadaMarksAndUnmarksOnlyRowsWithAFileName) {
@@ -184,21 +185,21 @@ TEST_F(ListWindowTest, TudoNadaMarksAndUnmarksOnlyRowsWithAFileName) {
   window->SG1DblClickCell(5, kMark);
   Set(kName, 5, u"");  // a mark left on a row that lost its name
 
-  window->chk->click();
+  Widgets(*window).chk->click();
   EXPECT_TRUE(Marked(1));
   EXPECT_TRUE(Marked(2));
   EXPECT_FALSE(Marked(4));
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 3   Marcadas: 3");
-  window->chk->click();
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 3   Marcadas: 3");
+  Widgets(*window).chk->click();
   EXPECT_FALSE(Marked(1));
   EXPECT_FALSE(Marked(2));
   EXPECT_TRUE(Marked(5));
 
   // The program clears a ticked box at the end of an import; its unticking step runs.
-  window->chk->click();
+  Widgets(*window).chk->click();
   dialogs.openAnswers = {std::nullopt};
-  window->btImport->click();
-  EXPECT_FALSE(window->chk->isChecked());
+  Widgets(*window).btImport->click();
+  EXPECT_FALSE(Widgets(*window).chk->isChecked());
   EXPECT_FALSE(Marked(1));
   EXPECT_FALSE(Marked(2));
   EXPECT_TRUE(Marked(5));
@@ -208,38 +209,38 @@ TEST_F(ListWindowTest, ApagarTudoEmptiesTheDataCellsOnly) {
   Fill(1, u"a", u"b");
   Fill(9999, u"ultimo", u"linha\r\nnova");
   window->SG1DblClickCell(1, kMark);
-  window->chk->setChecked(true);
-  window->rImp->SetItemIndex(1);
-  window->bLimpar->click();
+  Widgets(*window).chk->setChecked(true);
+  Widgets(*window).rImp->SetItemIndex(1);
+  Widgets(*window).bLimpar->click();
   const QAbstractItemModel& model = Model();
   for (int row : {1, 9999}) {
     for (int col : {kMark, kName, kText}) EXPECT_TRUE(Cell(col, row).empty());
     EXPECT_EQ(model.headerData(row - 1, Qt::Vertical).toInt(), row);
   }
   EXPECT_EQ(model.headerData(1, Qt::Horizontal).toString(), "FICHEIRO");
-  EXPECT_EQ(window->SG1->rowHeight(9998), kRowHeight);
-  EXPECT_TRUE(window->chk->isChecked());
-  EXPECT_EQ(window->rImp->ItemIndex(), 1);
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 0   Marcadas: 0");
+  EXPECT_EQ(Widgets(*window).SG1->rowHeight(9998), kRowHeight);
+  EXPECT_TRUE(Widgets(*window).chk->isChecked());
+  EXPECT_EQ(Widgets(*window).rImp->ItemIndex(), 1);
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 0   Marcadas: 0");
 }
 
 TEST_F(ListWindowTest, InicioGoesToTheFirstIncludeCellAndScrollsToTheTop) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   const QModelIndex far = Model().CellIndex(kText, 5000);
-  window->SG1->setCurrentIndex(far);
-  window->SG1->scrollTo(far);
-  ASSERT_GT(window->SG1->verticalScrollBar()->value(), 0);
-  window->bInicio->click();
-  EXPECT_EQ(window->SG1->currentIndex(), Model().CellIndex(kMark, 1));
-  EXPECT_EQ(window->SG1->verticalScrollBar()->value(), 0);
-  EXPECT_EQ(window->SG1->horizontalScrollBar()->value(), 0);
+  Widgets(*window).SG1->setCurrentIndex(far);
+  Widgets(*window).SG1->scrollTo(far);
+  ASSERT_GT(Widgets(*window).SG1->verticalScrollBar()->value(), 0);
+  Widgets(*window).bInicio->click();
+  EXPECT_EQ(Widgets(*window).SG1->currentIndex(), Model().CellIndex(kMark, 1));
+  EXPECT_EQ(Widgets(*window).SG1->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(Widgets(*window).SG1->horizontalScrollBar()->value(), 0);
 }
 
 TEST_F(ListWindowTest, CtrlEnterInATextoCellMakesTwoLinesAndTheRowGrows) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTableView& grid = *window->SG1;
+  QTableView& grid = *Widgets(*window).SG1;
   grid.setFocus();
   grid.setCurrentIndex(Model().CellIndex(kText, 4));
   QTest::keyClick(&grid, Qt::Key_F2);

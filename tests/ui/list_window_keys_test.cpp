@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/list_window/help_panel.h"
 
@@ -25,7 +26,7 @@ struct ListWindowKeysTest : ListWindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     Grid().setFocus();
   }
-  QTableView& Grid() { return *window->SG1; }
+  QTableView& Grid() { return *Widgets(*window).SG1; }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
   }
@@ -41,9 +42,9 @@ struct ListWindowKeysTest : ListWindowTest {
 
 TEST_F(ListWindowKeysTest, ShortcutsOpenHelpImportAndExport) {
   Press(Qt::Key_F1);
-  EXPECT_TRUE(window->Panel3->isVisible());
+  EXPECT_TRUE(Widgets(*window).Panel3->isVisible());
   Press(Qt::Key_F1);
-  EXPECT_FALSE(window->Panel3->isVisible());
+  EXPECT_FALSE(Widgets(*window).Panel3->isVisible());
 
   dialogs.openAnswers = {std::nullopt};
   Press(Qt::Key_I, Qt::ControlModifier);
@@ -57,13 +58,14 @@ TEST_F(ListWindowKeysTest, ShortcutsOpenHelpImportAndExport) {
 TEST_F(ListWindowKeysTest, AccessKeysReachTheBoxAndTheGroups) {
   // Qt clicks a button of an access key after showing it pressed for a moment.
   Press(Qt::Key_A, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->rImp->ItemIndex() == 1; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Widgets(*window).rImp->ItemIndex() == 1; }));
   Press(Qt::Key_L, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->rImp->ItemIndex() == 0; }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Widgets(*window).rImp->ItemIndex() == 0; }));
   Press(Qt::Key_T, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return window->chk->isChecked(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Widgets(*window).chk->isChecked(); }));
   // The separators are alike in both groups, so the group's key goes to its chosen item.
-  for (auto [key, group] : {std::pair{Qt::Key_I, window->rgE}, std::pair{Qt::Key_E, window->rgS}}) {
+  for (auto [key, group] :
+       {std::pair{Qt::Key_I, Widgets(*window).rgE}, std::pair{Qt::Key_E, Widgets(*window).rgS}}) {
     Grid().setFocus();
     Press(key, Qt::AltModifier);
     EXPECT_EQ(QApplication::focusWidget(), group->Item(0));
@@ -88,7 +90,7 @@ TEST_F(ListWindowKeysTest, EscapeEndsAnEditAndNothingElse) {
     Press(Qt::Key_Escape, modifiers);
     EXPECT_TRUE(window->isVisible());
   }
-  window->SG1->setFocus();
+  Grid().setFocus();
   Press(Qt::Key_Escape);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(bGerar.isEnabled());
@@ -138,7 +140,7 @@ TEST_F(ListWindowKeysTest, SpaceTogglesTheCurrentRowsMarkAsADoubleClick) {
     GoTo(col, 1);
     Press(Qt::Key_Space);
     EXPECT_TRUE(Marked(1));
-    EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 2   Marcadas: 1");
+    EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 2   Marcadas: 1");
     Press(Qt::Key_Space);
     EXPECT_FALSE(Marked(1));
     EXPECT_EQ(Cell(kName, 1), u"a");  // no edit began
@@ -150,7 +152,7 @@ TEST_F(ListWindowKeysTest, SpaceTogglesTheCurrentRowsMarkAsADoubleClick) {
 
 TEST_F(ListWindowKeysTest, DeleteEmptiesTheSelectedCellsOnly) {
   for (int row = 1; row <= 4; ++row) Fill(row, u"n", u"t");
-  window->chk->click();  // marks all
+  Widgets(*window).chk->click();  // marks all
   Select(kMark, 2, kName, 3);
   Press(Qt::Key_Delete);
   for (int row = 1; row <= 4; ++row) {
@@ -159,7 +161,7 @@ TEST_F(ListWindowKeysTest, DeleteEmptiesTheSelectedCellsOnly) {
     EXPECT_EQ(Cell(kName, row), inside ? u"" : u"n") << row;
     EXPECT_EQ(Cell(kText, row), u"t") << row;
   }
-  EXPECT_EQ(window->Panel2->text(), "Linhas preenchidas: 4   Marcadas: 2");
+  EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 4   Marcadas: 2");
 }
 
 TEST_F(ListWindowKeysTest, CtrlZUndoesTheLastLargeChangeOnce) {
@@ -169,36 +171,37 @@ TEST_F(ListWindowKeysTest, CtrlZUndoesTheLastLargeChangeOnce) {
     std::function<void()> prepare, change;
   };
   const Case cases[] = {
-      {"Apagar tudo", [] {}, [&] { window->bLimpar->click(); }},
+      {"Apagar tudo", [] {}, [&] { Widgets(*window).bLimpar->click(); }},
       {"Limpar import",
        [&] {
          WriteBytes(PathIn("l.txt"), listFile);
-         window->rImp->Item(0)->click();
-         window->chk->setChecked(true);  // the import unticks it and unmarks: undone as well
+         Widgets(*window).rImp->Item(0)->click();
+         Widgets(*window).chk->setChecked(
+             true);  // the import unticks it and unmarks: undone as well
        },
        [&] {
          dialogs.openAnswers = {QPathIn("l.txt")};
-         window->btImport->click();
+         Widgets(*window).btImport->click();
        }},
       {"Delete", [&] { Select(kName, 1, kText, 2); }, [&] { Press(Qt::Key_Delete); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    window->chk->setChecked(false);
-    window->bLimpar->click();
+    Widgets(*window).chk->setChecked(false);
+    Widgets(*window).bLimpar->click();
     Fill(1, u"um", u"linha\r\nnova");
     Fill(2, u"dois", u"texto");
     Fill(9999, u"último", u"fim");
     window->SG1DblClickCell(2, kMark);
     c.prepare();
     const list::TListRows before = Model().Rows();
-    const QString footer = window->Panel2->text();
+    const QString footer = Widgets(*window).Panel2->text();
 
     c.change();
     EXPECT_FALSE(Model().Rows() == before);
     Press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_TRUE(Model().Rows() == before);
-    EXPECT_EQ(window->Panel2->text(), footer);
+    EXPECT_EQ(Widgets(*window).Panel2->text(), footer);
     EXPECT_EQ(Grid().rowHeight(0), window->RowHeights().HeightFor(2));
     Press(Qt::Key_Z, Qt::ControlModifier);  // one level only
     EXPECT_TRUE(Model().Rows() == before);
@@ -216,17 +219,17 @@ TEST_F(ListWindowKeysTest, CtrlZUndoesTheLastLargeChangeOnce) {
 
 TEST_F(ListWindowKeysTest, CtrlZLeavesAnAddedImportAndAnEditAlone) {
   Fill(1, u"um", u"texto");
-  window->bLimpar->click();
+  Widgets(*window).bLimpar->click();
   WriteBytes(PathIn("l.txt"), "novo;importado\r\n");
   dialogs.openAnswers = {QPathIn("l.txt")};
-  window->rImp->Item(1)->click();  // "Adicionar"
-  window->btImport->click();
+  Widgets(*window).rImp->Item(1)->click();  // "Adicionar"
+  Widgets(*window).btImport->click();
   Press(Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Cell(kName, 1), u"novo");
   EXPECT_EQ(Cell(kName, 2), u"");
 
   // In a cell being edited, Ctrl+Z is the editor's own.
-  window->bLimpar->click();
+  Widgets(*window).bLimpar->click();
   GoTo(kText, 1);
   Press(Qt::Key_F2);
   QTest::keyClicks(QApplication::focusWidget(), "ab");

@@ -16,7 +16,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "batch/batch_hand_over.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
@@ -38,7 +40,8 @@ struct ListWindowStandIn : QDialog {
 
 struct MainWindowKeysTest : testing::Test {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
   ListWindowStandIn listWindow;
 
   void SetUp() override {
@@ -46,12 +49,12 @@ struct MainWindowKeysTest : testing::Test {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    form.Memo1->setFocus();
+    Widgets(form).Memo1->setFocus();
   }
-  void ChooseMode(int item) { form.rbSel->Item(item)->click(); }
+  void ChooseMode(int item) { Widgets(form).rbSel->Item(item)->click(); }
   // Typed where the user types: in the text box.
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(form.Memo1, key, modifiers);
+    QTest::keyClick(Widgets(form).Memo1, key, modifiers);
   }
 };
 
@@ -79,7 +82,7 @@ TEST_F(MainWindowKeysTest, ShortcutsClickOnlyButtonsThatCanBeClicked) {
     dialogs.messages.clear();
     listWindow.opened = 0;
     ChooseMode(c.mode);
-    form.bGerar->setEnabled(c.gerarEnabled);
+    Widgets(form).bGerar->setEnabled(c.gerarEnabled);
     Press(c.key, Qt::ControlModifier);
     EXPECT_EQ(dialogs.saveAsked.size(), static_cast<std::size_t>(c.saveDialogs));
     EXPECT_EQ(dialogs.messages.size(), static_cast<std::size_t>(c.noFolderMessages));
@@ -90,7 +93,7 @@ TEST_F(MainWindowKeysTest, ShortcutsClickOnlyButtonsThatCanBeClicked) {
 
 TEST_F(MainWindowKeysTest, CtrlQEndsTheProgram) {
   bool timedOut = false;
-  QTimer::singleShot(0, form.Memo1, [this] { Press(Qt::Key_Q, Qt::ControlModifier); });
+  QTimer::singleShot(0, Widgets(form).Memo1, [this] { Press(Qt::Key_Q, Qt::ControlModifier); });
   QTimer::singleShot(5000, qApp, [&] {  // the watchdog, should Ctrl+Q not end the loop
     timedOut = true;
     QCoreApplication::quit();
@@ -100,50 +103,50 @@ TEST_F(MainWindowKeysTest, CtrlQEndsTheProgram) {
 }
 
 TEST_F(MainWindowKeysTest, TooltipsNameTheKeysAndTellHowToEnableGerar) {
-  EXPECT_EQ(form.bGravar->toolTip(), "Gravar (Ctrl+S)");
-  EXPECT_EQ(form.bSair->toolTip(), "Sair (Ctrl+Q)");
-  EXPECT_EQ(form.bDados->toolTip(), "Dados para os códigos (Ctrl+L)");
-  EXPECT_EQ(form.bGerar->toolTip(), QString::fromUtf8(kHowToGenerate));
-  form.bGerar->setEnabled(true);  // as the list window's hand-over does
-  EXPECT_EQ(form.bGerar->toolTip(), "Gerar (Ctrl+G)");
-  form.bGerar->setEnabled(false);
-  EXPECT_EQ(form.bGerar->toolTip(), QString::fromUtf8(kHowToGenerate));
+  EXPECT_EQ(Widgets(form).bGravar->toolTip(), "Gravar (Ctrl+S)");
+  EXPECT_EQ(Widgets(form).bSair->toolTip(), "Sair (Ctrl+Q)");
+  EXPECT_EQ(Widgets(form).bDados->toolTip(), "Dados para os códigos (Ctrl+L)");
+  EXPECT_EQ(Widgets(form).bGerar->toolTip(), QString::fromUtf8(kHowToGenerate));
+  Widgets(form).bGerar->setEnabled(true);  // as the list window's hand-over does
+  EXPECT_EQ(Widgets(form).bGerar->toolTip(), "Gerar (Ctrl+G)");
+  Widgets(form).bGerar->setEnabled(false);
+  EXPECT_EQ(Widgets(form).bGerar->toolTip(), QString::fromUtf8(kHowToGenerate));
 }
 
 TEST_F(MainWindowKeysTest, AccessKeysAreUnderlinedLettersThatReachEveryControl) {
   // Shown without the "&"; no letter twice.
   const std::vector<std::pair<QString, QString>> captions = {
-      {form.Label1->text(), "&Texto a codificar:"},
-      {form.rbSel->Item(0)->text(), "&Um código"},
-      {form.rbSel->Item(1)->text(), "&Vários códigos"},
-      {form.bGerar->text(), "&Gerar"},
-      {form.bGravar->text(), "G&ravar"},
-      {form.bDados->text(), "&Dados para os códigos"},
-      {form.bSair->text(), "&Sair"},
-      {form.Label2->text(), "&Pasta para os ficheiros:"}};
+      {Widgets(form).Label1->text(), "&Texto a codificar:"},
+      {Widgets(form).rbSel->Item(0)->text(), "&Um código"},
+      {Widgets(form).rbSel->Item(1)->text(), "&Vários códigos"},
+      {Widgets(form).bGerar->text(), "&Gerar"},
+      {Widgets(form).bGravar->text(), "G&ravar"},
+      {Widgets(form).bDados->text(), "&Dados para os códigos"},
+      {Widgets(form).bSair->text(), "&Sair"},
+      {Widgets(form).Label2->text(), "&Pasta para os ficheiros:"}};
   QSet<QChar> letters;
   for (const auto& [caption, expected] : captions) {
     EXPECT_EQ(caption, expected);
     letters.insert(caption.at(caption.indexOf(u'&') + 1).toLower());
   }
   EXPECT_EQ(letters.size(), static_cast<qsizetype>(captions.size()));
-  EXPECT_EQ(form.Label1->buddy(), form.Memo1);
-  EXPECT_EQ(form.Label2->buddy(), form.bPasta);  // "..." has no letter of its own
+  EXPECT_EQ(Widgets(form).Label1->buddy(), Widgets(form).Memo1);
+  EXPECT_EQ(Widgets(form).Label2->buddy(), Widgets(form).bPasta);  // "..." has no letter of its own
 
   // Qt clicks a button of an access key after showing it pressed for a moment.
   Press(Qt::Key_V, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return form.Panel4->isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return Widgets(form).Panel4->isVisible(); }));
   dialogs.folderAnswers = {std::nullopt};
   Press(Qt::Key_P, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.folderAsked == 1; }));
   Press(Qt::Key_U, Qt::AltModifier);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !form.Panel4->isVisible(); }));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Widgets(form).Panel4->isVisible(); }));
   dialogs.saveAnswers = {std::nullopt};
   Press(Qt::Key_R, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.saveAsked.size() == 1; }));
-  form.bSair->setFocus();
-  QTest::keyClick(form.bSair, Qt::Key_T, Qt::AltModifier);
-  EXPECT_TRUE(form.Memo1->hasFocus());
+  Widgets(form).bSair->setFocus();
+  QTest::keyClick(Widgets(form).bSair, Qt::Key_T, Qt::AltModifier);
+  EXPECT_TRUE(Widgets(form).Memo1->hasFocus());
   ChooseMode(1);
   Press(Qt::Key_D, Qt::AltModifier);
   EXPECT_TRUE(QTest::qWaitFor([&] { return listWindow.opened == 1; }));
@@ -152,7 +155,7 @@ TEST_F(MainWindowKeysTest, AccessKeysAreUnderlinedLettersThatReachEveryControl) 
 
 TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
   ChooseMode(1);
-  for (QWidget* bar : {form.Panel3, form.Panel4}) {
+  for (QWidget* bar : {Widgets(form).Panel3, Widgets(form).Panel4}) {
     const QList<QWidget*> controls = bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
       SCOPED_TRACE(control->objectName().toStdString());
@@ -176,9 +179,10 @@ TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
       }
     }
   }
-  EXPECT_EQ(form.Edit1->geometry().right(), 739);  // the folder box still ends where it did
-  EXPECT_GE(form.bPasta->x(), 129);
-  EXPECT_GE(form.bDados->width(), 137);
+  EXPECT_EQ(Widgets(form).Edit1->geometry().right(),
+            739);  // the folder box still ends where it did
+  EXPECT_GE(Widgets(form).bPasta->x(), 129);
+  EXPECT_GE(Widgets(form).bDados->width(), 137);
 }
 
 }  // namespace

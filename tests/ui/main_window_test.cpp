@@ -22,10 +22,12 @@
 #include <fstream>
 #include <functional>
 
+#include "batch/batch_hand_over.h"
 #include "picture/preview_raster.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/paint_box.h"
 #include "ui/main_window/windows_memo.h"
@@ -39,14 +41,15 @@ constexpr int kBatchModeHeight = 482 + 35;
 
 struct MainWindowTest : testing::Test {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
   QTemporaryDir folder;
 
   void SetUp() override {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
   }
-  void ChooseMode(int item) { form.rbSel->Item(item)->click(); }
+  void ChooseMode(int item) { Widgets(form).rbSel->Item(item)->click(); }
   QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
 
@@ -56,65 +59,68 @@ std::uintmax_t FileSize(const QString& path) {
 
 TEST_F(MainWindowTest, StartsInSingleModeWithThePlaceholderAndItsSymbol) {
   EXPECT_EQ(form.windowTitle(), "Selvar QR Code");
-  EXPECT_EQ(form.Memo1->Text(), kPlaceholderWithBreak);
-  EXPECT_EQ(form.sTC->text(), "35 / 2000");
-  EXPECT_EQ(form.TextLength, 35);
+  EXPECT_EQ(Widgets(form).Memo1->Text(), kPlaceholderWithBreak);
+  EXPECT_EQ(Widgets(form).sTC->text(), "35 / 2000");
+  EXPECT_EQ(form.TextLength(), 35);
   EXPECT_EQ(form.height(), kSingleModeHeight);
-  EXPECT_FALSE(form.Panel4->isVisible());
-  EXPECT_FALSE(form.bDados->isVisible());
-  EXPECT_FALSE(form.bPasta->isVisible());
-  EXPECT_TRUE(form.bGravar->isEnabled());
-  EXPECT_FALSE(form.bGerar->isEnabled());
-  EXPECT_EQ(form.StatusPanel1->text(), "Selvar QR Code");
-  EXPECT_EQ(form.StatusPanel2->text(), "Versão 3 · 36 de 53 bytes (67%)");
+  EXPECT_FALSE(Widgets(form).Panel4->isVisible());
+  EXPECT_FALSE(Widgets(form).bDados->isVisible());
+  EXPECT_FALSE(Widgets(form).bPasta->isVisible());
+  EXPECT_TRUE(Widgets(form).bGravar->isEnabled());
+  EXPECT_FALSE(Widgets(form).bGerar->isEnabled());
+  EXPECT_EQ(Widgets(form).StatusPanel1->text(), "Selvar QR Code");
+  EXPECT_EQ(Widgets(form).StatusPanel2->text(), "Versão 3 · 36 de 53 bytes (67%)");
   // 35 bytes of UTF-8 in byte mode need version 3: 29 modules and a quiet zone of 2 each side.
   EXPECT_EQ(form.QRCodeBitmap().Width, 33);
   // The panels end at y = 418, directly above the button bar.
-  EXPECT_LE(form.Panel2->geometry().bottom() + 1, form.Panel3->geometry().top());
-  EXPECT_EQ(form.Panel3->geometry().bottom() + 1, form.StatusBar1->geometry().top());
+  EXPECT_LE(Widgets(form).Panel2->geometry().bottom() + 1, Widgets(form).Panel3->geometry().top());
+  EXPECT_EQ(Widgets(form).Panel3->geometry().bottom() + 1,
+            Widgets(form).StatusBar1->geometry().top());
 }
 
 TEST_F(MainWindowTest, ModesChangeHeightBarsAndButtonsButNeverGerar) {
   for (bool gerarEnabled : {false, true}) {
-    form.bGerar->setEnabled(gerarEnabled);
+    Widgets(form).bGerar->setEnabled(gerarEnabled);
     ChooseMode(1);
     EXPECT_EQ(form.height(), kBatchModeHeight);
-    EXPECT_TRUE(form.Panel4->isVisible());
-    EXPECT_TRUE(form.bDados->isVisible());
-    EXPECT_TRUE(form.bPasta->isVisible());
-    EXPECT_FALSE(form.bGravar->isEnabled());
-    EXPECT_EQ(form.Panel4->geometry().bottom() + 1, form.Panel3->geometry().top());
-    EXPECT_LE(form.Panel2->geometry().bottom() + 1, form.Panel4->geometry().top());
-    EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
+    EXPECT_TRUE(Widgets(form).Panel4->isVisible());
+    EXPECT_TRUE(Widgets(form).bDados->isVisible());
+    EXPECT_TRUE(Widgets(form).bPasta->isVisible());
+    EXPECT_FALSE(Widgets(form).bGravar->isEnabled());
+    EXPECT_EQ(Widgets(form).Panel4->geometry().bottom() + 1,
+              Widgets(form).Panel3->geometry().top());
+    EXPECT_LE(Widgets(form).Panel2->geometry().bottom() + 1,
+              Widgets(form).Panel4->geometry().top());
+    EXPECT_EQ(Widgets(form).bGerar->isEnabled(), gerarEnabled);
     ChooseMode(0);
     EXPECT_EQ(form.height(), kSingleModeHeight);
-    EXPECT_FALSE(form.Panel4->isVisible());
-    EXPECT_TRUE(form.bGravar->isEnabled());
-    EXPECT_EQ(form.bGerar->isEnabled(), gerarEnabled);
+    EXPECT_FALSE(Widgets(form).Panel4->isVisible());
+    EXPECT_TRUE(Widgets(form).bGravar->isEnabled());
+    EXPECT_EQ(Widgets(form).bGerar->isEnabled(), gerarEnabled);
   }
 }
 
 TEST_F(MainWindowTest, CounterFollowsTypingAndStopsAtTwoThousand) {
-  form.Memo1->selectAll();
-  QTest::keyClick(form.Memo1, Qt::Key_Delete);
-  EXPECT_EQ(form.sTC->text(), "0 / 2000");
-  EXPECT_EQ(form.TextLength, 0);
+  Widgets(form).Memo1->selectAll();
+  QTest::keyClick(Widgets(form).Memo1, Qt::Key_Delete);
+  EXPECT_EQ(Widgets(form).sTC->text(), "0 / 2000");
+  EXPECT_EQ(form.TextLength(), 0);
   EXPECT_EQ(form.QRCodeBitmap().Width, 25);  // the empty text is still a version 1 symbol
 
-  QTest::keyClicks(form.Memo1, "ab");
-  QTest::keyClick(form.Memo1, Qt::Key_Return);
-  EXPECT_EQ(form.Memo1->Text(), u"ab\r\n");
-  EXPECT_EQ(form.sTC->text(), "4 / 2000");
+  QTest::keyClicks(Widgets(form).Memo1, "ab");
+  QTest::keyClick(Widgets(form).Memo1, Qt::Key_Return);
+  EXPECT_EQ(Widgets(form).Memo1->Text(), u"ab\r\n");
+  EXPECT_EQ(Widgets(form).sTC->text(), "4 / 2000");
 
   // A paste is cut to fit; a line break that does not fit whole is left out.
   QApplication::clipboard()->setText(QString(1995, u'x') + "\nyz");
-  form.Memo1->paste();
-  EXPECT_EQ(form.TextLength, 1999);
-  QTest::keyClick(form.Memo1, Qt::Key_Return);  // would make 2001
-  EXPECT_EQ(form.TextLength, 1999);
-  QTest::keyClicks(form.Memo1, "pq");
-  EXPECT_EQ(form.sTC->text(), "2000 / 2000");
-  EXPECT_EQ(form.Memo1->Text().back(), u'p');
+  Widgets(form).Memo1->paste();
+  EXPECT_EQ(form.TextLength(), 1999);
+  QTest::keyClick(Widgets(form).Memo1, Qt::Key_Return);  // would make 2001
+  EXPECT_EQ(form.TextLength(), 1999);
+  QTest::keyClicks(Widgets(form).Memo1, "pq");
+  EXPECT_EQ(Widgets(form).sTC->text(), "2000 / 2000");
+  EXPECT_EQ(Widgets(form).Memo1->Text().back(), u'p');
 }
 
 // Puts text into the box as the user would: typed key by key, or pasted.
@@ -165,40 +171,40 @@ TEST_F(MainWindowTest, TheTextBoxHoldsExactlyWhatItShowsWithinTheLimit) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    form.Memo1->SetText(c.start);
-    form.Memo1->moveCursor(QTextCursor::End);
-    form.Memo1->setFocus();
-    c.input(*form.Memo1);
-    EXPECT_EQ(form.Memo1->Text(), c.text);
-    EXPECT_EQ(form.sTC->text(), QString::number(c.text.size()) + " / 2000");
+    Widgets(form).Memo1->SetText(c.start);
+    Widgets(form).Memo1->moveCursor(QTextCursor::End);
+    Widgets(form).Memo1->setFocus();
+    c.input(*Widgets(form).Memo1);
+    EXPECT_EQ(Widgets(form).Memo1->Text(), c.text);
+    EXPECT_EQ(Widgets(form).sTC->text(), QString::number(c.text.size()) + " / 2000");
     EXPECT_EQ(form.QRCodeBitmap().Rgb, picture::PreviewRaster(c.text).Rgb);
-    EXPECT_EQ(QApplication::focusWidget() != form.Memo1, c.leavesTheBox);
+    EXPECT_EQ(QApplication::focusWidget() != Widgets(form).Memo1, c.leavesTheBox);
   }
 }
 
 TEST_F(MainWindowTest, TextSetByTheProgramMayBeLongerAndFitsNoSymbol) {
-  form.Memo1->SetText(std::u16string(2500, u'ç'));
-  EXPECT_EQ(form.sTC->text(), "2500 / 2000");
+  Widgets(form).Memo1->SetText(std::u16string(2500, u'ç'));
+  EXPECT_EQ(Widgets(form).sTC->text(), "2500 / 2000");
   const picture::TRaster& raster = form.QRCodeBitmap();
   ASSERT_EQ(raster.Width, 4);
   ASSERT_EQ(raster.Height, 4);
   for (std::uint8_t sample : raster.Rgb) EXPECT_EQ(sample, 255);
-  EXPECT_TRUE(form.StatusPanel2->text().contains("2953"))
-      << form.StatusPanel2->text().toStdString();
+  EXPECT_TRUE(Widgets(form).StatusPanel2->text().contains("2953"))
+      << Widgets(form).StatusPanel2->text().toStdString();
 }
 
 TEST_F(MainWindowTest, SettingTheSameTextRunsNoChange) {
   int changes = 0;
-  QObject::connect(form.Memo1, &ui::TWindowsMemo::Changed, [&] { ++changes; });
-  form.Memo1->SetText(kPlaceholderWithBreak);
+  QObject::connect(Widgets(form).Memo1, &ui::TWindowsMemo::Changed, [&] { ++changes; });
+  Widgets(form).Memo1->SetText(kPlaceholderWithBreak);
   EXPECT_EQ(changes, 0);
-  form.Memo1->SetText(u"outro");
+  Widgets(form).Memo1->SetText(u"outro");
   EXPECT_EQ(changes, 1);
 }
 
 TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
   dialogs.saveAnswers = {std::nullopt, PathIn("a.jpg"), PathIn("a.jpg")};
-  form.bGravar->click();
+  Widgets(form).bGravar->click();
   ASSERT_EQ(dialogs.saveAsked.size(), 1u);
   EXPECT_TRUE(dialogs.saveAsked[0].title.isEmpty());
   // JPEG stays the first filter, and so the default.
@@ -209,11 +215,11 @@ TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.messages.empty());
 
-  form.bGravar->click();
+  Widgets(form).bGravar->click();
   EXPECT_EQ(form.Image1().Width, 402);
   const auto first = FileSize(PathIn("a.jpg"));
-  form.Memo1->SetText(std::u16string(801, u'7'));
-  form.bGravar->click();  // the same name again: replaced, without a question
+  Widgets(form).Memo1->SetText(std::u16string(801, u'7'));
+  Widgets(form).bGravar->click();  // the same name again: replaced, without a question
   EXPECT_EQ(form.Image1().Width, 600);
   EXPECT_NE(FileSize(PathIn("a.jpg")), first);
   EXPECT_TRUE(dialogs.errors.empty());
@@ -222,7 +228,7 @@ TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
 TEST_F(MainWindowTest, AFileThatCannotBeCreatedShowsTheErrorBox) {
   const QString path = PathIn("missing/x.jpg");
   dialogs.saveAnswers = {path};
-  form.bGravar->click();
+  Widgets(form).bGravar->click();
   ASSERT_EQ(dialogs.errors.size(), 1u);
   EXPECT_EQ(dialogs.errors[0], "Cannot create file \"" + path + "\". No such file or directory.");
 }
@@ -245,12 +251,12 @@ TEST_F(MainWindowTest, GravarWritesTheFormatOfTheChosenFilter) {
       {"PNG files (*.png)", "j.txt.png", "\x89PNG"},
       {"SVG files (*.svg)", "k.txt", "<?xml"},  // no picture suffix: the filter's format
   };
-  form.Memo1->SetText(u"Olá, código");
+  Widgets(form).Memo1->SetText(u"Olá, código");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     dialogs.saveAnswers = {PathIn(c.file)};
     dialogs.saveFilterAnswers = {QString::fromUtf8(c.filter)};
-    form.bGravar->click();
+    Widgets(form).bGravar->click();
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_EQ(test_support::ReadBytes(PathIn(c.file).toStdString()).substr(0, c.start.size()),
               c.start);
@@ -278,35 +284,36 @@ void ExpectTheSymbolOnTheClipboard() {
 TEST_F(MainWindowTest, CtrlCOnThePreviewAndCopiarPutTheSymbolOnTheClipboard) {
   QClipboard* clipboard = QGuiApplication::clipboard();
   // In the text box Ctrl+C stays the text box's: it copies the selected text.
-  form.Memo1->setFocus();
-  form.Memo1->selectAll();
-  QTest::keyClick(form.Memo1, Qt::Key_C, Qt::ControlModifier);
+  Widgets(form).Memo1->setFocus();
+  Widgets(form).Memo1->selectAll();
+  QTest::keyClick(Widgets(form).Memo1, Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(clipboard->text(), "digita aqui o texto para o código\n");
   EXPECT_FALSE(clipboard->mimeData()->hasImage());
 
-  QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
-  ASSERT_TRUE(form.PaintBox1->hasFocus());
-  QTest::keyClick(form.PaintBox1, Qt::Key_C, Qt::ControlModifier);
+  QTest::mouseClick(Widgets(form).PaintBox1, Qt::LeftButton);
+  ASSERT_TRUE(Widgets(form).PaintBox1->hasFocus());
+  QTest::keyClick(Widgets(form).PaintBox1, Qt::Key_C, Qt::ControlModifier);
   ExpectTheSymbolOnTheClipboard();
 
   clipboard->clear();
-  ASSERT_EQ(form.PaintBox1->actions().size(), 1);
-  EXPECT_EQ(form.PaintBox1->actions()[0]->text(), "Copiar");
-  EXPECT_EQ(form.PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
-  form.PaintBox1->actions()[0]->trigger();
+  ASSERT_EQ(Widgets(form).PaintBox1->actions().size(), 1);
+  EXPECT_EQ(Widgets(form).PaintBox1->actions()[0]->text(), "Copiar");
+  EXPECT_EQ(Widgets(form).PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
+  Widgets(form).PaintBox1->actions()[0]->trigger();
   ExpectTheSymbolOnTheClipboard();
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(MainWindowTest, DraggingThePreviewGivesAPngFileOfTheSymbol) {
-  form.Memo1->SetText(u"arrastado");
+  Widgets(form).Memo1->SetText(u"arrastado");
   const QPoint start(50, 50);
-  QTest::mousePress(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mousePress(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
   QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)),
-                   form.PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.PaintBox1, &move);
-  QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+                   Widgets(form).PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Widgets(form).PaintBox1, &move);
+  QTest::mouseRelease(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier,
+                      start + QPoint(40, 0));
   EXPECT_TRUE(dialogs.errors.empty());
   ASSERT_TRUE(QFileInfo::exists(form.DraggedFilePath()));
   EXPECT_TRUE(form.DraggedFilePath().endsWith(".png"));
@@ -316,36 +323,37 @@ TEST_F(MainWindowTest, DraggingThePreviewGivesAPngFileOfTheSymbol) {
 // A text too long for a symbol: Ctrl+C, "Copiar" and a drag are refused as "Gravar" is, with its
 // message, and put no blank picture anywhere; what the clipboard held stays.
 TEST_F(MainWindowTest, CopyAndDragOfATextTooLongForACodeAreRefusedAsGravarIs) {
-  form.Memo1->SetText(std::u16string(3000, u'x'));
+  Widgets(form).Memo1->SetText(std::u16string(3000, u'x'));
   const QString why =
       "O texto é longo demais para um código: 3000 de 2953 bytes. "
       "Não foi gravado nenhum ficheiro.";
   QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
-  QTest::mouseClick(form.PaintBox1, Qt::LeftButton);
-  QTest::keyClick(form.PaintBox1, Qt::Key_C, Qt::ControlModifier);
-  form.CopyAction->trigger();
+  QTest::mouseClick(Widgets(form).PaintBox1, Qt::LeftButton);
+  QTest::keyClick(Widgets(form).PaintBox1, Qt::Key_C, Qt::ControlModifier);
+  Widgets(form).CopyAction->trigger();
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "antes");
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
   EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
 
   const QPoint start(50, 50);
-  QTest::mousePress(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
+  QTest::mousePress(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
   QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)),
-                   form.PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))), Qt::NoButton,
-                   Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(form.PaintBox1, &move);
-  QTest::mouseRelease(form.PaintBox1, Qt::LeftButton, Qt::NoModifier, start + QPoint(40, 0));
+                   Widgets(form).PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Widgets(form).PaintBox1, &move);
+  QTest::mouseRelease(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier,
+                      start + QPoint(40, 0));
   EXPECT_FALSE(QFileInfo::exists(form.DraggedFilePath()));
 
   dialogs.saveAnswers = {};  // "Gravar" asks for no file either
-  form.bGravar->click();
+  Widgets(form).bGravar->click();
   EXPECT_EQ(dialogs.messages, std::vector<QString>(4, why));
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(MainWindowTest, SairEndsTheProgram) {
   bool timedOut = false;
-  QTimer::singleShot(0, form.bSair, &QPushButton::click);
+  QTimer::singleShot(0, Widgets(form).bSair, &QPushButton::click);
   QTimer::singleShot(5000, qApp, [&] {  // the watchdog, should "Sair" not end the loop
     timedOut = true;
     QCoreApplication::quit();

@@ -17,8 +17,10 @@
 #include <fstream>
 #include <thread>
 
+#include "batch/batch_hand_over.h"
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/remembered_folders_file.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/text_conversion.h"
 #include "ui/list_window/list_window.h"
 #include "ui/main_window/main_window.h"
@@ -28,8 +30,9 @@ namespace {
 // One run of the program: both windows, as the program makes them.
 struct TRun {
   FakeDialogs dialogs;
-  ui::TForm1 form{dialogs};
-  ui::TfrmLista list{dialogs, &form};
+  batch::TBatchHandOver handOver;
+  ui::TForm1 form{dialogs, handOver};
+  ui::TfrmLista list{dialogs, handOver, &form};
 };
 
 QString In(const QTemporaryDir& folder, const char* name) {
@@ -42,11 +45,11 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
   {
     TRun first;
     first.dialogs.folderAnswers = {batchFolder.path()};
-    first.form.bPasta->click();
+    Widgets(first.form).bPasta->click();
     first.dialogs.saveAnswers = {In(saves, "a.jpg")};
-    first.form.bGravar->click();
+    Widgets(first.form).bGravar->click();
     first.dialogs.openAnswers = {In(lists, "l.txt")};
-    first.list.btImport->click();
+    Widgets(first.list).btImport->click();
     // Nothing remembered yet: every dialog opened in its default place.
     EXPECT_EQ(first.dialogs.folderStarts, std::vector<QString>{QString()});
     EXPECT_TRUE(first.dialogs.saveAsked.at(0).folder.isEmpty());
@@ -63,23 +66,23 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
   TRun next;
   // No folder is taken for the run before the user picks one: "Gerar" would write into the last
   // run's folder, replacing its files, without asking.
-  EXPECT_TRUE(next.form.Edit1->text().isEmpty());
-  EXPECT_TRUE(next.form.OutputFolder.empty());
-  next.form.bGerar->setEnabled(true);
-  next.form.bGerar->click();
+  EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
+  EXPECT_TRUE(next.form.OutputFolder().empty());
+  Widgets(next.form).bGerar->setEnabled(true);
+  Widgets(next.form).bGerar->click();
   EXPECT_EQ(next.dialogs.messages,
             std::vector<QString>{QStringLiteral("Tens de indicar a pasta para os códigos.")});
   next.dialogs.saveAnswers = {std::nullopt, In(exports, "e.txt"), std::nullopt};
   next.dialogs.folderAnswers = {std::nullopt};
   next.dialogs.openAnswers = {std::nullopt};
-  next.form.bGravar->click();
-  next.form.bPasta->click();  // cancelled: the box stays empty
-  next.list.btImport->click();
-  next.list.bExportar->click();  // import and export share their folder
-  next.list.bExportar->click();
+  Widgets(next.form).bGravar->click();
+  Widgets(next.form).bPasta->click();  // cancelled: the box stays empty
+  Widgets(next.list).btImport->click();
+  Widgets(next.list).bExportar->click();  // import and export share their folder
+  Widgets(next.list).bExportar->click();
   EXPECT_EQ(next.dialogs.saveAsked.at(0).folder, saves.path());
   EXPECT_EQ(next.dialogs.folderStarts, std::vector<QString>{batchFolder.path()});
-  EXPECT_TRUE(next.form.Edit1->text().isEmpty());
+  EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
   EXPECT_EQ(next.dialogs.openAsked.at(0).folder, lists.path());
   EXPECT_EQ(next.dialogs.saveAsked.at(1).folder, lists.path());
   EXPECT_EQ(next.dialogs.saveAsked.at(2).folder, exports.path());
@@ -91,18 +94,18 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
   {
     TRun first;
     first.dialogs.folderAnswers = {gone->path()};
-    first.form.bPasta->click();
+    Widgets(first.form).bPasta->click();
     // A save that failed is no save: its folder is not remembered.
     first.dialogs.saveAnswers = {In(*gone, "missing/a.jpg")};
-    first.form.bGravar->click();
+    Widgets(first.form).bGravar->click();
     ASSERT_EQ(first.dialogs.errors.size(), 1u);
   }
   gone.reset();
   TRun next;
-  EXPECT_TRUE(next.form.Edit1->text().isEmpty());
-  EXPECT_TRUE(next.form.OutputFolder.empty());
+  EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
+  EXPECT_TRUE(next.form.OutputFolder().empty());
   next.dialogs.saveAnswers = {std::nullopt};
-  next.form.bGravar->click();
+  Widgets(next.form).bGravar->click();
   EXPECT_TRUE(next.dialogs.saveAsked.at(0).folder.isEmpty());
 }
 
@@ -111,6 +114,7 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
 // A writer stands ready: a window that opens the FIFO after all reads a folder from it.
 TEST(RememberedFolders, ASettingsFileThatIsAFifoGivesTheDefaultsSilently) {
   QFile::remove(RememberedFoldersFile());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(RememberedFoldersFile()).absolutePath()));
   const QByteArray fifo = QFile::encodeName(RememberedFoldersFile());
   ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
   QTemporaryDir offered, picked;
@@ -125,10 +129,10 @@ TEST(RememberedFolders, ASettingsFileThatIsAFifoGivesTheDefaultsSilently) {
   {
     TRun run;
     run.dialogs.folderAnswers = {picked.path(), std::nullopt};
-    run.form.bPasta->click();
-    run.form.bPasta->click();
+    Widgets(run.form).bPasta->click();
+    Widgets(run.form).bPasta->click();
     EXPECT_EQ(run.dialogs.folderStarts, (std::vector<QString>{QString(), QString()}));
-    EXPECT_EQ(run.form.Edit1->text(), picked.path());
+    EXPECT_EQ(Widgets(run.form).Edit1->text(), picked.path());
     EXPECT_TRUE(run.dialogs.errors.empty());
     EXPECT_TRUE(run.dialogs.messages.empty());
   }
@@ -147,8 +151,8 @@ TEST(RememberedFolders, ASettingsFileThatCannotBeWrittenIsNoError) {
   {
     TRun run;
     run.dialogs.folderAnswers = {batchFolder.path()};
-    run.form.bPasta->click();
-    EXPECT_EQ(run.form.Edit1->text(), batchFolder.path());
+    Widgets(run.form).bPasta->click();
+    EXPECT_EQ(Widgets(run.form).Edit1->text(), batchFolder.path());
     EXPECT_TRUE(run.dialogs.errors.empty());
   }
   EXPECT_TRUE(QFileInfo(RememberedFoldersFile()).isDir());

@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/ui/list_window_fixture.h"
+#include "tests/ui/window_widgets.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ TEST_F(ListWindowTest, ASaveThatFailsHalfWayKeepsTheEarlierSavedList) {
   window->SG1DblClickCell(1, kMark);
   {
     const test_support::TFileSizeLimit limit(1000);  // the new list is about 5 KB
-    window->btSair->click();
+    Widgets(*window).btSair->click();
   }
   EXPECT_EQ(dialogs.errors, std::vector<QString>{QString(std::strerror(EFBIG)) + "."});
-  EXPECT_EQ(batch::BatchFileNames[0], u"nome1");
+  EXPECT_EQ(handOver.BatchFileNames[0], u"nome1");
   EXPECT_TRUE(bGerar.isEnabled());
   EXPECT_TRUE(window->isHidden());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), earlier);
@@ -68,7 +69,7 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
                   "3 linhas não couberam na tabela (máximo 9999 linhas).\r\n"
                   "A lista guardada tem mais linhas do que a tabela: antes de a gravar, o "
                   "ficheiro completo fica guardado como SvBarcodeB.INI.bak."});
-    window->btSair->click();
+    Widgets(*window).btSair->click();
     if (backupBlocked) {
       EXPECT_EQ(dialogs.errors.size(), 1u);
       EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
@@ -83,7 +84,7 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
   dialogs.messages.clear();
   window = MakeWindow();
   EXPECT_TRUE(dialogs.messages.empty());
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(backup), longer);
   std::filesystem::remove(backup);
 }
@@ -104,11 +105,11 @@ TEST_F(ListWindowTest, TwoWindowsOnAListLongerThanTheGridLoseNoRowToTheBackup) {
   std::unique_ptr<ui::TfrmLista> other = MakeWindow();
   EXPECT_EQ(dialogs.messages.size(), 2u);  // each load tells of the rows that did not fit
 
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(backup), longer);
   EXPECT_EQ(ReadBytes(earlier), "de outro dia;x\r\n");
   dialogs.askAnswers = {1};  // "Substituir"
-  other->btSair->click();
+  Widgets(*other).btSair->click();
   EXPECT_EQ(dialogs.questions.size(), 1u);
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_EQ(ReadBytes(backup), longer) << "the backup was replaced by the shorter list";
@@ -131,12 +132,12 @@ TEST_F(ListWindowTest, TwoWindowsOnOneSavedListAskBeforeTheLaterDropsTheOthersRo
                          Qt::EditRole);
   other->Model().setData(other->Model().CellIndex(kText, 2), QStringLiteral("y"), Qt::EditRole);
 
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_TRUE(dialogs.questions.empty());
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;1\r\nda janela A;x\r\n");
 
   dialogs.askAnswers = {0};  // "Juntar"
-  other->btSair->click();
+  Widgets(*other).btSair->click();
   ASSERT_EQ(dialogs.questions.size(), 1u);
   EXPECT_EQ(dialogs.questions[0],
             "A lista guardada foi alterada por outra janela ou outro programa depois de ser lida "
@@ -149,18 +150,18 @@ TEST_F(ListWindowTest, TwoWindowsOnOneSavedListAskBeforeTheLaterDropsTheOthersRo
   const std::string both = "a;1\r\nda janela B;y\r\nda janela A;x\r\n";
   EXPECT_EQ(ReadBytes(list::ListFilePath()), both);
   EXPECT_EQ(other->Model().Rows().GetCellEx(kName, 3), u"da janela A");
-  other->btSair->click();  // the last to save: nothing to ask
+  Widgets(*other).btSair->click();  // the last to save: nothing to ask
   EXPECT_EQ(dialogs.questions.size(), 1u);
 
   Fill(3, u"mais", u"z");
   dialogs.askAnswers = {2, 1};  // "Cancelar", then "Substituir"
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(dialogs.questions.size(), 2u);
   EXPECT_EQ(ReadBytes(list::ListFilePath()), both);
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(dialogs.questions.size(), 3u);
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;1\r\nda janela A;x\r\nmais;z\r\n");
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(dialogs.questions.size(), 3u);
   EXPECT_TRUE(dialogs.errors.empty());
 }
@@ -174,7 +175,7 @@ TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMo
   const QString notRegular = "Is a FIFO, not a regular file.";
   EXPECT_EQ(dialogs.errors, std::vector<QString>{notRegular});
   Fill(1, u"a", u"b");
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_EQ(dialogs.errors, (std::vector<QString>{notRegular, notRegular}));
   EXPECT_TRUE(std::filesystem::is_fifo(list::ListFilePath()));
 
@@ -185,7 +186,7 @@ TEST_F(ListWindowTest, AFifoAsTheSavedListIsAnErrorAtOnceAndASavedListKeepsItsMo
   std::filesystem::create_symlink(real, list::ListFilePath());
   window = MakeWindow();
   Fill(2, u"Łódź", u"東京");
-  window->btSair->click();
+  Widgets(*window).btSair->click();
   EXPECT_TRUE(std::filesystem::is_symlink(list::ListFilePath()));
   EXPECT_EQ(std::filesystem::status(real).permissions(), std::filesystem::perms(0600));
   EXPECT_EQ(ReadBytes(real),

@@ -17,7 +17,7 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "batch/batch_arrays.h"
+#include "batch/batch_hand_over.h"
 #include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
@@ -85,7 +85,8 @@ std::filesystem::path FilePath(const QString& name) {
 
 }  // namespace
 
-TfrmLista::TfrmLista(TDialogs& dialogs, QWidget* parent) : QDialog(parent), FDialogs(dialogs) {
+TfrmLista::TfrmLista(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent)
+    : QDialog(parent), FDialogs(dialogs), FHandOver(handOver) {
   CreateControls();
   Connect();
   FormCreate();
@@ -221,7 +222,7 @@ void TfrmLista::Connect() {
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
   connect(bFechar, &QPushButton::clicked, this,
-          [this] { RunGuarded(FDialogs, this, &TfrmLista::bFecharClick); });
+          [this] { RunGuarded(FDialogs, this, &TfrmLista::btAjudaClick); });
   // Every change of the box's state, the program's own included.
   connect(chk, &QCheckBox::toggled, this,
           [this] { RunGuarded(FDialogs, this, &TfrmLista::chkClick); });
@@ -250,12 +251,12 @@ void TfrmLista::Connect() {
 }
 
 void TfrmLista::FormCreate() {
-  ListFolder = list::ListFolder();
-  ListFilePath = list::ListFilePath();
+  FListFolder = list::ListFolder();
+  FListFilePath = list::ListFilePath();
   // Without its folder the window still works; only the saved list is lost.
-  Guarded(FDialogs, this, [this] { list::CreateListFolder(ListFolder); });
-  ImportSeparator = list::kSemicolon;
-  ExportSeparator = list::kSemicolon;
+  Guarded(FDialogs, this, [this] { list::CreateListFolder(FListFolder); });
+  FImportSeparator = list::kSemicolon;
+  FExportSeparator = list::kSemicolon;
   CellsChanged(1, list::TListRows::LastRow);
   RunGuarded(FDialogs, this, &TfrmLista::LoadList);
 }
@@ -283,18 +284,14 @@ void TfrmLista::ClearAllNoneBox() {
 }
 
 void TfrmLista::rgEClick() {
-  ImportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgE->ItemIndex()));
+  FImportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgE->ItemIndex()));
 }
 
 void TfrmLista::rgSClick() {
-  ExportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgS->ItemIndex()));
+  FExportSeparator = list::kSeparatorChoices.at(static_cast<std::size_t>(rgS->ItemIndex()));
 }
 
 void TfrmLista::btAjudaClick() {
-  Panel3->setHidden(!Panel3->isHidden());
-}
-
-void TfrmLista::bFecharClick() {
   Panel3->setHidden(!Panel3->isHidden());
 }
 
@@ -351,11 +348,17 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
   if (name) {
     try {
       result = FModel->ChangeRows([&](list::TListRows& rows) {
-        return list::ImportListFile(rows, FilePath(*name), ImportSeparator, mode);
+        return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
       });
     } catch (const files::TFileError& error) {
-      // Refused for its kind, nothing of the system names the file: the message does.
-      if (error.ErrorNumber() != 0) throw;
+      // Refused for its kind (a FIFO, a device), nothing of the system names the file: the
+      // message does.
+      std::error_code ignored;
+      const std::filesystem::file_status status = std::filesystem::status(error.Path(), ignored);
+      if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+          std::filesystem::is_directory(status)) {
+        throw;
+      }
       throw std::runtime_error(t::CannotReadFileText(QFileInfo(*name).absoluteFilePath(),
                                                      QString::fromUtf8(error.what()))
                                    .toStdString());
@@ -373,24 +376,24 @@ void TfrmLista::bExportarClick() {
       this,
       {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix, RememberedFolder(fuListFile)});
   if (!name || name->isEmpty()) return;
-  list::ExportList(FilePath(*name), FModel->Rows(), ExportSeparator);
+  list::ExportList(FilePath(*name), FModel->Rows(), FExportSeparator);
   RememberFolderOf(fuListFile, *name);
 }
 
 void TfrmLista::btSairClick() {
-  batch::ClearBatchArrays();
+  FHandOver.ClearBatchArrays();
   const std::vector<list::TListRow> chosen = FModel->Rows().ChosenRows();
   for (std::size_t i = 0; i < chosen.size(); ++i) {
-    batch::BatchFileNames[i] = chosen[i].FileName;
-    batch::BatchTexts[i] = chosen[i].Text;
+    FHandOver.BatchFileNames[i] = chosen[i].FileName;
+    FHandOver.BatchTexts[i] = chosen[i].Text;
   }
-  emit RowsHandedOver(!batch::BatchFileNames[0].empty());
+  emit RowsHandedOver(!FHandOver.BatchFileNames[0].empty());
   accept();
   SaveList();
 }
 
 void TfrmLista::SaveList() {
-  const std::optional<list::TFileStamp> stamp = list::FileStampOf(ListFilePath);
+  const std::optional<list::TFileStamp> stamp = list::FileStampOf(FListFilePath);
   const bool changed = stamp && stamp != FSavedListStamp;
   std::optional<std::vector<list::TListRow>> both;
   if (changed) {
@@ -398,41 +401,41 @@ void TfrmLista::SaveList() {
         FDialogs.Ask(this, t::kSavedListChanged, {t::kKeepBoth, t::kReplace, t::kCancel});
     if (answer == kKeepBothAnswer) {
       both = FModel->ChangeRows(
-          [this](list::TListRows& rows) { return list::KeepBoth(rows, ListFilePath); });
+          [this](list::TListRows& rows) { return list::KeepBoth(rows, FListFilePath); });
     } else if (answer != kReplaceAnswer) {
       return;
     }
   }
   // The grid holds only the first rows of a longer saved list: the whole file is kept first.
   // A file that changed meanwhile is not the one loaded, whose copy the load made.
-  if (FSavedListLongerThanGrid && !changed) list::BackUpSavedList(ListFilePath);
+  if (FSavedListLongerThanGrid && !changed) list::BackUpSavedList(FListFilePath);
   FSavedListLongerThanGrid = false;
   if (both) {
-    list::SaveListFile(ListFilePath, *both);
+    list::SaveListFile(FListFilePath, *both);
     // Rows kept that the grid has no room for: the next save copies them first.
     FSavedListLongerThanGrid = both->size() > FModel->Rows().FilledRows().size();
   } else {
-    list::SaveList(ListFilePath, FModel->Rows());
+    list::SaveList(FListFilePath, FModel->Rows());
   }
-  FSavedListStamp = list::FileStampOf(ListFilePath);
+  FSavedListStamp = list::FileStampOf(FListFilePath);
 }
 
 void TfrmLista::LoadList() {
   // Told before the reading, so that a change during it counts as a change.
-  FSavedListStamp = list::FileStampOf(ListFilePath);
+  FSavedListStamp = list::FileStampOf(FListFilePath);
   const list::TImportResult result = FModel->ChangeRows(
-      [this](list::TListRows& rows) { return list::LoadSavedList(rows, ListFilePath); });
+      [this](list::TListRows& rows) { return list::LoadSavedList(rows, FListFilePath); });
   ClearAllNoneBox();
   FSavedListLongerThanGrid = result.NotFit > 0;
   if (FSavedListLongerThanGrid) {
     // Copied now, while the file is the one read, so that another window's save cannot take it
     // away first; "Fechar" copies it again (and then says why, should it fail).
     try {
-      list::BackUpSavedList(ListFilePath);
+      list::BackUpSavedList(FListFilePath);
     } catch (const files::TFileError&) {
     }
     const std::u16string backupName =
-        ToU16(QFile::decodeName(list::SavedListBackupPath(ListFilePath).filename().c_str()));
+        ToU16(QFile::decodeName(list::SavedListBackupPath(FListFilePath).filename().c_str()));
     FDialogs.ShowMessage(this, ToQString(list::SavedListTooLongMessage(result, backupName)));
   }
 }

@@ -19,6 +19,10 @@ class QPushButton;
 class QTableView;
 class QToolButton;
 
+namespace batch {
+struct TBatchHandOver;
+}
+
 namespace ui {
 
 class TCellDelegate;
@@ -35,48 +39,26 @@ class TfrmLista : public QDialog {
   static constexpr int kClientWidth = 874;
   static constexpr int kClientHeight = 598;
 
-  explicit TfrmLista(TDialogs& dialogs, QWidget* parent = nullptr);
+  // "Fechar" fills handOver with the marked rows; it outlives the window.
+  TfrmLista(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent = nullptr);
   ~TfrmLista() override;
-
-  // Widgets, named as the rest of the program and the tests know them, by area.
-  // The top bar: "Início", "Tudo/Nada", the separators of import (rgE) and export (rgS), the
-  // import mode "Limpar"/"Adicionar" (rImp), then "Ajuda", "Apagar tudo", "Importar ficheiro",
-  // "Exportar" and btSair, "Fechar", which hands the marked rows over and closes.
-  QFrame* Panel1;
-  QToolButton* bInicio;
-  QCheckBox* chk;
-  TRadioGroup* rgE;
-  TRadioGroup* rgS;
-  TRadioGroup* rImp;
-  QToolButton* btAjuda;
-  QToolButton* bLimpar;
-  QToolButton* btImport;
-  QToolButton* bExportar;
-  QToolButton* btSair;
-  // The grid of rows: INCLUIR, FICHEIRO, TEXTO.
-  QTableView* SG1;
-  // The help panel over the grid, and its own "Fechar" (bFechar), which shows or hides it.
-  THelpPanel* Panel3;
-  QPushButton* bFechar;
-  // The footer: how many rows are filled and how many marked.
-  QLabel* Panel2;
 
   TListRowsModel& Model() { return *FModel; }
   const TRowHeights& RowHeights() const { return *FRowHeights; }
 
   // List file settings: the separators of import and export, and where the saved list lives.
-  char16_t ImportSeparator = 0;
-  char16_t ExportSeparator = 0;
-  std::filesystem::path ListFolder;
-  std::filesystem::path ListFilePath;
+  char16_t ImportSeparator() const { return FImportSeparator; }
+  char16_t ExportSeparator() const { return FExportSeparator; }
+  const std::filesystem::path& ListFolder() const { return FListFolder; }
+  const std::filesystem::path& ListFilePath() const { return FListFilePath; }
 
   // Event handlers, also driven directly by tests.
   void bInicioClick();
   void chkClick();
   void rgEClick();
   void rgSClick();
+  // "Ajuda" shows or hides the help panel; the panel's own "OK" (bFechar) does the same.
   void btAjudaClick();
-  void bFecharClick();
   void bLimparClick();
   void SG1DblClickCell(int ARow, int ACol);
   // Space on the grid: the current row's mark, whatever the column, as a double click in INCLUIR.
@@ -126,7 +108,35 @@ class TfrmLista : public QDialog {
   void ClearAllNoneBox();
   void ImportFile(const std::optional<QString>& name);
 
+  // Widgets, named as the rest of the program and the tests know them, by area.
+  // The top bar: "Início", "Tudo/Nada", the separators of import (rgE) and export (rgS), the
+  // import mode "Limpar"/"Adicionar" (rImp), then "Ajuda", "Apagar tudo", "Importar ficheiro",
+  // "Exportar" and btSair, "Fechar", which hands the marked rows over and closes.
+  QFrame* Panel1 = nullptr;
+  QToolButton* bInicio = nullptr;
+  QCheckBox* chk = nullptr;
+  TRadioGroup* rgE = nullptr;
+  TRadioGroup* rgS = nullptr;
+  TRadioGroup* rImp = nullptr;
+  QToolButton* btAjuda = nullptr;
+  QToolButton* bLimpar = nullptr;
+  QToolButton* btImport = nullptr;
+  QToolButton* bExportar = nullptr;
+  QToolButton* btSair = nullptr;
+  // The grid of rows: INCLUIR, FICHEIRO, TEXTO.
+  QTableView* SG1 = nullptr;
+  // The help panel over the grid, and its own "OK" (bFechar), which shows or hides it.
+  THelpPanel* Panel3 = nullptr;
+  QPushButton* bFechar = nullptr;
+  // The footer: how many rows are filled and how many marked.
+  QLabel* Panel2 = nullptr;
+
   TDialogs& FDialogs;
+  batch::TBatchHandOver& FHandOver;
+  char16_t FImportSeparator = 0;
+  char16_t FExportSeparator = 0;
+  std::filesystem::path FListFolder;
+  std::filesystem::path FListFilePath;
   TListRowsModel* FModel;
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;

@@ -21,8 +21,8 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "batch/batch_arrays.h"
 #include "batch/batch_file_path.h"
+#include "batch/batch_hand_over.h"
 #include "batch/batch_row.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
@@ -63,16 +63,9 @@ constexpr int kButtonToFolderGap = 6;
 constexpr int kFolderTop = 9, kFolderRight = 740, kFolderHeight = 21;
 
 constexpr QKeyCombination kGenerateKeys = Qt::CTRL | Qt::Key_G;
-struct TButtonKeys {
-  QPushButton* TForm1::*Button;
-  QKeyCombination Keys;
-};
-constexpr TButtonKeys kButtonKeys[] = {
-    {&TForm1::bGerar, kGenerateKeys},
-    {&TForm1::bGravar, Qt::CTRL | Qt::Key_S},
-    {&TForm1::bDados, Qt::CTRL | Qt::Key_L},
-    {&TForm1::bSair, Qt::CTRL | Qt::Key_Q},
-};
+constexpr QKeyCombination kSaveKeys = Qt::CTRL | Qt::Key_S;
+constexpr QKeyCombination kListDataKeys = Qt::CTRL | Qt::Key_L;
+constexpr QKeyCombination kQuitKeys = Qt::CTRL | Qt::Key_Q;
 
 // The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
 constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
@@ -95,10 +88,10 @@ struct TSaveFilter {
 };
 
 const TSaveFilter kSaveFilters[] = {
-    {texts::kJpegFilter, picture::TPictureFormat::Jpeg},
-    {texts::kPngFilter, picture::TPictureFormat::Png},
-    {texts::kSvgFilter, picture::TPictureFormat::Svg},
-    {texts::kPdfFilter, picture::TPictureFormat::Pdf},
+    {texts::kJpegFilter, picture::TPictureFormat::kJpeg},
+    {texts::kPngFilter, picture::TPictureFormat::kPng},
+    {texts::kSvgFilter, picture::TPictureFormat::kSvg},
+    {texts::kPdfFilter, picture::TPictureFormat::kPdf},
 };
 
 QString SaveFilters() {
@@ -111,7 +104,7 @@ picture::TPictureFormat FormatOfFilter(const QString& filter) {
   for (const TSaveFilter& entry : kSaveFilters) {
     if (entry.Filter == filter) return entry.Format;
   }
-  return picture::TPictureFormat::Jpeg;
+  return picture::TPictureFormat::kJpeg;
 }
 
 // The suffixes that name a picture format, in any case.
@@ -121,9 +114,9 @@ struct TFormatSuffix {
 };
 
 constexpr TFormatSuffix kFormatSuffixes[] = {
-    {"jpg", picture::TPictureFormat::Jpeg}, {"jpeg", picture::TPictureFormat::Jpeg},
-    {"png", picture::TPictureFormat::Png},  {"svg", picture::TPictureFormat::Svg},
-    {"pdf", picture::TPictureFormat::Pdf},
+    {"jpg", picture::TPictureFormat::kJpeg}, {"jpeg", picture::TPictureFormat::kJpeg},
+    {"png", picture::TPictureFormat::kPng},  {"svg", picture::TPictureFormat::kSvg},
+    {"pdf", picture::TPictureFormat::kPdf},
 };
 
 // A name typed with a picture suffix gets that format, whichever filter is chosen: a PNG called
@@ -150,6 +143,19 @@ QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geome
   return button;
 }
 
+// Puts the text the user typed back into the text box when a batch run ends, however it ends.
+class TTypedTextKeeper {
+ public:
+  explicit TTypedTextKeeper(TWindowsMemo& memo) : FMemo(memo), FTyped(memo.Text()) {}
+  TTypedTextKeeper(const TTypedTextKeeper&) = delete;
+  TTypedTextKeeper& operator=(const TTypedTextKeeper&) = delete;
+  ~TTypedTextKeeper() { FMemo.SetText(FTyped); }
+
+ private:
+  TWindowsMemo& FMemo;
+  const std::u16string FTyped;
+};
+
 // A caption as shown, without the "&" that marks its access key.
 QString ShownCaption(QString caption) {
   return caption.remove(u'&');
@@ -157,7 +163,8 @@ QString ShownCaption(QString caption) {
 
 }  // namespace
 
-TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(dialogs) {
+TForm1::TForm1(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent)
+    : QWidget(parent), FDialogs(dialogs), FHandOver(handOver) {
   CreateControls();
   FormCreate();
 }
@@ -165,6 +172,16 @@ TForm1::TForm1(TDialogs& dialogs, QWidget* parent) : QWidget(parent), FDialogs(d
 TForm1::~TForm1() = default;
 
 void TForm1::CreateControls() {
+  SetUpWindow();
+  CreateTextPanel();
+  CreatePreviewPanel();
+  CreateButtonBar();
+  CreateFolderBar();
+  CreateStatusBar();
+  ConnectControls();
+}
+
+void TForm1::SetUpWindow() {
   setWindowTitle(kApplicationTitle);
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -175,7 +192,13 @@ void TForm1::CreateControls() {
   QFont font = this->font();
   font.setPixelSize(11);
   setFont(font);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    move(screen->availableGeometry().center() -
+         QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
+  }
+}
 
+void TForm1::CreateTextPanel() {
   Panel2 = MakePanel(this, "Panel2", kWorkPanelStyle, QRect(8, 8, 320, 410));
   Label1 = new QLabel(texts::kTextToEncode, Panel2);
   Label1->move(8, 4);
@@ -194,24 +217,25 @@ void TForm1::CreateControls() {
   rbSel->setGeometry(8, 343, 284, 46);
   rbSel->SetItemIndex(kSingleModeItem);
   Name(rbSel, "rbSel");
+}
 
+void TForm1::CreatePreviewPanel() {
   Panel1 = MakePanel(this, "Panel1", kWorkPanelStyle, QRect(334, 8, 410, 410));
   PaintBox1 = new TPaintBox(Panel1);
   PaintBox1->setGeometry(2, 2, kPreviewSide, kPreviewSide);
-  PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
-  PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
   // A click on the preview gives it the focus, so that Ctrl+C copies the symbol, not text.
   PaintBox1->setFocusPolicy(Qt::ClickFocus);
+  Name(PaintBox1, "PaintBox1");
   CopyAction = new QAction(texts::kCopy, this);
   CopyAction->setShortcut(QKeySequence::Copy);
   CopyAction->setShortcutContext(Qt::WindowShortcut);
+  CopyAction->setObjectName(QStringLiteral("CopyAction"));
   addAction(CopyAction);
   PaintBox1->addAction(CopyAction);
   PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
-  connect(CopyAction, &QAction::triggered, this,
-          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
-  Name(PaintBox1, "PaintBox1");
+}
 
+void TForm1::CreateButtonBar() {
   Panel3 = MakePanel(this, "Panel3", kBarStyle, QRect(0, 0, kClientWidth, kButtonBarHeight));
   bGerar = MakeButton(Panel3, texts::kGenerate, QRect(8, 7, 90, 28));
   bGerar->setEnabled(false);
@@ -226,7 +250,9 @@ void TForm1::CreateControls() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
+}
 
+void TForm1::CreateFolderBar() {
   Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
   Label2->move(10, 13);
@@ -246,7 +272,9 @@ void TForm1::CreateControls() {
   Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Name(Edit1, "Edit1");
+}
 
+void TForm1::CreateStatusBar() {
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setSizeGripEnabled(false);
   StatusBar1->setAutoFillBackground(true);
@@ -256,18 +284,21 @@ void TForm1::CreateControls() {
   StatusPanel1 = new QLabel(kApplicationTitle, StatusBar1);
   StatusPanel1->setFixedWidth(200);
   StatusPanel1->setAlignment(Qt::AlignCenter);
+  Name(StatusPanel1, "StatusPanel1");
   StatusPanel2 = new QLabel(StatusBar1);
   StatusPanel2->setFixedWidth(300);
   StatusPanel2->setAlignment(Qt::AlignCenter);
+  Name(StatusPanel2, "StatusPanel2");
   StatusBar1->addWidget(StatusPanel1);
   StatusBar1->addWidget(StatusPanel2);
   Name(StatusBar1, "StatusBar1");
+}
 
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    move(screen->availableGeometry().center() -
-         QPoint(kClientWidth / 2, kSingleModeClientHeight / 2));
-  }
-
+void TForm1::ConnectControls() {
+  PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
+  PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
+  connect(CopyAction, &QAction::triggered, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
   connect(Memo1, &TWindowsMemo::Changed, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this,
@@ -279,12 +310,16 @@ void TForm1::CreateControls() {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
-  for (const TButtonKeys& keys : kButtonKeys) {
-    QPushButton* button = this->*keys.Button;
-    AddButtonShortcut(button, keys.Keys, ShownCaption(button->text()));
+  for (auto [button, keys] : {std::pair{bGerar, kGenerateKeys}, std::pair{bGravar, kSaveKeys},
+                              std::pair{bDados, kListDataKeys}, std::pair{bSair, kQuitKeys}}) {
+    AddButtonShortcut(button, keys, ShownCaption(button->text()));
   }
   bGerar->installEventFilter(this);
   GerarEnabledChanged();
+}
+
+void TForm1::RowsHandedOver(bool any) {
+  bGerar->setEnabled(any);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
@@ -300,15 +335,15 @@ void TForm1::GerarEnabledChanged() {
 }
 
 void TForm1::FormCreate() {
-  batch::ClearBatchArrays();
+  FHandOver.ClearBatchArrays();
   SetClientHeight(kSingleModeClientHeight);
   Panel4->hide();
   bDados->hide();
   bPasta->hide();
-  // Edit1 and OutputFolder start empty, so that "Gerar" asks for a folder before it writes
+  // Edit1 and the output folder start empty, so that "Gerar" asks for a folder before it writes
   // anything: the last run's folder is only where the folder dialog opens.
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
-  TextLength = Memo1->TextLength();
+  FTextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
   Update();
 }
@@ -321,8 +356,8 @@ void TForm1::SetClientHeight(int height) {
 }
 
 void TForm1::Memo1Change() {
-  TextLength = Memo1->TextLength();
-  sTC->setText(texts::CounterText(TextLength, kMaxTypedLength));
+  FTextLength = Memo1->TextLength();
+  sTC->setText(texts::CounterText(FTextLength, kMaxTypedLength));
   Update();
 }
 
@@ -338,10 +373,13 @@ void TForm1::rbSelClick() {
 
 void TForm1::Update() {
   FQRCodeBitmap = picture::PreviewRaster(Memo1->Text());
-  StatusPanel2->setText(
-      ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap))));
+  StatusPanel2->setText(SymbolStatusText());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
+}
+
+QString TForm1::SymbolStatusText() const {
+  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)));
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
@@ -353,7 +391,7 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
 }
 
 void TForm1::MakeExportPicture() {
-  FImage1 = picture::ExportPicture(FQRCodeBitmap, TextLength);
+  FImage1 = picture::ExportPicture(FQRCodeBitmap, FTextLength);
 }
 
 void TForm1::bGravarClick() {
@@ -380,10 +418,10 @@ TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
     return TSaveResult::kWritten;
   }
   const std::string path =
-      batch::BatchFilePath(ToQString(OutputFolder).toStdString(), CurrentFileName);
-  TextLength = Memo1->TextLength();
+      batch::BatchFilePath(ToQString(FOutputFolder).toStdString(), FCurrentFileName);
+  FTextLength = Memo1->TextLength();
   MakeExportPicture();
-  batch::CheckBatchFileName(path, CurrentFileName);
+  batch::CheckBatchFileName(path, FCurrentFileName);
   SaveToJpegNamed(path);
   writtenPath = path;
   return TSaveResult::kWritten;
@@ -395,7 +433,7 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
   if (!choice) return std::nullopt;
   const std::string path = choice->path.toStdString();
   const picture::TPictureFormat format = FormatOfChoice(*choice);
-  if (format == picture::TPictureFormat::Jpeg) {
+  if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
   } else {
     picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
@@ -405,8 +443,8 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Png);
-  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::Svg);
+  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kPng);
+  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kSvg);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));
@@ -443,7 +481,7 @@ void TForm1::SaveToJpegNamed(const std::string& fileName) {
 void TForm1::bPastaClick() {
   const std::optional<QString> folder = FDialogs.ExistingFolder(this, RememberedFolder(fuBatch));
   if (!folder) return;
-  OutputFolder = ToU16(*folder);
+  FOutputFolder = ToU16(*folder);
   Edit1->setText(*folder);
   RememberFolder(fuBatch, *folder);
 }
@@ -453,46 +491,46 @@ void TForm1::bGerarClick() {
     FDialogs.ShowMessage(this, texts::kNoFolder);
     return;
   }
-  const int rows = batch::CountBatchRows(batch::BatchFileNames);
+  const int rows = FHandOver.CountBatchRows();
   if (rows == 0) return;
-  // The run shows each row in the text box; what the user had there comes back when it ends,
-  // also at a row that fails.
-  const std::u16string typed = Memo1->Text();
   TBatchTally tally;
-  try {
-    for (int i = 0; i < rows; ++i) {
-      CurrentFileName = batch::BatchFileNames[i];
-      Memo1->SetText(batch::BatchTexts[i]);
-      Update();
-      StatusPanel2->setText(texts::ProgressText(i + 1, rows));
-      std::string writtenPath;
-      switch (SaveShownSymbol(writtenPath)) {
-        case TSaveResult::kWritten:
-          tally.Written(writtenPath);
-          break;
-        case TSaveResult::kTooLong:
-          tally.TooLong(i + 1);
-          // The progress keeps the status bar's note in sight.
-          StatusPanel2->setText(texts::ProgressWithNoteText(
-              i + 1, rows,
-              ToQString(
-                  picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)))));
-          break;
-        case TSaveResult::kCancelled:
-          tally.Cancelled(i + 1);
-          break;
-      }
-      StatusPanel2->repaint();
-    }
-  } catch (...) {
-    Memo1->SetText(typed);
-    throw;
+  {
+    // The run shows each row in the text box; what the user had there comes back when it ends,
+    // also at a row that fails.
+    const TTypedTextKeeper typed(*Memo1);
+    for (int i = 0; i < rows; ++i) RunBatchRow(i, rows, tally);
   }
-  Memo1->SetText(typed);
+  ShowBatchSummary(tally);
+}
+
+void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally) {
+  const int row = index + 1;
+  FCurrentFileName = FHandOver.BatchFileNames[index];
+  Memo1->SetText(FHandOver.BatchTexts[index]);
+  Update();
+  StatusPanel2->setText(texts::ProgressText(row, rows));
+  std::string writtenPath;
+  switch (SaveShownSymbol(writtenPath)) {
+    case TSaveResult::kWritten:
+      tally.Written(writtenPath);
+      break;
+    case TSaveResult::kTooLong:
+      tally.TooLong(row);
+      // The progress keeps the status bar's note in sight.
+      StatusPanel2->setText(texts::ProgressWithNoteText(row, rows, SymbolStatusText()));
+      break;
+    case TSaveResult::kCancelled:
+      tally.Cancelled(row);
+      break;
+  }
+  StatusPanel2->repaint();
+}
+
+void TForm1::ShowBatchSummary(const TBatchTally& tally) {
   const bool oneFolder = tally.Files() == 0 || !tally.CommonFolder().empty();
   const QString folder = rbSel->ItemIndex() == kSingleModeItem && tally.Files() > 0
                              ? QString::fromStdString(tally.CommonFolder())
-                             : ToQString(OutputFolder);
+                             : ToQString(FOutputFolder);
   const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
                                  : texts::BatchDoneInSeveralFoldersText(tally.Files());
   FDialogs.ShowMessage(this,

@@ -21,11 +21,16 @@ class QPainter;
 class QPushButton;
 class QStatusBar;
 
+namespace batch {
+struct TBatchHandOver;
+}
+
 namespace ui {
 
 class TDialogs;
 class TPaintBox;
 class TRadioGroup;
+class TBatchTally;
 class TWindowsMemo;
 
 class TForm1 : public QWidget {
@@ -36,44 +41,23 @@ class TForm1 : public QWidget {
   static constexpr int kSingleModeClientHeight = 482;
   static constexpr int kBatchModeExtraHeight = 35;
 
-  explicit TForm1(TDialogs& dialogs, QWidget* parent = nullptr);
+  // handOver holds the rows the list window hands over; "Gerar" runs them. Both outlive the
+  // window.
+  TForm1(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* parent = nullptr);
   ~TForm1() override;
 
   // Rebuilds the preview raster from the text box and repaints the preview at once.
   void Update();
   // The list window that "Dados para os códigos" shows modally.
   void SetListWindow(QDialog* listWindow) { FListWindow = listWindow; }
+  // The list window's "Fechar" handed rows over: "Gerar" can be clicked when any was marked.
+  void RowsHandedOver(bool any);
 
-  // Widgets, named as the rest of the program and the tests know them, by area.
-  // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
-  QFrame* Panel2;
-  QLabel* Label1;
-  QLabel* sTC;  // "n / 2000"
-  TWindowsMemo* Memo1;
-  TRadioGroup* rbSel;  // "Um código" / "Vários códigos"
-  // The preview panel (right).
-  QFrame* Panel1;
-  TPaintBox* PaintBox1;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
-  QFrame* Panel3;
-  QPushButton* bGerar;
-  QPushButton* bGravar;
-  QPushButton* bDados;
-  QPushButton* bSair;
-  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
-  QFrame* Panel4;
-  QLabel* Label2;
-  QLineEdit* Edit1;
-  QPushButton* bPasta;
-  // The status bar: the program's title, then the symbol's version and capacity.
-  QStatusBar* StatusBar1;
-  QLabel* StatusPanel1;
-  QLabel* StatusPanel2;
-
-  // State shared with the export and the batch run.
-  int TextLength = 0;
-  std::u16string OutputFolder;
-  std::u16string CurrentFileName;
+  // State of the export and the batch run: the text's length as the text box counts it, the
+  // folder chosen with "..." and the file name of the row being written.
+  int TextLength() const { return FTextLength; }
+  const std::u16string& OutputFolder() const { return FOutputFolder; }
+  const std::u16string& CurrentFileName() const { return FCurrentFileName; }
   const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
   // The picture of the last export, as it was written.
   const picture::TRaster& Image1() const { return FImage1; }
@@ -102,19 +86,27 @@ class TForm1 : public QWidget {
   // The PNG file of the last drag.
   QString DraggedFilePath() const;
 
-  QAction* CopyAction;  // "Copiar", Ctrl+C
-  void PaintBox1Paint(QPainter& painter);
-
  protected:
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls by screen area, then what connects them to the handlers.
   void CreateControls();
+  void SetUpWindow();
+  void CreateTextPanel();
+  void CreatePreviewPanel();
+  void CreateButtonBar();
+  void CreateFolderBar();
+  void CreateStatusBar();
+  void ConnectControls();
   // The tooltip of "Gerar": its shortcut while enabled, how to enable it while disabled.
   void GerarEnabledChanged();
   void FormCreate();
   void SetClientHeight(int height);
+  void PaintBox1Paint(QPainter& painter);
+  // The status bar's second panel: the shown symbol's version and how full it is.
+  QString SymbolStatusText() const;
   void SaveToJpegNamed(const std::string& fileName);
   // What one save of the shown symbol became.
   enum class TSaveResult { kWritten, kTooLong, kCancelled };
@@ -125,11 +117,45 @@ class TForm1 : public QWidget {
   // False, after the message that says so, when the text fits no symbol: a blank picture would
   // be a code that reads as nothing.
   bool ShowsASymbol();
+  // One row of a batch run: shown in the text box, written, and counted in tally.
+  void RunBatchRow(int index, int rows, TBatchTally& tally);
+  void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
 
+  // Widgets, named as the rest of the program and the tests know them, by area.
+  // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
+  QFrame* Panel2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* sTC = nullptr;  // "n / 2000"
+  TWindowsMemo* Memo1 = nullptr;
+  TRadioGroup* rbSel = nullptr;  // "Um código" / "Vários códigos"
+  // The preview panel (right), with "Copiar" (Ctrl+C) on it.
+  QFrame* Panel1 = nullptr;
+  TPaintBox* PaintBox1 = nullptr;
+  QAction* CopyAction = nullptr;
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
+  QFrame* Panel3 = nullptr;
+  QPushButton* bGerar = nullptr;
+  QPushButton* bGravar = nullptr;
+  QPushButton* bDados = nullptr;
+  QPushButton* bSair = nullptr;
+  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
+  QFrame* Panel4 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* Edit1 = nullptr;
+  QPushButton* bPasta = nullptr;
+  // The status bar: the program's title, then the symbol's version and capacity.
+  QStatusBar* StatusBar1 = nullptr;
+  QLabel* StatusPanel1 = nullptr;
+  QLabel* StatusPanel2 = nullptr;
+
   TDialogs& FDialogs;
+  batch::TBatchHandOver& FHandOver;
   QDialog* FListWindow = nullptr;
   QTemporaryDir FDragFolder;
+  int FTextLength = 0;
+  std::u16string FOutputFolder;
+  std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
 };

@@ -1,4 +1,4 @@
-#include "qr/reed_solomon_encoder.h"
+#include "qr_reference/reed_solomon_encoder.h"
 
 #include <algorithm>
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "qr/block_pair.h"
-#include "qr/encoder.h"
-#include "qr/generic_gf.h"
-#include "qr/reed_solomon_encoder.h"
+#include "qr_reference/block_pair.h"
+#include "qr_reference/encoder.h"
+#include "qr_reference/generic_gf.h"
+#include "qr_reference/reed_solomon_encoder.h"
 
 namespace qr {
 

@@ -13,8 +13,8 @@
 #include "qr/byte_matrix.h"
 #include "qr/error_correction_level.h"
 #include "qr/mode.h"
-#include "qr/qr_code.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/qr_code.h"
 
 namespace qr {
 
@@ -28,16 +28,8 @@ class TEncoder {
   void BuildSymbol(const std::u16string& text, TQRCodeEncoding encoding, TQRCode& record,
                    const TErrorCorrectionLevel& level);
 
-  // Steps of the pipeline, public so each can be tested.
+  // Steps of the pipeline, public so each can be tested. The mode is chosen as in mode_choice.h.
 
-  // The segment mode for the text; qrAuto is settled to qrISO88591 or qrUTF8NoBOM when the text
-  // needs byte mode (always for the empty text).
-  static TMode PickMode(const std::u16string& text, TQRCodeEncoding& encoding);
-  // The text without the characters that mode and encoding cannot carry, silently.
-  static std::u16string KeepEncodableChars(const std::u16string& text, TMode mode,
-                                           TQRCodeEncoding encoding);
-  // 0..44 in the alphanumeric character set, else -1.
-  static int AlnumValue(int code);
   void AppendPayload(const std::u16string& text, TMode mode, TQRCodeEncoding encoding,
                      TBitArray& bits);
   // Numeric mode: groups of three digits in 10 bits, a last two in 7, a last one in 4.

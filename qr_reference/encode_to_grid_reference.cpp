@@ -1,8 +1,8 @@
-#include "qr/encode_to_grid_reference.h"
+#include "qr_reference/encode_to_grid_reference.h"
 
-#include "qr/encoder.h"
 #include "qr/error_correction_level.h"
-#include "qr/qr_code.h"
+#include "qr_reference/encoder.h"
+#include "qr_reference/qr_code.h"
 
 namespace qr {
 

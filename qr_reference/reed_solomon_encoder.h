@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "qr/generic_gf.h"
-#include "qr/generic_gf_poly.h"
+#include "qr_reference/generic_gf.h"
+#include "qr_reference/generic_gf_poly.h"
 
 namespace qr {
 

@@ -4,9 +4,9 @@
 #include <climits>
 #include <cmath>
 
-#include "qr/encoder.h"
 #include "qr/mask_util.h"
 #include "qr/matrix_util.h"
+#include "qr_reference/encoder.h"
 
 namespace qr {
 namespace {

@@ -1,6 +1,6 @@
-#include "qr/generic_gf.h"
+#include "qr_reference/generic_gf.h"
 
-#include "qr/generic_gf_poly.h"
+#include "qr_reference/generic_gf_poly.h"
 
 namespace qr {
 namespace {

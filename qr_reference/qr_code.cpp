@@ -1,4 +1,4 @@
-#include "qr/qr_code.h"
+#include "qr_reference/qr_code.h"
 
 namespace qr {
 

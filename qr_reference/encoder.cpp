@@ -1,8 +1,9 @@
-#include "qr/encoder.h"
+#include "qr_reference/encoder.h"
 
 #include <optional>
 
 #include "qr/matrix_util.h"
+#include "qr/mode_choice.h"
 #include "qr/version.h"
 
 namespace qr {

@@ -1,4 +1,4 @@
-#include "qr/generic_gf_poly.h"
+#include "qr_reference/generic_gf_poly.h"
 
 #include <algorithm>
 #include <utility>

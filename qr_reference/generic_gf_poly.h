@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "qr/generic_gf.h"
+#include "qr_reference/generic_gf.h"
 
 namespace qr {
 
@@ -14,7 +14,6 @@ class TGenericGFPoly {
   // Leading zero coefficients are dropped; all zeros (or none) give the zero polynomial [0].
   TGenericGFPoly(const TGenericGF& field, std::vector<int> coefficients);
 
-  const TGenericGF& Field() const { return *FField; }
   const std::vector<int>& GetCoefficients() const { return FCoefficients; }
   int GetDegree() const { return static_cast<int>(FCoefficients.size()) - 1; }
   // Coefficient of x^degree.

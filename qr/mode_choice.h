@@ -1,0 +1,21 @@
+#pragma once
+// Which segment mode carries a text, and which of its characters that mode can carry. Both encoder
+// paths choose through these, so that the test holding the paths equal also holds their mode
+// choice.
+
+#include <string>
+
+#include "qr/mode.h"
+#include "qr/qr_code_symbol.h"
+
+namespace qr {
+
+// The segment mode for the text; qrAuto is settled to qrISO88591 or qrUTF8NoBOM when the text
+// needs byte mode (always for the empty text).
+TMode PickMode(const std::u16string& text, TQRCodeEncoding& encoding);
+// The text without the characters that mode and encoding cannot carry, silently.
+std::u16string KeepEncodableChars(const std::u16string& text, TMode mode, TQRCodeEncoding encoding);
+// 0..44 in the alphanumeric character set, else -1.
+int AlnumValue(int code);
+
+}  // namespace qr

@@ -56,7 +56,7 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
   return options.Format == TPictureFormat::kPng ? PngBytes(modules, *layout)
-                                                : WholePixelJpeg(modules, *layout);
+                                               : WholePixelJpeg(modules, *layout);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "qr/qr_code_symbol.h"
 #include "qr_reference/encode_to_grid_reference.h"
+#include "qr/qr_code_symbol.h"
 
 namespace {
 

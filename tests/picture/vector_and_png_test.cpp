@@ -92,16 +92,11 @@ TEST(PictureFormatTest, TheSuffixTellsTheFormatIgnoringCase) {
     const char* name;
     std::optional<TPictureFormat> format;
   } cases[] = {
-      {"a.png", TPictureFormat::kPng},
-      {"b.SVG", TPictureFormat::kSvg},
-      {"c.Pdf", TPictureFormat::kPdf},
-      {"d.jpg", TPictureFormat::kJpeg},
-      {"e.JPEG", TPictureFormat::kJpeg},
-      {"x.y/plain", std::nullopt},
-      {".png", std::nullopt},
-      {"a.gif", std::nullopt},
-      {"a.png.", std::nullopt},
-      {"", std::nullopt},
+      {"a.png", TPictureFormat::kPng},   {"b.SVG", TPictureFormat::kSvg},
+      {"c.Pdf", TPictureFormat::kPdf},   {"d.jpg", TPictureFormat::kJpeg},
+      {"e.JPEG", TPictureFormat::kJpeg}, {"x.y/plain", std::nullopt},
+      {".png", std::nullopt},           {"a.gif", std::nullopt},
+      {"a.png.", std::nullopt},         {"", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(picture::FormatOfFileName(c.name), c.format) << c.name;

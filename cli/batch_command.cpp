@@ -14,15 +14,12 @@
 #include "batch/parallel_batch.h"
 #include "cli/commands.h"
 #include "cli/level_option.h"
+#include "cli/list_options.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
 #include "cli/usage_error.h"
-#include "files/file_error.h"
-#include "files/file_reader.h"
-#include "list/list_file_reader.h"
-#include "list/separators.h"
 #include "text/control_characters.h"
 #include "text/utf8.h"
 
@@ -31,20 +28,9 @@ namespace {
 
 constexpr int kMaxJobs = 256;
 constexpr unsigned kMaxShards = 1000000;
-
-struct SeparatorName {
-  std::string_view name;
-  char16_t separator;
-};
-
-constexpr SeparatorName kSeparatorNames[] = {
-    {"semicolon", list::kSemicolon},
-    {"comma", list::kComma},
-    {"tab", list::kTab},
-};
-
 constexpr std::string_view kHelp =
-    "Usage: selvarqr batch LIST -o DIR [--separator semicolon|comma|tab] [--jobs N]\n"
+    "Usage: selvarqr batch LIST -o DIR [--separator SEP] [--csv [--header yes|no|auto]\n"
+    "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
     "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
     "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
     "                      [--module-mm X] [--quiet-zone N]\n"
@@ -56,15 +42,17 @@ constexpr std::string_view kHelp =
     "the separator and the text; lines without a separator or with a blank name or text give\n"
     "no row and are counted on stderr; a NUL character ends the reading and is reported. There\n"
     "is no limit on the number of rows. Rows that name the same file give the last one's "
-    "picture.\n\n"
+    "picture.\n"
+    "With --csv, LIST is a spreadsheet file instead (selvarqr batch etiquetas.csv -o out "
+    "--csv).\n\n"
     "  -o DIR, --output DIR  the folder for the pictures (made, with its parents, if missing)\n"
-    "  --separator SEP       semicolon (default), comma or tab\n"
     "  --jobs N              rows written at once (default: the number of cores)\n"
     "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
     "  --skip-existing       leave a row's file alone when it exists, and count it: run the\n"
     "                        same command again to finish an interrupted run\n"
     "  --shard K/N           write only shard K of N (K from 0 to N-1): N runs of the same list,\n"
-    "                        on any machines, write disjoint files that together are this run's\n";
+    "                        on any machines, write disjoint files that together are this run's\n"
+    "  List options:\n";
 
 constexpr std::string_view kHelpEnd =
     "\nA failing row does not stop the others; they are listed at the end. A row whose text fits\n"
@@ -74,18 +62,9 @@ constexpr std::string_view kHelpEnd =
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
 struct BatchOptions {
-  std::string list;
-  char16_t separator = list::kSemicolon;
-  std::string_view separatorName = kSeparatorNames[0].name;
+  TListArguments list;
   batch::TBatchSettings settings;
 };
-
-const SeparatorName& ParseSeparator(const std::string& value) {
-  for (const SeparatorName& entry : kSeparatorNames) {
-    if (entry.name == value) return entry;
-  }
-  throw UsageError("unknown separator '" + value + "' (semicolon, comma or tab)");
-}
 
 int ParseJobs(const std::string& value) {
   const std::optional<int> jobs = WholeNumber(value, 1, kMaxJobs);
@@ -113,7 +92,7 @@ void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::
   if (parsed.operands.size() > 1) throw UsageError("more than one LIST given");
   if (parsed.operands.empty()) throw UsageError("no LIST given");
   if (!folder || folder->empty()) throw UsageError("no output folder given (-o DIR)");
-  options.list = parsed.operands.front();
+  options.list.Path = parsed.operands.front();
   options.settings.Folder = *folder;
 }
 
@@ -130,29 +109,6 @@ void PrepareOutputFolder(const std::string& folder) {
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     throw UsageError("cannot write into the output folder '" + folder + "'");
   }
-}
-
-// The list's rows, and what else its reading found.
-list::TListReading ReadRows(const BatchOptions& options, batch::TBatchRows& rows) {
-  list::TImportRowReader* current = nullptr;
-  list::TImportRowReader reader(
-      options.separator,
-      [&](std::u16string_view fileName, std::u16string_view text) {
-        if (rows.Size() == batch::kMaxBatchRows) {
-          throw UsageError("'" + options.list + "' has more rows than a run takes (" +
-                           std::to_string(batch::kMaxBatchRows) + ")");
-        }
-        rows.Add(fileName, text, current->RowTextLength());
-      },
-      list::kNoRowLimit, list::kLongestKeptLine);
-  current = &reader;
-  try {
-    files::ReadFileChunks(options.list, [&](std::string_view bytes) { return reader.Feed(bytes); });
-  } catch (const files::TFileError& error) {
-    throw UsageError("cannot read '" + options.list + "': " + error.what());
-  }
-  reader.Finish();
-  return reader.Reading();
 }
 
 std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
@@ -175,12 +131,6 @@ int RunBatchCommand(const Arguments& args) {
   std::vector<TOption> table = PictureOptionTable(picture);
   const TOption own[] = {
       {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
-      {"--separator", "", true,
-       [&](const std::string& value) {
-         const SeparatorName& entry = ParseSeparator(value);
-         options.separator = entry.separator;
-         options.separatorName = entry.name;
-       }},
       {"--jobs", "", true,
        [&](const std::string& value) { options.settings.Jobs = ParseJobs(value); }},
       {"--level", "", true,
@@ -191,40 +141,37 @@ int RunBatchCommand(const Arguments& args) {
        [&](const std::string& value) { options.settings.Shard = ParseShard(value); }},
   };
   table.insert(table.end(), std::begin(own), std::end(own));
+  const std::vector<TOption> listTable = ListOptionTable(options.list);
+  table.insert(table.end(), listTable.begin(), listTable.end());
   options.settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
-  list::TListReading reading;
+  TListRowsRead reading;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
     if (parsed.help) {
-      std::fputs(std::string(kHelp).append(kPictureOptionsHelp).append(kHelpEnd).c_str(), stdout);
+      std::fputs(std::string(kHelp)
+                     .append(kListOptionsHelp)
+                     .append(kPictureOptionsHelp)
+                     .append(kHelpEnd)
+                     .c_str(),
+                 stdout);
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
+    CheckListArguments(options.list);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
       options.settings.Format.Picture = PictureOptionsFor(format, picture);
     }
     PrepareOutputFolder(options.settings.Folder);
-    reading = ReadRows(options, rows);
+    reading = ReadListRows("batch", options.list, rows);
   } catch (const UsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
   }
 
-  if (reading.LinesWithoutRow > 0) {
-    PrintError("batch", Plural(reading.LinesWithoutRow, "line", "lines") + " of '" + options.list +
-                            "' gave no row (no " + std::string(options.separatorName) +
-                            ", or a blank file name or text)");
-  }
-  if (reading.NulLine > 0) {
-    PrintError("batch", "line " + std::to_string(reading.NulLine) + " of '" + options.list +
-                            "' holds a NUL character: the list was read up to it, and the "
-                            "lines after it were not");
-  }
   if (rows.Size() == 0) {
-    PrintError("batch", "'" + options.list + "' gave no row: no line holds a file name, the " +
-                            std::string(options.separatorName) + " separator and a text");
+    PrintError("batch", "'" + options.list.Path + "' gave no row: " + NoRowReason(options.list));
     return kExitSomeFailed;
   }
 

@@ -21,6 +21,8 @@ bool IsBlankBytes(std::string_view bytes) {
 }
 
 constexpr char16_t kFirstNonAscii = 0x80;
+// The first lines, not blank, that tell whether a list looks like a spreadsheet's export.
+constexpr std::size_t kSpreadsheetSampleLines = 10;
 
 // Whether the line of an ANSI file gives a row, told from its bytes without decoding them:
 // decoding (as ANSI or as UTF-8) keeps each ASCII byte as that character and turns every run of
@@ -44,6 +46,7 @@ TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow, std::size
 
 TListReading TImportRowReader::Reading() const {
   TListReading reading = FReading;
+  reading.LooksLikeSpreadsheet = FSampledLines > 1 && 2 * FQuotedLines > FSampledLines;
   reading.NulLine = FDecoder ? FTextCutter.NulLine() : FByteCutter.NulLine();
   return reading;
 }
@@ -102,7 +105,15 @@ void TImportRowReader::OnTextLine(std::u16string_view line) {
   OnLine();
 }
 
+void TImportRowReader::SampleSpreadsheetLook() {
+  if (FSampledLines == kSpreadsheetSampleLines || text::IsBlank(FLine)) return;
+  ++FSampledLines;
+  const std::u16string_view line = text::Trim(FLine);
+  if (line.size() > 1 && line.front() == u'"' && line.back() == u'"') ++FQuotedLines;
+}
+
 void TImportRowReader::OnLine() {
+  SampleSpreadsheetLook();
   const std::optional<TSplitLine> split = SplitAtSeparator(FLine, FSeparator);
   if (!split || text::IsBlank(split->FileName) || text::IsBlank(split->Text)) {
     if (!text::IsBlank(FLine)) ++FReading.LinesWithoutRow;

@@ -24,9 +24,9 @@ namespace list {
 
 constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kNoLineLimit = std::numeric_limits<std::size_t>::max();
-// Characters of a line kept at most by the readers of the command line and the window: far more
-// than a file name and the longest text a symbol holds, with any blanks around them, and little
-// memory for a line of gigabytes.
+// Characters of a line (or a spreadsheet field) kept at most by the readers of the command line
+// and the window: far more than a file name and the longest text a symbol holds, with any blanks
+// around them, and little memory for a line of gigabytes.
 constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
 // What a reading found besides its rows.
@@ -34,6 +34,9 @@ struct TListReading {
   std::size_t RowsPastLimit = 0;    // valid rows after the first maxRows
   std::size_t LinesWithoutRow = 0;  // lines, not blank, without a separator or a name or a text
   std::size_t NulLine = 0;          // 1-based line where a NUL ended the reading; 0 for none
+  // Most of the first lines that are not blank begin and end with a quote, as a spreadsheet's
+  // export writes its fields: the file is better read as one.
+  bool LooksLikeSpreadsheet = false;
 };
 
 // The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
@@ -69,6 +72,7 @@ class TImportRowReader {
   void OnByteLine(std::string_view line);
   void OnTextLine(std::u16string_view line);
   void OnLine();
+  void SampleSpreadsheetLook();
 
   char16_t FSeparator;
   TRowSink FOnRow;
@@ -76,6 +80,8 @@ class TImportRowReader {
   TListReading FReading;
   std::size_t FCutOff = 0;  // characters of the current line beyond what was kept
   std::size_t FRowTextLength = 0;
+  std::size_t FSampledLines = 0;  // lines looked at for a spreadsheet's quotes
+  std::size_t FQuotedLines = 0;
   std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
   bool FBegun = false;
   std::optional<text::TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes

@@ -1,0 +1,232 @@
+#include "cli/list_options.h"
+
+#include <algorithm>
+
+#include "batch/parallel_batch.h"
+#include "cli/printing.h"
+#include "cli/usage_error.h"
+#include "files/file_error.h"
+#include "files/file_reader.h"
+#include "list/list_file_reader.h"
+#include "list/separators.h"
+#include "text/utf8.h"
+
+namespace cli {
+namespace {
+
+struct TSeparatorName {
+  std::string_view Name;
+  std::string_view Character;
+  char16_t Separator;
+};
+
+constexpr TSeparatorName kSeparatorNames[] = {
+    {"semicolon", ";", list::kSemicolon},
+    {"comma", ",", list::kComma},
+    {"tab", "\t", list::kTab},
+};
+
+char16_t ParseSeparator(const std::string& value) {
+  for (const TSeparatorName& entry : kSeparatorNames) {
+    if (entry.Name == value || entry.Character == value) return entry.Separator;
+  }
+  throw UsageError("unknown separator '" + value + "' (semicolon, comma, tab, ';', ',' or a tab)");
+}
+
+std::string_view SeparatorName(char16_t separator) {
+  for (const TSeparatorName& entry : kSeparatorNames) {
+    if (entry.Separator == separator) return entry.Name;
+  }
+  return "?";
+}
+
+list::TColumnChoice ParseColumn(const std::string& option, const std::string& value) {
+  if (value.empty()) throw UsageError(option + " takes a column number or a header name");
+  if (value.find_first_not_of("0123456789") != std::string::npos) {
+    return list::TColumnChoice::ByName(text::DecodeUtf8(value).value_or(u""));
+  }
+  const std::optional<int> number = WholeNumber(value, 1, 1000000);
+  if (!number) throw UsageError(option + " takes a column number from 1, not '" + value + "'");
+  return list::TColumnChoice::ByNumber(static_cast<std::size_t>(*number));
+}
+
+std::optional<bool> ParseHeader(const std::string& value) {
+  if (value == "yes") return true;
+  if (value == "no") return false;
+  if (value == "auto") return std::nullopt;
+  throw UsageError("--header takes yes, no or auto, not '" + value + "'");
+}
+
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
+std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
+  std::string told;
+  for (std::size_t line : lines) told += (told.empty() ? "" : ", ") + std::to_string(line);
+  return told + (total > lines.size() ? ", ..." : "");
+}
+
+// Adds a row to rows, refusing more than a run takes.
+void AddRow(const TListArguments& arguments, batch::TBatchRows& rows, std::u16string_view name,
+            std::u16string_view text, std::size_t textLength) {
+  if (rows.Size() == batch::kMaxBatchRows) {
+    throw UsageError("'" + arguments.Path + "' has more rows than a run takes (" +
+                     std::to_string(batch::kMaxBatchRows) + ")");
+  }
+  rows.Add(name, text, textLength);
+}
+
+template <typename TReader>
+void ReadAll(const TListArguments& arguments, TReader& reader) {
+  try {
+    files::ReadFileChunks(arguments.Path,
+                          [&](std::string_view bytes) { return reader.Feed(bytes); });
+  } catch (const files::TFileError& error) {
+    throw UsageError("cannot read '" + arguments.Path + "': " + error.what());
+  }
+  reader.Finish();
+}
+
+void TellNul(std::string_view command, const TListArguments& arguments, std::size_t nulLine) {
+  if (nulLine == 0) return;
+  PrintError(command, "line " + std::to_string(nulLine) + " of '" + arguments.Path +
+                          "' holds a NUL character: the list was read up to it, and the "
+                          "lines after it were not");
+}
+
+TListRowsRead ReadListFormat(std::string_view command, const TListArguments& arguments,
+                             batch::TBatchRows& rows) {
+  const char16_t separator = arguments.Separator.value_or(list::kSemicolon);
+  list::TImportRowReader* current = nullptr;
+  list::TImportRowReader reader(
+      separator,
+      [&](std::u16string_view name, std::u16string_view text) {
+        AddRow(arguments, rows, name, text, current->RowTextLength());
+      },
+      list::kNoRowLimit, list::kLongestKeptLine);
+  current = &reader;
+  ReadAll(arguments, reader);
+  const list::TListReading reading = reader.Reading();
+  if (reading.LinesWithoutRow > 0) {
+    PrintError(command, Plural(reading.LinesWithoutRow, "line", "lines") + " of '" +
+                            arguments.Path + "' gave no row (no " +
+                            std::string(SeparatorName(separator)) +
+                            ", or a blank file name or text)");
+  }
+  if (reading.LooksLikeSpreadsheet) {
+    PrintError(command, "'" + arguments.Path +
+                            "' looks like a spreadsheet file (its fields are in quotes): read "
+                            "it with --csv");
+  }
+  TellNul(command, arguments, reading.NulLine);
+  return {reading.NulLine};
+}
+
+void TellDetection(std::string_view command, const TListArguments& arguments,
+                   const list::TSpreadsheetReading& reading) {
+  if (reading.SeparatorDetected) {
+    PrintError(command, "'" + arguments.Path + "': separator detected: " +
+                            std::string(SeparatorName(reading.Separator)));
+  }
+  if (!reading.HeaderDetected) return;
+  if (!reading.Header) {
+    PrintError(command, "'" + arguments.Path + "': the first record is data, not a header");
+    return;
+  }
+  std::string names;
+  for (const std::u16string& name : reading.HeaderNames) {
+    names += (names.empty() ? "" : ", ") + text::EncodeUtf8(name);
+  }
+  PrintError(command, "'" + arguments.Path + "': the first record is a header (" + names + ")");
+}
+
+TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& arguments,
+                              batch::TBatchRows& rows) {
+  list::TSpreadsheetOptions options = arguments.Sheet;
+  options.Separator = arguments.Separator;
+  list::TSpreadsheetReader* current = nullptr;
+  list::TSpreadsheetReader reader(
+      options,
+      [&](std::u16string_view name, std::u16string_view text) {
+        AddRow(arguments, rows, name, text, current->RowTextLength());
+      },
+      list::kNoRowLimit, list::kLongestKeptLine);
+  current = &reader;
+  try {
+    ReadAll(arguments, reader);
+  } catch (const list::TSpreadsheetColumnError& error) {
+    throw UsageError("'" + arguments.Path + "': " + error.what());
+  }
+  const list::TSpreadsheetReading reading = reader.Reading();
+  TellDetection(command, arguments, reading);
+  if (reading.MalformedRecords > 0) {
+    PrintError(command, Plural(reading.MalformedRecords, "record", "records") + " of '" +
+                            arguments.Path +
+                            "' were malformed or gave no row (too few fields, a blank file name "
+                            "or text, or broken quotes), from line " +
+                            Lines(reading.MalformedLines, reading.MalformedRecords));
+  }
+  TellNul(command, arguments, reading.NulLine);
+  return {reading.NulLine};
+}
+
+}  // namespace
+
+const std::string_view kListOptionsHelp =
+    "  --separator SEP       semicolon (default), comma or tab, or the character itself\n"
+    "  --csv                 read LIST as a spreadsheet file (CSV or tab-separated, as\n"
+    "                        LibreOffice, Excel and Google Sheets write it): quoted fields,\n"
+    "                        separators and line breaks inside quotes; the separator is\n"
+    "                        detected unless given\n"
+    "  --header yes|no|auto  whether the first record names the columns (default auto: yes when\n"
+    "                        its file-name or text field is a word such as ficheiro, nome,\n"
+    "                        file, name, texto, text, código or code)\n"
+    "  --name-column N|NAME  the column of the file names, by number or header name (default 1)\n"
+    "  --text-column N|NAME  the column of the texts (default 2); other columns are ignored\n";
+
+std::vector<TOption> ListOptionTable(TListArguments& arguments) {
+  return {
+      {"--separator", "", true,
+       [&](const std::string& value) { arguments.Separator = ParseSeparator(value); }},
+      {"--csv", "", false, [&](const std::string&) { arguments.Csv = true; }},
+      {"--header", "", true,
+       [&](const std::string& value) {
+         arguments.Sheet.Header = ParseHeader(value);
+         arguments.SheetOptionGiven = true;
+       }},
+      {"--name-column", "", true,
+       [&](const std::string& value) {
+         arguments.Sheet.NameColumn = ParseColumn("--name-column", value);
+         arguments.SheetOptionGiven = true;
+       }},
+      {"--text-column", "", true,
+       [&](const std::string& value) {
+         arguments.Sheet.TextColumn = ParseColumn("--text-column", value);
+         arguments.SheetOptionGiven = true;
+       }},
+  };
+}
+
+void CheckListArguments(const TListArguments& arguments) {
+  if (arguments.SheetOptionGiven && !arguments.Csv) {
+    throw UsageError("--header, --name-column and --text-column read a spreadsheet: add --csv");
+  }
+}
+
+TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,
+                           batch::TBatchRows& rows) {
+  return arguments.Csv ? ReadSpreadsheet(command, arguments, rows)
+                       : ReadListFormat(command, arguments, rows);
+}
+
+std::string NoRowReason(const TListArguments& arguments) {
+  if (arguments.Csv) {
+    return "no record holds a file name and a text in the chosen columns";
+  }
+  return "no line holds a file name, the " +
+         std::string(SeparatorName(arguments.Separator.value_or(list::kSemicolon))) +
+         " separator and a text";
+}
+
+}  // namespace cli

@@ -72,6 +72,12 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
     Widgets(*window).btSair->click();
     if (backupBlocked) {
       EXPECT_EQ(dialogs.errors.size(), 1u);
+      // It names the copy's file and the way out.
+      const QString bak = QFile::decodeName(backup.c_str());
+      EXPECT_EQ(dialogs.errors.at(0), "Cannot write file \"" + bak +
+                                          "\". Is a directory.\r\nA lista guardada não foi "
+                                          "substituída: apaga ou muda o nome de \"" +
+                                          bak + "\" e carrega outra vez em \"Fechar\".");
       EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
       continue;
     }

@@ -408,7 +408,16 @@ void TfrmLista::SaveList() {
   }
   // The grid holds only the first rows of a longer saved list: the whole file is kept first.
   // A file that changed meanwhile is not the one loaded, whose copy the load made.
-  if (FSavedListLongerThanGrid && !changed) list::BackUpSavedList(FListFilePath);
+  if (FSavedListLongerThanGrid && !changed) {
+    try {
+      list::BackUpSavedList(FListFilePath);
+    } catch (const files::TFileError& error) {
+      if (error.Path() != list::SavedListBackupPath(FListFilePath)) throw;
+      throw std::runtime_error(t::BackupFailedText(QFile::decodeName(error.Path().c_str()),
+                                                   QString::fromUtf8(error.what()))
+                                   .toStdString());
+    }
+  }
   FSavedListLongerThanGrid = false;
   if (both) {
     list::SaveListFile(FListFilePath, *both);

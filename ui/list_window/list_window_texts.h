@@ -52,6 +52,14 @@ inline QString CannotReadFileText(const QString& path, const QString& reason) {
   return QStringLiteral("Cannot read file \"") + path + QStringLiteral("\". ") + reason;
 }
 
+// "Fechar" when the copy of a saved list longer than the grid cannot be made (a folder, a FIFO or
+// a dangling link where it goes): which file, why, and the way out; the list is not replaced.
+inline QString BackupFailedText(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot write file \"") + path + QStringLiteral("\". ") + reason +
+         QStringLiteral(".\r\nA lista guardada não foi substituída: apaga ou muda o nome de \"") +
+         path + QStringLiteral("\" e carrega outra vez em \"Fechar\".");
+}
+
 // "Fechar" when the saved list changed since this window read it (another window of the program,
 // another program): keep both lists, replace the other, or save nothing.
 inline const QString kSavedListChanged = QStringLiteral(

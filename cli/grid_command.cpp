@@ -87,11 +87,7 @@ int RunGridCommand(const Arguments& args) {
       {"--quiet-zone", "", true,
        [&](const std::string& value) { options.quietZone = ParseQuietZone(value); }},
       {"--level", "", true, [&](const std::string& value) { options.level = ParseLevel(value); }},
-      {"--file", "", true,
-       [&](const std::string& value) {
-         if (options.file) throw UsageError("--file given twice");
-         options.file = value;
-       }},
+      {"--file", "", true, [&](const std::string& value) { options.file = value; }},
   };
   std::u16string text;
   try {

@@ -60,14 +60,8 @@ std::optional<TImageOptions> ParseImageOptions(const Arguments& args) {
   TImageOptions options;
   std::optional<std::string> file, output;
   std::vector<TOption> table = PictureOptionTable(options.picture);
-  table.push_back({"--output", "-o", true, [&](const std::string& value) {
-                     if (output) throw UsageError("-o given twice");
-                     output = value;
-                   }});
-  table.push_back({"--file", "", true, [&](const std::string& value) {
-                     if (file) throw UsageError("--file given twice");
-                     file = value;
-                   }});
+  table.push_back({"--output", "-o", true, [&](const std::string& value) { output = value; }});
+  table.push_back({"--file", "", true, [&](const std::string& value) { file = value; }});
   const TParsedArguments parsed = ParseArguments(args, table);
   if (parsed.help) return std::nullopt;
   if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");

@@ -46,16 +46,8 @@ struct JpegOptions {
 int RunJpegCommand(const Arguments& args) {
   JpegOptions options;
   const TOption table[] = {
-      {"--output", "-o", true,
-       [&](const std::string& value) {
-         if (options.output) throw UsageError("-o given twice");
-         options.output = value;
-       }},
-      {"--file", "", true,
-       [&](const std::string& value) {
-         if (options.file) throw UsageError("--file given twice");
-         options.file = value;
-       }},
+      {"--output", "-o", true, [&](const std::string& value) { options.output = value; }},
+      {"--file", "", true, [&](const std::string& value) { options.file = value; }},
       {"--level", "", true, [&](const std::string& value) { options.level = ParseLevel(value); }},
   };
   std::u16string text;

@@ -30,11 +30,15 @@ struct TParsedArguments {
 };
 
 // Reads args against options. Throws UsageError for an unknown option, for an option without
-// its value and for whatever an apply refuses, unless help was asked for.
+// its value, for an option given twice ("--size given twice") and for whatever an apply refuses,
+// unless help was asked for.
 TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> options);
 
-// text as a whole number from min to max (read as std::stoi reads it, with nothing left after
-// the digits), or nothing.
+// The one rule of every number an option takes: digits only (no sign, no blanks), and for a
+// number with a fraction one "." among them. True when text follows it.
+bool IsDecimal(std::string_view text, bool withPoint);
+
+// text as a whole number from min to max (digits only), or nothing.
 std::optional<int> WholeNumber(const std::string& text, int min, int max);
 
 }  // namespace cli

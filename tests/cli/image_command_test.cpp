@@ -159,6 +159,15 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
       {"a.pdf", "--module-mm 0.05", "millimetres from 0.1 to 10"},
       {"a.pdf", "--module-mm nan", "not 'nan'"},
       {"a.pdf", "--module-mm", "needs a value"},
+      // One rule for every number: digits only (and one point for millimetres), each option once.
+      {"a.png", "--size ' 100'", "not ' 100'"},
+      {"a.png", "--size +100", "not '+100'"},
+      {"a.png", "--module-pixels -3", "not '-3'"},
+      {"a.pdf", "--module-mm ' 1'", "not ' 1'"},
+      {"a.pdf", "--module-mm 1e0", "not '1e0'"},
+      {"a.pdf", "--module-mm .", "not '.'"},
+      {"a.png", "--size 100 --size 200", "--size given twice"},
+      {"a.png", "--quiet-zone 1 --quiet-zone 1", "--quiet-zone given twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.out) + " " + c.options);

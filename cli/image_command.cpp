@@ -100,7 +100,7 @@ int RunImageCommand(const Arguments& args) {
       CheckPictureSize(modules.Width, pictureOptions);
     }
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "selvarqr image: %s (see 'selvarqr image --help')\n", error.what());
+    PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr image --help')");
     return kExitBadUsage;
   } catch (const TTextTooLong& error) {
     PrintError(kCommand, std::string(error.what()) + "; nothing written");
@@ -109,13 +109,13 @@ int RunImageCommand(const Arguments& args) {
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {
     const std::string status = text::EncodeUtf8(picture::StatusText(options.text, 0));
-    std::fprintf(stderr, "selvarqr image: %s; nothing written\n", status.c_str());
+    PrintError(kCommand, status + "; nothing written");
     return kExitNoSymbol;
   }
   try {
     picture::WritePictureFile(options.output, picture::PictureBytes(modules, pictureOptions));
   } catch (const picture::TExportError& error) {
-    std::fprintf(stderr, "selvarqr image: %s\n", error.what());
+    PrintError(kCommand, error.what());
     return kExitSomeFailed;
   }
   return kExitSuccess;

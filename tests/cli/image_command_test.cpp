@@ -187,6 +187,24 @@ TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
   EXPECT_FALSE(std::filesystem::exists(scratch / "long.png"));
 }
 
+// A path with control characters reaches the terminal escaped, as batch and jpeg print theirs.
+TEST(ImageCommandTest, ControlCharactersInPathsAreEscapedAsTheOtherCommandsDo) {
+  TScratchFolder scratch;
+  const struct {
+    std::string out;
+    int status;
+  } cases[] = {
+      {scratch / "a\x1b[31m.gif", 2},     // the format cannot be told: a usage error
+      {scratch / "no\x1b[31m/a.png", 1},  // the folder is missing: an export error
+  };
+  for (const auto& c : cases) {
+    const TRun run = Image("Olá", c.out, "", scratch);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("\\x1b[31m"), std::string::npos) << run.err;
+  }
+}
+
 TEST(ImageCommandTest, HelpShowsEveryOptionWithItsDefault) {
   TScratchFolder scratch;
   const TRun run = Selvarqr("image --help", scratch);

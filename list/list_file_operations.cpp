@@ -48,7 +48,7 @@ std::size_t RoomFrom(int startRow) {
 }  // namespace
 
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
-                             TImportMode mode) {
+                             TImportMode mode, const TImportProgress& onProgress) {
   if (NothingThere(path)) return {};
   // Read first, so that a read error leaves the rows as they were.
   std::vector<TListRow> imported;
@@ -65,10 +65,21 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
       },
       RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()), kLongestKeptLine);
   current = &reader;
+  std::error_code noSize;
+  const std::uintmax_t total = std::filesystem::file_size(path, noSize);
+  std::uint64_t done = 0;
+  bool cancelled = false;
   // A FIFO or a device is refused at once: opening one could keep the window waiting.
   files::ReadFileChunks(
-      path, [&](std::string_view bytes) { return reader.Feed(bytes); },
+      path,
+      [&](std::string_view bytes) {
+        done += bytes.size();
+        if (!reader.Feed(bytes)) return false;
+        cancelled = onProgress && !onProgress(done, noSize ? done : total);
+        return !cancelled;
+      },
       files::TFileKinds::kRegularOnly);
+  if (cancelled) return {.Cancelled = true};
   reader.Finish();
   const TListReading reading = reader.Reading();
   const int startRow = rows.PrepareImport(mode);

@@ -3,7 +3,9 @@
 // TFileError (what() is the platform's message) when the file cannot be read or written.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "list/list_rows.h"
@@ -15,7 +17,12 @@ struct TImportResult {
   std::size_t NotFit = 0;         // valid rows dropped because they would go past the last data row
   std::size_t NulLine = 0;        // the line where a NUL ended the reading (1-based), 0 for none
   std::vector<int> CutRows = {};  // grid rows of the texts cut to kLongestImportedText
+  bool Cancelled = false;         // the progress stopped the reading: nothing was changed
 };
+
+// Told after each piece (1 MiB) the import has read: the bytes read so far and the file's size
+// when the reading began. Returning false stops the reading; the import then changes nothing.
+using TImportProgress = std::function<bool(std::uint64_t done, std::uint64_t total)>;
 
 // Characters of a text that the import keeps: one more than the largest symbol holds (2953 bytes,
 // version 40 at level L), so that a cut text is still told too long for a code, and the grid
@@ -29,7 +36,7 @@ constexpr std::size_t kLongestImportedText = 2954;
 // socket is refused at once (TFileError::NotARegularFile). A longer text is cut to
 // kLongestImportedText characters and its row told in CutRows.
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
-                             TImportMode mode);
+                             TImportMode mode, const TImportProgress& onProgress = {});
 
 // The load of the saved list at start-up: a path with nothing there loads nothing; otherwise the
 // data cells are emptied and the saved rows fill rows 1 onward. On a read error the rows read

@@ -6,8 +6,10 @@
 
 #include <QString>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ui/common/dialogs.h"
@@ -20,6 +22,9 @@ struct FakeDialogs : ui::TDialogs {
   std::vector<QString> folderStarts;  // where each folder dialog was asked to open
   std::vector<QString> messages, errors;
   std::deque<int> askAnswers;  // the index of the button each question gets
+  std::vector<QString> progressTexts;
+  std::vector<std::pair<qint64, qint64>> progressSteps;  // (done, total) of every step told
+  std::size_t cancelAtStep = 0;                          // 1 cancels at the first step; 0 never
   std::vector<QString> questions;
   std::vector<QStringList> questionButtons;
 
@@ -47,6 +52,18 @@ struct FakeDialogs : ui::TDialogs {
     ++folderAsked;
     folderStarts.push_back(startFolder);
     return Next(folderAnswers);
+  }
+  struct TFakeProgress : ui::TProgress {
+    explicit TFakeProgress(FakeDialogs& dialogs) : Dialogs(dialogs) {}
+    bool Step(qint64 done, qint64 total) override {
+      Dialogs.progressSteps.emplace_back(done, total);
+      return Dialogs.progressSteps.size() != Dialogs.cancelAtStep;
+    }
+    FakeDialogs& Dialogs;
+  };
+  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString& text) override {
+    progressTexts.push_back(text);
+    return std::make_unique<TFakeProgress>(*this);
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }

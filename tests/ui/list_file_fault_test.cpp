@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/unprivileged.h"
 #include "tests/ui/list_window_fixture.h"
@@ -70,6 +73,35 @@ TEST_F(ListWindowTest, AnImportFileThatIsNoRegularFileIsRefusedAtOnceByName) {
     EXPECT_EQ(Cell(kName, 1), u"fica");
     EXPECT_EQ(Cell(kText, 1), u"igual");
   }
+}
+
+// A big file is read with a progress box after every mebibyte; cancelled, the import stops there
+// and changes nothing, not even with a message.
+TEST_F(ListWindowTest, ABigImportShowsItsProgressAndACancelChangesNothing) {
+  Fill(1, u"fica", u"igual");
+  std::string big;
+  while (big.size() < (2u << 20) + 100) big += "nome;texto\r\n";
+  WriteBytes(PathIn("grande.txt"), big);
+  const auto size = static_cast<qint64>(big.size());
+  dialogs.cancelAtStep = 2;
+  dialogs.openAnswers = {QPathIn("grande.txt")};
+  Widgets(*window).btImport->click();
+  EXPECT_EQ(dialogs.progressTexts, std::vector<QString>{QStringLiteral("A importar o ficheiro…")});
+  EXPECT_EQ(dialogs.progressSteps,
+            (std::vector<std::pair<qint64, qint64>>{{1 << 20, size}, {2 << 20, size}}));
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_EQ(Cell(kName, 1), u"fica");
+  EXPECT_TRUE(Cell(kName, 2).empty());
+
+  dialogs.cancelAtStep = 0;
+  dialogs.progressSteps.clear();
+  dialogs.openAnswers = {QPathIn("grande.txt")};
+  Widgets(*window).btImport->click();
+  ASSERT_EQ(dialogs.progressSteps.size(), 3u);
+  EXPECT_EQ(dialogs.progressSteps.back(), std::make_pair(size, size));
+  EXPECT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(Cell(kName, 1), u"nome");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 class QWidget;
@@ -26,6 +27,14 @@ struct TSaveChoice {
   QString filter;  // one of the filters of options.filter, as written there
 };
 
+// A long task's progress box.
+class TProgress {
+ public:
+  virtual ~TProgress() = default;
+  // Tells how far the task is; false once the user has cancelled it.
+  virtual bool Step(qint64 done, qint64 total) = 0;
+};
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -41,6 +50,9 @@ class TDialogs {
   // platform's default place).
   virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;
 
+  // The progress box of a task that may take long, with text and a "Cancelar" button; it shows
+  // only once the task has run for a moment, and goes with the object.
+  virtual std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) = 0;
   // A plain message: no icon, one OK button, the application title as caption.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
   // A question with the given buttons, in order, the application title as caption: the index of

@@ -12,6 +12,7 @@ class TQtDialogs : public TDialogs {
                                                const TFileDialogOptions& options) override;
   std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
   std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
+  std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
   int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;

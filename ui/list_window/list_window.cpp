@@ -347,8 +347,14 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
   list::TImportResult result;
   if (name) {
     try {
+      // A big file is read with a progress box, and can be cancelled.
+      const std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
       result = FModel->ChangeRows([&](list::TListRows& rows) {
-        return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
+        return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode,
+                                    [&](std::uint64_t done, std::uint64_t total) {
+                                      return progress->Step(static_cast<qint64>(done),
+                                                            static_cast<qint64>(total));
+                                    });
       });
     } catch (const files::TFileError& error) {
       // Refused for its kind (a FIFO, a device), nothing of the system names the file: the
@@ -363,6 +369,7 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
                                                      QString::fromUtf8(error.what()))
                                    .toStdString());
     }
+    if (result.Cancelled) return;  // nothing read into the grid, nothing to tell
     RememberFolderOf(fuListFile, *name);
   }
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));

@@ -46,6 +46,9 @@ inline const QString kExportFilter =
     QStringLiteral("Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
 inline const QString kListFileSuffix = QStringLiteral("TXT");
 
+// The progress box of a long import.
+inline const QString kImporting = QStringLiteral("A importar o ficheiro…");
+
 // A file to import that is not a regular file (a FIFO, a device), named as the picture errors
 // name theirs: `Cannot read file "<path>". Is a FIFO, not a regular file`.
 inline QString CannotReadFileText(const QString& path, const QString& reason) {

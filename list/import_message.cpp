@@ -30,6 +30,14 @@ constexpr std::u16string_view kCutAfter = u" caracteres (";
 constexpr std::u16string_view kOneRow = u"linha ";
 constexpr std::u16string_view kManyRows = u"linhas ";
 constexpr std::size_t kRowsNamed = 10;  // then "…"
+constexpr std::u16string_view kLooksLikeSpreadsheet =
+    u"O ficheiro parece uma folha de cálculo (campos entre aspas): importe-o escolhendo "
+    u"\"Folha de cálculo\" no tipo de ficheiro.";
+constexpr std::u16string_view kSeparatorDetected = u"Separador detetado: ";
+constexpr std::u16string_view kHeaderTaken = u"A primeira linha foi lida como cabeçalho.";
+constexpr std::u16string_view kMalformedBefore =
+    u" com problemas (colunas a menos, ficheiro ou "
+    u"texto vazio, ou aspas incorretas), nas linhas ";
 
 std::u16string Decimal(std::size_t number) {
   const std::string digits = std::to_string(number);
@@ -55,6 +63,30 @@ std::u16string CutLine(const std::vector<int>& rows) {
   return line + u").";
 }
 
+std::u16string SeparatorName(char16_t separator) {
+  return separator == u'\t' ? u"Tab" : u"\"" + std::u16string(1, separator) + u"\"";
+}
+
+// What a spreadsheet import detected and which records it could not take as they were.
+std::u16string SpreadsheetLines(const TSpreadsheetReading& sheet) {
+  std::u16string lines;
+  if (sheet.SeparatorDetected) {
+    lines += std::u16string(kCRLF) + std::u16string(kSeparatorDetected) +
+             SeparatorName(sheet.Separator) + u".";
+  }
+  if (sheet.Header) lines += std::u16string(kCRLF) + std::u16string(kHeaderTaken);
+  if (sheet.MalformedRecords > 0) {
+    lines += std::u16string(kCRLF) + Decimal(sheet.MalformedRecords) +
+             (sheet.MalformedRecords == 1 ? u" registo" : u" registos") +
+             std::u16string(kMalformedBefore);
+    for (std::size_t i = 0; i < sheet.MalformedLines.size(); ++i) {
+      lines += (i > 0 ? u", " : u"") + Decimal(sheet.MalformedLines[i]);
+    }
+    lines += sheet.MalformedRecords > sheet.MalformedLines.size() ? u", …" : u".";
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::u16string SavedListTooLongMessage(const TImportResult& result,
@@ -76,6 +108,9 @@ std::u16string ImportMessage(const TImportResult& result) {
   }
   if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
   if (!result.CutRows.empty()) message += std::u16string(kCRLF) + CutLine(result.CutRows);
+  if (result.Sheet) message += SpreadsheetLines(*result.Sheet);
+  if (result.LooksLikeSpreadsheet)
+    message += std::u16string(kCRLF) + std::u16string(kLooksLikeSpreadsheet);
   if (result.NulLine > 0) {
     message += std::u16string(kCRLF) + std::u16string(kNulLineBefore) + Decimal(result.NulLine) +
                std::u16string(kNulLineAfter);

@@ -11,6 +11,7 @@
 #include "list/list_file_reader.h"
 #include "list/list_file_writer.h"
 #include "list/saved_list_reader.h"
+#include "list/spreadsheet_writer.h"
 
 namespace list {
 namespace {
@@ -85,10 +86,33 @@ TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path,
   const int startRow = rows.PrepareImport(mode);
   const TRowsWritten written = rows.WriteRows(startRow, imported, reading.RowsPastLimit);
   TImportResult result{written.Written, written.NotFit, reading.NulLine, {}};
+  result.LooksLikeSpreadsheet = reading.LooksLikeSpreadsheet;
   for (const std::size_t index : cut) {
     if (index < written.Written) result.CutRows.push_back(startRow + static_cast<int>(index));
   }
   return result;
+}
+
+TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path& path,
+                                    const TSpreadsheetOptions& options, TImportMode mode) {
+  if (NothingThere(path)) return {};
+  std::vector<TListRow> imported;
+  const TSpreadsheetReading reading = ReadSpreadsheetRows(
+      path, options,
+      [&](std::u16string_view fileName, std::u16string_view text) {
+        imported.push_back({std::u16string(fileName), std::u16string(text)});
+      },
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
+  const TRowsWritten written =
+      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
+  TImportResult result{written.Written, written.NotFit, reading.NulLine};
+  result.Sheet = reading;
+  return result;
+}
+
+void ExportSpreadsheet(const std::filesystem::path& path, const TListRows& rows,
+                       char16_t separator) {
+  WriteSpreadsheetFile(path, rows.FilledRows(), separator);
 }
 
 TImportResult LoadSavedList(TListRows& rows, const std::filesystem::path& path) {

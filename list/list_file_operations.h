@@ -6,9 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "list/list_rows.h"
+#include "list/spreadsheet_reader.h"
 
 namespace list {
 
@@ -18,6 +20,8 @@ struct TImportResult {
   std::size_t NulLine = 0;        // the line where a NUL ended the reading (1-based), 0 for none
   std::vector<int> CutRows = {};  // grid rows of the texts cut to kLongestImportedText
   bool Cancelled = false;         // the progress stopped the reading: nothing was changed
+  bool LooksLikeSpreadsheet = false;  // a list-format file that a spreadsheet wrote
+  std::optional<TSpreadsheetReading> Sheet = std::nullopt;  // a spreadsheet import: what it found
 };
 
 // Told after each piece (1 MiB) the import has read: the bytes read so far and the file's size
@@ -37,6 +41,15 @@ constexpr std::size_t kLongestImportedText = 2954;
 // kLongestImportedText characters and its row told in CutRows.
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
                              TImportMode mode, const TImportProgress& onProgress = {});
+
+// The import of a spreadsheet file, as ImportListFile imports a list file. Throws TFileError and
+// TSpreadsheetColumnError, leaving rows as they were.
+TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path& path,
+                                    const TSpreadsheetOptions& options, TImportMode mode);
+
+// "Exportar" as a spreadsheet file (spreadsheet_writer.h), with separator.
+void ExportSpreadsheet(const std::filesystem::path& path, const TListRows& rows,
+                       char16_t separator);
 
 // The load of the saved list at start-up: a path with nothing there loads nothing; otherwise the
 // data cells are emptied and the saved rows fill rows 1 onward. On a read error the rows read

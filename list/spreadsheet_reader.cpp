@@ -235,6 +235,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     for (std::size_t i = 0; i < std::min(fields, FFields.size()); ++i) {
       names.push_back(Decoded(FFields[i]));
     }
+    FReading.FirstRecord = names;
     FReading.HeaderDetected = !FOptions.Header.has_value();
     FReading.Header = FOptions.Header.value_or(byName || LooksLikeHeader(names));
     if (FReading.Header) FReading.HeaderNames = names;

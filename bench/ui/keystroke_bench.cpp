@@ -26,6 +26,16 @@ struct TNoDialogs : ui::TDialogs {
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
+  std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget* parent,
+                                                   const ui::TFileDialogOptions& options) override {
+    const std::optional<QString> path = OpenFileName(parent, options);
+    if (!path) return std::nullopt;
+    return ui::TSaveChoice{*path, options.filter.section(QStringLiteral(";;"), 0, 0)};
+  }
+  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
+      QWidget*, const ui::TSpreadsheetPreviewer&) override {
+    return std::nullopt;
+  }
   std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
   struct TNoProgress : ui::TProgress {

@@ -1,8 +1,11 @@
 #pragma once
 // Scripted dialogs: each file or folder dialog takes the next answer queued for it (nullopt =
 // cancel) and records how it was asked; every message box is recorded instead of shown. A save
-// dialog with filters answers with the next of saveFilterAnswers, or the first filter; a question
-// takes the next of askAnswers.
+// dialog with filters answers with the next of saveFilterAnswers, or the first filter; an open
+// dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
+// preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
+// A question takes the next of askAnswers; a progress box records its steps and cancels at
+// cancelAtStep.
 
 #include <QString>
 #include <deque>
@@ -16,7 +19,9 @@
 
 struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;
-  std::deque<QString> saveFilterAnswers;
+  std::deque<QString> saveFilterAnswers, openFilterAnswers;
+  std::deque<std::optional<list::TSpreadsheetOptions>> sheetAnswers;
+  std::vector<list::TSpreadsheetPreview> sheetPreviews;
   std::vector<ui::TFileDialogOptions> saveAsked, openAsked;
   int folderAsked = 0;
   std::vector<QString> folderStarts;  // where each folder dialog was asked to open
@@ -37,12 +42,22 @@ struct FakeDialogs : ui::TDialogs {
     saveAsked.push_back(options);
     const std::optional<QString> path = Next(saveAnswers);
     if (!path) return std::nullopt;
-    QString filter = options.filter.section(QStringLiteral(";;"), 0, 0);
-    if (!saveFilterAnswers.empty()) {
-      filter = saveFilterAnswers.front();
-      saveFilterAnswers.pop_front();
-    }
-    return ui::TSaveChoice{*path, filter};
+    return ui::TSaveChoice{*path, NextFilter(saveFilterAnswers, options)};
+  }
+  std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget*,
+                                                   const ui::TFileDialogOptions& options) override {
+    openAsked.push_back(options);
+    const std::optional<QString> path = Next(openAnswers);
+    if (!path) return std::nullopt;
+    return ui::TSaveChoice{*path, NextFilter(openFilterAnswers, options)};
+  }
+  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
+      QWidget*, const ui::TSpreadsheetPreviewer& preview) override {
+    sheetPreviews.push_back(preview({}));
+    if (sheetAnswers.empty()) throw std::logic_error("an import dialog the test did not expect");
+    std::optional<list::TSpreadsheetOptions> answer = sheetAnswers.front();
+    sheetAnswers.pop_front();
+    return answer;
   }
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     openAsked.push_back(options);
@@ -77,6 +92,12 @@ struct FakeDialogs : ui::TDialogs {
   }
 
  private:
+  static QString NextFilter(std::deque<QString>& answers, const ui::TFileDialogOptions& options) {
+    if (answers.empty()) return options.filter.section(QStringLiteral(";;"), 0, 0);
+    QString filter = answers.front();
+    answers.pop_front();
+    return filter;
+  }
   static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
     if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
     std::optional<QString> answer = answers.front();

@@ -70,7 +70,9 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
 
   const ui::TFileDialogOptions& asked = dialogs.openAsked.at(0);
   EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter, "Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv)");
+  EXPECT_EQ(asked.filter,
+            "Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv);;"
+            "Folha de cálculo (*.csv *.tsv *.tab *.txt)");
   EXPECT_EQ(asked.defaultSuffix, "TXT");
 }
 
@@ -129,7 +131,9 @@ TEST_F(ListWindowTest, ExportUsesTheChosenSeparatorWhileTheSavedListKeepsTheSemi
   EXPECT_TRUE(dialogs.messages.empty());
   const ui::TFileDialogOptions& asked = dialogs.saveAsked.at(0);
   EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter, "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
+  EXPECT_EQ(asked.filter,
+            "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv);;"
+            "Folha de cálculo, como CSV (*.csv)");
   EXPECT_EQ(asked.defaultSuffix, "TXT");
 
   Widgets(*window).btSair->click();
@@ -212,35 +216,23 @@ TEST_F(ListWindowTest, ASavedListThatCannotBeReadIsReportedAndTheWindowIsStillMa
 namespace {
 
 // Sends a drag over the grid and, when it is taken, the drop; whether the drag was taken.
-bool DropOnGrid(ui::TfrmLista& window, const QList<QUrl>& urls) {
-  QMimeData data;
-  data.setUrls(urls);
-  QWidget* target = Widgets(window).SG1->viewport();
-  const QPointF at(target->width() / 2, target->height() / 2);
-  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &enter);
-  if (!enter.isAccepted()) return false;
-  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(target, &drop);
-  return drop.isAccepted();
-}
 
 TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparatorAndMode) {
-  WriteBytes(PathIn("comma.csv"), "x,y;z\r\nw,v\r\n");
+  WriteBytes(PathIn("comma.txt"), "x,y;z\r\nw,v\r\n");
   WriteBytes(PathIn("other.txt"), "a;b\r\n");
   Widgets(*window).rgE->Item(1)->click();  // comma
   Fill(1, u"antes", u"linha antiga");
 
   // Nothing but one local file is taken: no import, no message.
   EXPECT_FALSE(DropOnGrid(*window, {}));
-  EXPECT_FALSE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv")),
+  EXPECT_FALSE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.txt")),
                                     QUrl::fromLocalFile(QPathIn("other.txt"))}));
   EXPECT_FALSE(DropOnGrid(*window, {QUrl(QStringLiteral("https://example.org/list.txt"))}));
   EXPECT_TRUE(dialogs.messages.empty());
   EXPECT_EQ(Cell(kName, 1), u"antes");
 
   // "Limpar" (the default) replaces the rows, as "Importar ficheiro" does.
-  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv"))}));
+  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.txt"))}));
   EXPECT_EQ(dialogs.messages.back(), "Foram importados 2 códigos.");
   EXPECT_EQ(Cell(kName, 1), u"x");
   EXPECT_EQ(Cell(kText, 1), u"y;z");
@@ -248,7 +240,7 @@ TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparator
 
   // "Adicionar" appends after the last filled row.
   Widgets(*window).rImp->Item(1)->click();
-  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.csv"))}));
+  EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("comma.txt"))}));
   EXPECT_EQ(Cell(kName, 4), u"w");
   EXPECT_EQ(Widgets(*window).Panel2->text(), "Linhas preenchidas: 4   Marcadas: 0");
 

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +25,7 @@
 #include "list/list_paths.h"
 #include "tests/support/file_bytes.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/window_widgets.h"
 #include "ui/common/text_conversion.h"
 #include "ui/list_window/list_rows_model.h"
 #include "ui/list_window/list_window.h"
@@ -44,6 +49,20 @@ using test_support::ReadBytes;
 
 inline void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// Drags urls over the grid and drops them, as a file manager would; whether the drop was taken.
+inline bool DropOnGrid(ui::TfrmLista& window, const QList<QUrl>& urls) {
+  QMimeData data;
+  data.setUrls(urls);
+  QWidget* target = Widgets(window).SG1->viewport();
+  const QPointF at(target->width() / 2, target->height() / 2);
+  QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &enter);
+  if (!enter.isAccepted()) return false;
+  QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(target, &drop);
+  return drop.isAccepted();
 }
 
 struct ListWindowTest : testing::Test {

@@ -4,8 +4,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+
+#include "list/spreadsheet_preview.h"
 
 class QWidget;
 
@@ -21,7 +24,7 @@ struct TFileDialogOptions {
   QString folder;         // where the dialog opens; empty: the platform's default place
 };
 
-// A file chosen to be written, and which of the dialog's filters was chosen with it.
+// A file chosen (to be written, or read), and which of the dialog's filters was chosen with it.
 struct TSaveChoice {
   QString path;
   QString filter;  // one of the filters of options.filter, as written there
@@ -35,6 +38,10 @@ class TProgress {
   virtual bool Step(qint64 done, qint64 total) = 0;
 };
 
+// The first rows a spreadsheet import would give with the options, for its dialog's preview.
+using TSpreadsheetPreviewer =
+    std::function<list::TSpreadsheetPreview(const list::TSpreadsheetOptions& options)>;
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -46,6 +53,13 @@ class TDialogs {
   virtual std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
                                                        const TFileDialogOptions&) = 0;
   virtual std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions&) = 0;
+  // The same, with the filter the user chose.
+  virtual std::optional<TSaveChoice> OpenFileAndFilter(QWidget* parent,
+                                                       const TFileDialogOptions&) = 0;
+  // The import of a spreadsheet file: its separator, header row and the columns of FICHEIRO and
+  // TEXTO (by number), chosen while preview shows the rows they give; nullopt when cancelled.
+  virtual std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
+      QWidget* parent, const TSpreadsheetPreviewer& preview) = 0;
   // A folder, or nullopt when the user cancels; the dialog opens in startFolder (empty: the
   // platform's default place).
   virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;

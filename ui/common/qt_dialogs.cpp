@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/common/spreadsheet_import_dialog.h"
+
 namespace ui {
 namespace {
 
@@ -86,6 +88,18 @@ std::optional<QString> TQtDialogs::OpenFileName(QWidget* parent,
   const std::optional<TSaveChoice> choice = RunFileDialog(parent, options, QFileDialog::AcceptOpen);
   if (!choice) return std::nullopt;
   return choice->path;
+}
+
+std::optional<TSaveChoice> TQtDialogs::OpenFileAndFilter(QWidget* parent,
+                                                         const TFileDialogOptions& options) {
+  return RunFileDialog(parent, options, QFileDialog::AcceptOpen);
+}
+
+std::optional<list::TSpreadsheetOptions> TQtDialogs::SpreadsheetImport(
+    QWidget* parent, const TSpreadsheetPreviewer& preview) {
+  TSpreadsheetImportDialog dialog(preview, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Options();
 }
 
 std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent, const QString& startFolder) {

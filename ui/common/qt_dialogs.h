@@ -11,6 +11,10 @@ class TQtDialogs : public TDialogs {
   std::optional<TSaveChoice> SaveFileAndFilter(QWidget* parent,
                                                const TFileDialogOptions& options) override;
   std::optional<QString> OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
+  std::optional<TSaveChoice> OpenFileAndFilter(QWidget* parent,
+                                               const TFileDialogOptions& options) override;
+  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
+      QWidget* parent, const TSpreadsheetPreviewer& preview) override;
   std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
   std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) override;
   void ShowMessage(QWidget* parent, const QString& text) override;

@@ -24,12 +24,14 @@
 #include "list/list_file_writer.h"
 #include "list/list_paths.h"
 #include "list/separators.h"
+#include "list/spreadsheet_preview.h"
 #include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_folders.h"
+#include "ui/common/spreadsheet_import_dialog.h"
 #include "ui/common/text_conversion.h"
 #include "ui/list_window/cell_delegate.h"
 #include "ui/list_window/help_panel.h"
@@ -332,46 +334,78 @@ void TfrmLista::SG1EditingDone() {
 }
 
 void TfrmLista::btImportClick() {
-  ImportFile(FDialogs.OpenFileName(this, {t::kChooseFileTitle, t::kImportFilter, t::kListFileSuffix,
-                                          RememberedFolder(fuListFile)}));
+  const std::optional<TSaveChoice> choice = FDialogs.OpenFileAndFilter(
+      this, {t::kChooseFileTitle, t::kImportFilter + QStringLiteral(";;") + t::kSpreadsheetFilter,
+             t::kListFileSuffix, RememberedFolder(fuListFile)});
+  if (choice && choice->filter == t::kSpreadsheetFilter) return ImportSpreadsheet(choice->path);
+  ImportFile(choice ? std::optional<QString>(choice->path) : std::nullopt);
 }
 
 void TfrmLista::SG1DropFile(const QString& fileName) {
+  if (t::kSpreadsheetSuffixes.contains(QFileInfo(fileName).suffix(), Qt::CaseInsensitive)) {
+    return ImportSpreadsheet(fileName);
+  }
   ImportFile(fileName);
 }
 
 void TfrmLista::ImportFile(const std::optional<QString>& name) {
+  if (!name) {
+    // Cancelled: the message of a file that gave nothing, as it always was.
+    FDialogs.ShowMessage(this, ToQString(list::ImportMessage({})));
+    ClearAllNoneBox();
+    return;
+  }
+  // A big file is read with a progress box, and can be cancelled.
+  const std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
+  ImportRows(*name, [&](list::TListRows& rows, list::TImportMode mode) {
+    return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode,
+                                [&](std::uint64_t done, std::uint64_t total) {
+                                  return progress->Step(static_cast<qint64>(done),
+                                                        static_cast<qint64>(total));
+                                });
+  });
+}
+
+void TfrmLista::ImportSpreadsheet(const QString& name) {
+  const std::filesystem::path path = FilePath(name);
+  const std::optional<list::TSpreadsheetOptions> options =
+      FDialogs.SpreadsheetImport(this, [path](const list::TSpreadsheetOptions& chosen) {
+        try {
+          return list::PreviewSpreadsheet(path, chosen, TSpreadsheetImportDialog::kPreviewRows);
+        } catch (const files::TFileError&) {
+          return list::TSpreadsheetPreview{};  // the import itself tells why
+        }
+      });
+  if (!options) return;
+  ImportRows(name, [&](list::TListRows& rows, list::TImportMode mode) {
+    return list::ImportSpreadsheetFile(rows, path, *options, mode);
+  });
+}
+
+void TfrmLista::ImportRows(
+    const QString& name,
+    const std::function<list::TImportResult(list::TListRows&, list::TImportMode)>& read) {
   const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
   std::optional<list::TListRows> before;
-  if (name && mode == list::imClear) before = FModel->Rows();
+  if (mode == list::imClear) before = FModel->Rows();
   list::TImportResult result;
-  if (name) {
-    try {
-      // A big file is read with a progress box, and can be cancelled.
-      const std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
-      result = FModel->ChangeRows([&](list::TListRows& rows) {
-        return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode,
-                                    [&](std::uint64_t done, std::uint64_t total) {
-                                      return progress->Step(static_cast<qint64>(done),
-                                                            static_cast<qint64>(total));
-                                    });
-      });
-    } catch (const files::TFileError& error) {
-      // Refused for its kind (a FIFO, a device), nothing of the system names the file: the
-      // message does.
-      std::error_code ignored;
-      const std::filesystem::file_status status = std::filesystem::status(error.Path(), ignored);
-      if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
-          std::filesystem::is_directory(status)) {
-        throw;
-      }
-      throw std::runtime_error(t::CannotReadFileText(QFileInfo(*name).absoluteFilePath(),
-                                                     QString::fromUtf8(error.what()))
-                                   .toStdString());
+  try {
+    result = FModel->ChangeRows([&](list::TListRows& rows) { return read(rows, mode); });
+  } catch (const files::TFileError& error) {
+    // Refused for its kind (a FIFO, a device), nothing of the system names the file: the
+    // message does.
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(error.Path(), ignored);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+        std::filesystem::is_directory(status)) {
+      throw;
     }
-    if (result.Cancelled) return;  // nothing read into the grid, nothing to tell
-    RememberFolderOf(fuListFile, *name);
+    throw std::runtime_error(
+        t::CannotReadFileText(QFileInfo(name).absoluteFilePath(), QString::fromUtf8(error.what()))
+            .toStdString());
   }
+  if (result.Cancelled) return;  // nothing read into the grid, nothing to tell
+  RememberFolderOf(fuListFile, name);
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
   ClearAllNoneBox();
   // After the unmarking that comes with every import, so that one undo takes back both.
@@ -379,12 +413,17 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
 }
 
 void TfrmLista::bExportarClick() {
-  const std::optional<QString> name = FDialogs.SaveFileName(
+  const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this,
-      {t::kChooseFileTitle, t::kExportFilter, t::kListFileSuffix, RememberedFolder(fuListFile)});
-  if (!name || name->isEmpty()) return;
-  list::ExportList(FilePath(*name), FModel->Rows(), FExportSeparator);
-  RememberFolderOf(fuListFile, *name);
+      {t::kChooseFileTitle, t::kExportFilter + QStringLiteral(";;") + t::kSpreadsheetExportFilter,
+       t::kListFileSuffix, RememberedFolder(fuListFile)});
+  if (!choice || choice->path.isEmpty()) return;
+  if (choice->filter == t::kSpreadsheetExportFilter) {
+    list::ExportSpreadsheet(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+  } else {
+    list::ExportList(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+  }
+  RememberFolderOf(fuListFile, choice->path);
 }
 
 void TfrmLista::btSairClick() {

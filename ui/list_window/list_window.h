@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
+#include "list/list_file_operations.h"
 #include "list/rows_undo.h"
 #include "list/saved_list_change.h"
 
@@ -107,6 +109,12 @@ class TfrmLista : public QDialog {
   void CellsChanged(int firstRow, int lastRow);
   void ClearAllNoneBox();
   void ImportFile(const std::optional<QString>& name);
+  // A spreadsheet file: its import dialog, then the import with the choices made there.
+  void ImportSpreadsheet(const QString& name);
+  // The import of name with read, as "Limpar"/"Adicionar" say; the message tells the result.
+  void ImportRows(
+      const QString& name,
+      const std::function<list::TImportResult(list::TListRows&, list::TImportMode)>& read);
 
   // Widgets, named as the rest of the program and the tests know them, by area.
   // The top bar: "Início", "Tudo/Nada", the separators of import (rgE) and export (rgS), the

@@ -45,6 +45,14 @@ inline const QString kImportFilter =
 inline const QString kExportFilter =
     QStringLiteral("Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv)");
 inline const QString kListFileSuffix = QStringLiteral("TXT");
+// Spreadsheet files: imported through their own dialog, exported for the round trip.
+inline const QString kSpreadsheetFilter =
+    QStringLiteral("Folha de cálculo (*.csv *.tsv *.tab *.txt)");
+inline const QString kSpreadsheetExportFilter =
+    QStringLiteral("Folha de cálculo, como CSV (*.csv)");
+// A file with one of these suffixes dropped on the grid is a spreadsheet file.
+inline const QStringList kSpreadsheetSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
+                                                 QStringLiteral("tab")};
 
 // The progress box of a long import.
 inline const QString kImporting = QStringLiteral("A importar o ficheiro…");

@@ -61,14 +61,17 @@ constexpr std::string_view kHelpEnd =
     "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
-struct BatchOptions {
-  TListArguments list;
-  batch::TBatchSettings settings;
+struct TBatchOptions {
+  TListArguments List;
+  batch::TBatchSettings Settings;
 };
 
 int ParseJobs(const std::string& value) {
   const std::optional<int> jobs = WholeNumber(value, 1, kMaxJobs);
-  if (!jobs) throw UsageError("--jobs takes a whole number from 1 to 256, not '" + value + "'");
+  if (!jobs) {
+    throw TUsageError("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) +
+                      ", not '" + value + "'");
+  }
   return *jobs;
 }
 
@@ -80,39 +83,35 @@ batch::TShard ParseShard(const std::string& value) {
   const std::optional<int> index =
       count ? WholeNumber(value.substr(0, slash), 0, *count - 1) : std::nullopt;
   if (!index || value.substr(0, slash).find_first_not_of("0123456789") != std::string::npos) {
-    throw UsageError("--shard takes K/N, N from 1 to 1000000 and K from 0 to N-1, not '" + value +
-                     "'");
+    throw TUsageError("--shard takes K/N, N from 1 to " + std::to_string(kMaxShards) +
+                      " and K from 0 to N-1, not '" + value + "'");
   }
   return {static_cast<unsigned>(*index), static_cast<unsigned>(*count)};
 }
 
 // The operand and the folder into options.
 void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::string>& folder,
-                       BatchOptions& options) {
-  if (parsed.operands.size() > 1) throw UsageError("more than one LIST given");
-  if (parsed.operands.empty()) throw UsageError("no LIST given");
-  if (!folder || folder->empty()) throw UsageError("no output folder given (-o DIR)");
-  options.list.Path = parsed.operands.front();
-  options.settings.Folder = *folder;
+                       TBatchOptions& options) {
+  if (parsed.Operands.size() > 1) throw TUsageError("more than one LIST given");
+  if (parsed.Operands.empty()) throw TUsageError("no LIST given");
+  if (!folder || folder->empty()) throw TUsageError("no output folder given (-o DIR)");
+  options.List.Path = parsed.Operands.front();
+  options.Settings.Folder = *folder;
 }
 
 // The folder, made with its parents when missing, as mkdir -p does.
 void PrepareOutputFolder(const std::string& folder) {
   std::error_code error;
   if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
-    throw UsageError("the output folder '" + folder + "' is not a folder");
+    throw TUsageError("the output folder '" + folder + "' is not a folder");
   }
   std::filesystem::create_directories(folder, error);
   if (error) {
-    throw UsageError("cannot make the output folder '" + folder + "': " + error.message());
+    throw TUsageError("cannot make the output folder '" + folder + "': " + error.message());
   }
   if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    throw UsageError("cannot write into the output folder '" + folder + "'");
+    throw TUsageError("cannot write into the output folder '" + folder + "'");
   }
-}
-
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
 void ReportFailures(const batch::TBatchOutcome& outcome) {
@@ -124,61 +123,61 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
 
 }  // namespace
 
-int RunBatchCommand(const Arguments& args) {
-  BatchOptions options;
+int RunBatchCommand(const TArguments& args) {
+  TBatchOptions options;
   std::optional<std::string> folder;
   TPictureArguments picture;
   std::vector<TOption> table = PictureOptionTable(picture);
   const TOption own[] = {
       {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
       {"--jobs", "", true,
-       [&](const std::string& value) { options.settings.Jobs = ParseJobs(value); }},
+       [&](const std::string& value) { options.Settings.Jobs = ParseJobs(value); }},
       {"--level", "", true,
-       [&](const std::string& value) { options.settings.Format.Level = ParseLevel(value); }},
+       [&](const std::string& value) { options.Settings.Format.Level = ParseLevel(value); }},
       {"--skip-existing", "", false,
-       [&](const std::string&) { options.settings.SkipExisting = true; }},
+       [&](const std::string&) { options.Settings.SkipExisting = true; }},
       {"--shard", "", true,
-       [&](const std::string& value) { options.settings.Shard = ParseShard(value); }},
+       [&](const std::string& value) { options.Settings.Shard = ParseShard(value); }},
   };
   table.insert(table.end(), std::begin(own), std::end(own));
-  const std::vector<TOption> listTable = ListOptionTable(options.list);
+  const std::vector<TOption> listTable = ListOptionTable(options.List);
   table.insert(table.end(), listTable.begin(), listTable.end());
-  options.settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   TListRowsRead reading;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
-    if (parsed.help) {
+    if (parsed.Help) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
-                     .append(kPictureOptionsHelp)
+                     .append(PictureOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
                  stdout);
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
-    CheckListArguments(options.list);
+    CheckListArguments(options.List);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
-      options.settings.Format.Picture = PictureOptionsFor(format, picture);
+      options.Settings.Format.Picture = PictureOptionsFor(format, picture);
     }
-    PrepareOutputFolder(options.settings.Folder);
-    reading = ReadListRows("batch", options.list, rows);
-  } catch (const UsageError& error) {
+    PrepareOutputFolder(options.Settings.Folder);
+    reading = ReadListRows("batch", options.List, rows);
+  } catch (const TUsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
   }
 
   if (rows.Size() == 0) {
-    PrintError("batch", "'" + options.list.Path + "' gave no row: " + NoRowReason(options.list));
+    PrintError("batch", "'" + options.List.Path + "' gave no row: " + NoRowReason(options.List));
     return kExitSomeFailed;
   }
 
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
   const batch::TBatchOutcome outcome =
-      batch::RunParallelBatch(rows, options.settings, [&](std::size_t done, std::size_t total) {
+      batch::RunParallelBatch(rows, options.Settings, [&](std::size_t done, std::size_t total) {
         if (!terminal) return;
         if (!bar) bar.emplace(stderr, total);
         bar->Show(done);
@@ -186,8 +185,8 @@ int RunBatchCommand(const Arguments& args) {
   if (bar) bar->Finish();
   ReportFailures(outcome);
   std::string summary =
-      Plural(outcome.FilesWritten, "file", "files") + " written to " + options.settings.Folder;
-  if (options.settings.SkipExisting) {
+      Plural(outcome.FilesWritten, "file", "files") + " written to " + options.Settings.Folder;
+  if (options.Settings.SkipExisting) {
     summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
   }
   std::printf("%s\n", text::EscapeControlCharacters(summary).c_str());

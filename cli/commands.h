@@ -9,7 +9,7 @@
 
 namespace cli {
 
-using Arguments = std::vector<std::string>;
+using TArguments = std::vector<std::string>;
 
 // The exit statuses of every command, as --help and the README tell them.
 enum TExitStatus : int {
@@ -19,15 +19,15 @@ enum TExitStatus : int {
   kExitNoSymbol = 3,    // the text fits no symbol
 };
 
-int RunGridCommand(const Arguments& args);
-int RunJpegCommand(const Arguments& args);
-int RunImageCommand(const Arguments& args);
+int RunGridCommand(const TArguments& args);
+int RunJpegCommand(const TArguments& args);
+int RunImageCommand(const TArguments& args);
 
 // Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
 // "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol gives the
 // all-white picture and kExitNoSymbol).
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
                     qr::TQRCodeLevel level = qr::qrLevelL);
-int RunBatchCommand(const Arguments& args);
+int RunBatchCommand(const TArguments& args);
 
 }  // namespace cli

@@ -37,49 +37,46 @@ constexpr std::string_view kExitHelp =
     "3 the text fits no symbol (nothing is written; an existing OUT stays as it was).\n";
 
 struct TImageOptions {
-  std::u16string text;
-  std::string output;
-  picture::TPictureFormat format = picture::TPictureFormat::kJpeg;
-  TPictureArguments picture;
+  std::u16string Text;
+  std::string Output;
+  picture::TPictureFormat Format = picture::TPictureFormat::kJpeg;
+  TPictureArguments Picture;
 };
 
 picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
   const std::optional<picture::TPictureFormat> bySuffix = picture::FormatOfFileName(output);
   if (bySuffix && given.Format && *bySuffix != *given.Format) {
-    throw UsageError("--format " + std::string(picture::NameOf(*given.Format)) +
-                     " does not match the suffix of '" + output + "'");
+    throw TUsageError("--format " + std::string(picture::NameOf(*given.Format)) +
+                      " does not match the suffix of '" + output + "'");
   }
   if (bySuffix) return *bySuffix;
   if (given.Format) return *given.Format;
-  throw UsageError("cannot tell the format of '" + output +
-                   "': end it in .png, .svg, .pdf or .jpg, or give --format");
+  throw TUsageError("cannot tell the format of '" + output +
+                    "': end it in .png, .svg, .pdf or .jpg, or give --format");
 }
 
 // Nothing (and options untouched) when the arguments ask for help.
-std::optional<TImageOptions> ParseImageOptions(const Arguments& args) {
+std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   TImageOptions options;
   std::optional<std::string> file, output;
-  std::vector<TOption> table = PictureOptionTable(options.picture);
-  table.push_back({"--output", "-o", true, [&](const std::string& value) { output = value; }});
-  table.push_back({"--file", "", true, [&](const std::string& value) { file = value; }});
+  std::vector<TOption> table = PictureOptionTable(options.Picture);
+  table.push_back(OnceOption("--output", "-o", "-o", output));
+  table.push_back(FileOption(file));
   const TParsedArguments parsed = ParseArguments(args, table);
-  if (parsed.help) return std::nullopt;
-  if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");
-  const std::optional<std::string> text =
-      parsed.operands.empty() ? std::nullopt : std::optional(parsed.operands.front());
-  if (text.has_value() == file.has_value()) throw UsageError("give either TEXT or --file PATH");
-  if (!output || output->empty()) throw UsageError("give the picture's file with -o OUT");
-  options.output = *output;
-  options.format = FormatOf(options.output, options.picture);
+  if (parsed.Help) return std::nullopt;
+  CheckTextOperand(parsed.Operands, file);
+  if (!output || output->empty()) throw TUsageError("give the picture's file with -o OUT");
+  options.Output = *output;
+  options.Format = FormatOf(options.Output, options.Picture);
   // Checked before the text is read, so that a bad combination is told whatever the text.
-  PictureOptionsFor(options.format, options.picture);
-  options.text = text ? TextFromArgument(*text) : TextFromFile(*file);
+  PictureOptionsFor(options.Format, options.Picture);
+  options.Text = ReadTextOperand(parsed.Operands, file);
   return options;
 }
 
 }  // namespace
 
-int RunImageCommand(const Arguments& args) {
+int RunImageCommand(const TArguments& args) {
   constexpr std::string_view kCommand = "image";
   TImageOptions options;
   picture::TPictureOptions pictureOptions;
@@ -87,19 +84,20 @@ int RunImageCommand(const Arguments& args) {
   try {
     std::optional<TImageOptions> parsed = ParseImageOptions(args);
     if (!parsed) {
-      std::fputs(std::string(kUsage).append(kPictureOptionsHelp).append(kExitHelp).c_str(), stdout);
+      std::fputs(std::string(kUsage).append(PictureOptionsHelp()).append(kExitHelp).c_str(),
+                 stdout);
       return kExitSuccess;
     }
     options = *std::move(parsed);
-    if (options.format == picture::TPictureFormat::kJpeg && !options.picture.AnySize()) {
-      return WriteGravarJpeg(kCommand, options.text, options.output);
+    if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize()) {
+      return WriteGravarJpeg(kCommand, options.Text, options.Output);
     }
-    pictureOptions = PictureOptionsFor(options.format, options.picture);
-    modules = picture::SymbolRaster(options.text, pictureOptions.QuietZone);
+    pictureOptions = PictureOptionsFor(options.Format, options.Picture);
+    modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone);
     if (modules.Width > 2 * pictureOptions.QuietZone) {
       CheckPictureSize(modules.Width, pictureOptions);
     }
-  } catch (const UsageError& error) {
+  } catch (const TUsageError& error) {
     PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr image --help')");
     return kExitBadUsage;
   } catch (const TTextTooLong& error) {
@@ -108,12 +106,12 @@ int RunImageCommand(const Arguments& args) {
   }
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(options.text, 0));
+    const std::string status = text::EncodeUtf8(picture::StatusText(options.Text, 0));
     PrintError(kCommand, status + "; nothing written");
     return kExitNoSymbol;
   }
   try {
-    picture::WritePictureFile(options.output, picture::PictureBytes(modules, pictureOptions));
+    picture::WritePictureFile(options.Output, picture::PictureBytes(modules, pictureOptions));
   } catch (const picture::TExportError& error) {
     PrintError(kCommand, error.what());
     return kExitSomeFailed;

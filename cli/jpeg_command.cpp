@@ -20,52 +20,56 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kHelp =
-    "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
-    "                     [--level L|M|Q|H]\n"
-    "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
-    "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
-    "top-left corner of a white square, quality 100. The square is 402 pixels a side, or 600,\n"
-    "800 or 1000 for texts of more than 800, 1000 or 1500 UTF-16 code units.\n\n"
-    "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n"
-    "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
-    "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
-    "                        a leading byte-order mark is not text; a file of more than 7096\n"
-    "                        bytes fits no symbol and is not read further, nor written)\n"
-    "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with '-'\n\n"
-    "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
-    "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it was).\n";
+std::string Help() {
+  return "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
+         "                     [--level L|M|Q|H]\n"
+         "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
+         "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
+         "top-left corner of a white square, quality 100. The square is 402 pixels a side, or "
+         "600,\n"
+         "800 or 1000 for texts of more than 800, 1000 or 1500 UTF-16 code units.\n\n"
+         "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n"
+         "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
+         "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
+         "                        a leading byte-order mark is not text; a file of more than " +
+         std::to_string(kLongestTextFile) +
+         "\n"
+         "                        bytes fits no symbol and is not read further, nor written)\n"
+         "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with "
+         "'-'\n\n"
+         "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or "
+         "input,\n"
+         "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it "
+         "was).\n";
+}
 
-struct JpegOptions {
-  std::optional<std::string> file, output;
-  qr::TQRCodeLevel level = qr::qrLevelL;
+struct TJpegOptions {
+  std::optional<std::string> File, Output;
+  qr::TQRCodeLevel Level = qr::qrLevelL;
 };
 
 }  // namespace
 
-int RunJpegCommand(const Arguments& args) {
-  JpegOptions options;
+int RunJpegCommand(const TArguments& args) {
+  TJpegOptions options;
   const TOption table[] = {
-      {"--output", "-o", true, [&](const std::string& value) { options.output = value; }},
-      {"--file", "", true, [&](const std::string& value) { options.file = value; }},
-      {"--level", "", true, [&](const std::string& value) { options.level = ParseLevel(value); }},
+      OnceOption("--output", "-o", "-o", options.Output),
+      FileOption(options.File),
+      {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
   };
   std::u16string text;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
-    if (parsed.help) {
-      std::fputs(kHelp.data(), stdout);
+    if (parsed.Help) {
+      std::fputs(Help().c_str(), stdout);
       return kExitSuccess;
     }
-    if (parsed.operands.size() > 1) throw UsageError("more than one TEXT given");
-    if (parsed.operands.empty() == !options.file) {
-      throw UsageError("give either TEXT or --file PATH");
+    CheckTextOperand(parsed.Operands, options.File);
+    if (!options.Output || options.Output->empty()) {
+      throw TUsageError("give the picture's file with -o OUT.jpg");
     }
-    if (!options.output || options.output->empty()) {
-      throw UsageError("give the picture's file with -o OUT.jpg");
-    }
-    text = options.file ? TextFromFile(*options.file) : TextFromArgument(parsed.operands.front());
-  } catch (const UsageError& error) {
+    text = ReadTextOperand(parsed.Operands, options.File);
+  } catch (const TUsageError& error) {
     PrintError("jpeg", std::string(error.what()) + " (see 'selvarqr jpeg --help')");
     return kExitBadUsage;
   } catch (const TTextTooLong& error) {
@@ -73,7 +77,7 @@ int RunJpegCommand(const Arguments& args) {
     return kExitNoSymbol;
   }
 
-  return WriteGravarJpeg("jpeg", text, *options.output, options.level);
+  return WriteGravarJpeg("jpeg", text, *options.Output, options.Level);
 }
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,

@@ -18,7 +18,7 @@ qr::TQRCodeLevel ParseLevel(const std::string& value) {
                              ? kLevelLetters.find(static_cast<char>(std::toupper(value[0])))
                              : std::string_view::npos;
   if (at == std::string_view::npos) {
-    throw UsageError("--level takes L, M, Q or H, not '" + value + "'");
+    throw TUsageError("--level takes L, M, Q or H, not '" + value + "'");
   }
   return static_cast<qr::TQRCodeLevel>(at);
 }

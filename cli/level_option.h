@@ -7,7 +7,7 @@
 
 namespace cli {
 
-// "L", "M", "Q" or "H" (either case) as its level. Throws UsageError for anything else.
+// "L", "M", "Q" or "H" (either case) as its level. Throws TUsageError for anything else.
 qr::TQRCodeLevel ParseLevel(const std::string& value);
 
 // The letter of a level, for messages.

@@ -30,7 +30,7 @@ char16_t ParseSeparator(const std::string& value) {
   for (const TSeparatorName& entry : kSeparatorNames) {
     if (entry.Name == value || entry.Character == value) return entry.Separator;
   }
-  throw UsageError("unknown separator '" + value + "' (semicolon, comma, tab, ';', ',' or a tab)");
+  throw TUsageError("unknown separator '" + value + "' (semicolon, comma, tab, ';', ',' or a tab)");
 }
 
 std::string_view SeparatorName(char16_t separator) {
@@ -41,12 +41,12 @@ std::string_view SeparatorName(char16_t separator) {
 }
 
 list::TColumnChoice ParseColumn(const std::string& option, const std::string& value) {
-  if (value.empty()) throw UsageError(option + " takes a column number or a header name");
+  if (value.empty()) throw TUsageError(option + " takes a column number or a header name");
   if (value.find_first_not_of("0123456789") != std::string::npos) {
     return list::TColumnChoice::ByName(text::DecodeUtf8(value).value_or(u""));
   }
   const std::optional<int> number = WholeNumber(value, 1, 1000000);
-  if (!number) throw UsageError(option + " takes a column number from 1, not '" + value + "'");
+  if (!number) throw TUsageError(option + " takes a column number from 1, not '" + value + "'");
   return list::TColumnChoice::ByNumber(static_cast<std::size_t>(*number));
 }
 
@@ -54,11 +54,7 @@ std::optional<bool> ParseHeader(const std::string& value) {
   if (value == "yes") return true;
   if (value == "no") return false;
   if (value == "auto") return std::nullopt;
-  throw UsageError("--header takes yes, no or auto, not '" + value + "'");
-}
-
-std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
-  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+  throw TUsageError("--header takes yes, no or auto, not '" + value + "'");
 }
 
 std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
@@ -71,8 +67,8 @@ std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
 void AddRow(const TListArguments& arguments, batch::TBatchRows& rows, std::u16string_view name,
             std::u16string_view text, std::size_t textLength) {
   if (rows.Size() == batch::kMaxBatchRows) {
-    throw UsageError("'" + arguments.Path + "' has more rows than a run takes (" +
-                     std::to_string(batch::kMaxBatchRows) + ")");
+    throw TUsageError("'" + arguments.Path + "' has more rows than a run takes (" +
+                      std::to_string(batch::kMaxBatchRows) + ")");
   }
   rows.Add(name, text, textLength);
 }
@@ -83,7 +79,7 @@ void ReadAll(const TListArguments& arguments, TReader& reader) {
     files::ReadFileChunks(arguments.Path,
                           [&](std::string_view bytes) { return reader.Feed(bytes); });
   } catch (const files::TFileError& error) {
-    throw UsageError("cannot read '" + arguments.Path + "': " + error.what());
+    throw TUsageError("cannot read '" + arguments.Path + "': " + error.what());
   }
   reader.Finish();
 }
@@ -156,7 +152,7 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
   try {
     ReadAll(arguments, reader);
   } catch (const list::TSpreadsheetColumnError& error) {
-    throw UsageError("'" + arguments.Path + "': " + error.what());
+    throw TUsageError("'" + arguments.Path + "': " + error.what());
   }
   const list::TSpreadsheetReading reading = reader.Reading();
   TellDetection(command, arguments, reading);
@@ -210,7 +206,7 @@ std::vector<TOption> ListOptionTable(TListArguments& arguments) {
 
 void CheckListArguments(const TListArguments& arguments) {
   if (arguments.SheetOptionGiven && !arguments.Csv) {
-    throw UsageError("--header, --name-column and --text-column read a spreadsheet: add --csv");
+    throw TUsageError("--header, --name-column and --text-column read a spreadsheet: add --csv");
   }
 }
 

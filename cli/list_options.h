@@ -26,7 +26,7 @@ std::vector<TOption> ListOptionTable(TListArguments& arguments);
 
 extern const std::string_view kListOptionsHelp;
 
-// Refuses the spreadsheet options without --csv. Throws UsageError.
+// Refuses the spreadsheet options without --csv. Throws TUsageError.
 void CheckListArguments(const TListArguments& arguments);
 
 struct TListRowsRead {
@@ -34,7 +34,7 @@ struct TListRowsRead {
 };
 
 // Reads every row of the list into rows, telling on stderr (as command) what the reading
-// detected, the lines that gave no row and a NUL that ended it. Throws UsageError when the list
+// detected, the lines that gave no row and a NUL that ended it. Throws TUsageError when the list
 // cannot be read, has more rows than a run takes, or names a column its header lacks.
 TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,
                            batch::TBatchRows& rows);

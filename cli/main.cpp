@@ -10,13 +10,13 @@
 
 namespace {
 
-struct Command {
-  std::string_view name;
-  std::string_view summary;
-  int (*run)(const cli::Arguments&);
+struct TCommand {
+  std::string_view Name;
+  std::string_view Summary;
+  int (*Run)(const cli::TArguments&);
 };
 
-constexpr Command kCommands[] = {
+constexpr TCommand kCommands[] = {
     {"grid", "print the module grid of a text as lines of 0 and 1", cli::RunGridCommand},
     {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
     {"image", "write the symbol of a text as PNG, SVG, PDF or JPEG", cli::RunImageCommand},
@@ -25,13 +25,13 @@ constexpr Command kCommands[] = {
 
 // Memory running out, or any other failure of the library, ends a command with one line, never
 // with an abort.
-int RunGuarded(const Command& command, char** first, char** last) {
+int RunGuarded(const TCommand& command, char** first, char** last) {
   try {
-    return command.run(cli::Arguments(first, last));
+    return command.Run(cli::TArguments(first, last));
   } catch (const std::bad_alloc&) {
-    cli::PrintError(command.name, "out of memory");
+    cli::PrintError(command.Name, "out of memory");
   } catch (const std::exception& error) {
-    cli::PrintError(command.name, error.what());
+    cli::PrintError(command.Name, error.what());
   }
   return cli::kExitSomeFailed;
 }
@@ -42,9 +42,9 @@ void PrintUsage(std::FILE* out) {
                "Selvar QR Code on the command line: QR Code symbols (ISO/IEC 18004; level L, or M, "
                "Q, H).\n\n"
                "Commands:\n");
-  for (const Command& command : kCommands) {
-    std::fprintf(out, "  %-8.*s %.*s\n", static_cast<int>(command.name.size()), command.name.data(),
-                 static_cast<int>(command.summary.size()), command.summary.data());
+  for (const TCommand& command : kCommands) {
+    std::fprintf(out, "  %-8.*s %.*s\n", static_cast<int>(command.Name.size()), command.Name.data(),
+                 static_cast<int>(command.Summary.size()), command.Summary.data());
   }
   std::fprintf(out,
                "\n'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     std::printf("selvarqr %s\n", SELVAR_VERSION);
     return cli::kExitSuccess;
   }
-  for (const Command& command : kCommands) {
-    if (command.name == name) return RunGuarded(command, argv + 2, argv + argc);
+  for (const TCommand& command : kCommands) {
+    if (command.Name == name) return RunGuarded(command, argv + 2, argv + argc);
   }
   const std::string shown = "unknown command '" + std::string(name) + "' (see 'selvarqr --help')";
   std::fprintf(stderr, "selvarqr: %s\n", text::EscapeControlCharacters(shown).c_str());

@@ -19,7 +19,7 @@ bool LooksLikeOption(const std::string& arg) {
 
 const TOption* Find(std::span<const TOption> options, const std::string& arg) {
   for (const TOption& option : options) {
-    if (arg == option.name || (!option.shortName.empty() && arg == option.shortName)) {
+    if (arg == option.Name || (!option.ShortName.empty() && arg == option.ShortName)) {
       return &option;
     }
   }
@@ -28,7 +28,7 @@ const TOption* Find(std::span<const TOption> options, const std::string& arg) {
 
 }  // namespace
 
-TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> options) {
+TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options) {
   // Read everything first and apply afterwards, so that "--help" wins over an error before it.
   std::vector<std::pair<const TOption*, std::string>> given;
   std::optional<std::string> firstError;
@@ -36,12 +36,12 @@ TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> 
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == kEndOfOptions) {
-      parsed.operands.insert(parsed.operands.end(), args.begin() + i + 1, args.end());
+      parsed.Operands.insert(parsed.Operands.end(), args.begin() + i + 1, args.end());
       break;
     }
     if (arg == kHelp || arg == kShortHelp) return {true, {}};
     if (!LooksLikeOption(arg)) {
-      parsed.operands.push_back(arg);
+      parsed.Operands.push_back(arg);
       continue;
     }
     const TOption* option = Find(options, arg);
@@ -53,7 +53,7 @@ TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> 
       }
       continue;
     }
-    if (!option->takesValue) {
+    if (!option->TakesValue) {
       given.emplace_back(option, std::string());
     } else if (i + 1 < args.size()) {
       given.emplace_back(option, args[++i]);
@@ -61,17 +61,27 @@ TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> 
       firstError = "option " + arg + " needs a value";
     }
   }
-  if (firstError) throw UsageError(*firstError);
+  if (firstError) throw TUsageError(*firstError);
   // An option given twice is an error, whatever it is: which of the two was meant is unclear.
   for (std::size_t i = 0; i < given.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
       if (given[j].first == given[i].first) {
-        throw UsageError(std::string(given[i].first->name) + " given twice");
+        const TOption& option = *given[i].first;
+        throw TUsageError(std::string(option.ShortName.empty() ? option.Name : option.ShortName) +
+                          " given twice");
       }
     }
   }
-  for (const auto& [option, value] : given) option->apply(value);
+  for (const auto& [option, value] : given) option->Apply(value);
   return parsed;
+}
+
+TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
+                   std::optional<std::string>& value) {
+  return {name, shortName, true, [shown, &value](const std::string& given) {
+            if (value) throw TUsageError(std::string(shown) + " given twice");
+            value = given;
+          }};
 }
 
 std::optional<int> WholeNumber(const std::string& text, int min, int max) {

@@ -16,23 +16,28 @@
 namespace cli {
 
 struct TOption {
-  std::string_view name;       // "--jobs"
-  std::string_view shortName;  // "-o", or empty
-  bool takesValue;
+  std::string_view Name;       // "--jobs"
+  std::string_view ShortName;  // "-o", or empty
+  bool TakesValue;
   // Called in argument order with the value (empty for an option without one); throws
-  // UsageError for a value it refuses.
-  std::function<void(const std::string& value)> apply;
+  // TUsageError for a value it refuses.
+  std::function<void(const std::string& value)> Apply;
 };
 
 struct TParsedArguments {
-  bool help = false;                  // the arguments ask for help; nothing was applied
-  std::vector<std::string> operands;  // in order
+  bool Help = false;                  // the arguments ask for help; nothing was applied
+  std::vector<std::string> Operands;  // in order
 };
 
-// Reads args against options. Throws UsageError for an unknown option, for an option without
-// its value, for an option given twice ("--size given twice") and for whatever an apply refuses,
-// unless help was asked for.
-TParsedArguments ParseArguments(const Arguments& args, std::span<const TOption> options);
+// Reads args against options. Throws TUsageError for an unknown option, for an option without
+// its value, for any option given twice ("--size given twice", "-o given twice") and for whatever
+// an Apply refuses, unless help was asked for.
+TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options);
+
+// An option with a value that may be given once, stored into value (which must outlive it); given
+// again, it throws TUsageError naming it as shown ("-o given twice").
+TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
+                   std::optional<std::string>& value);
 
 // The one rule of every number an option takes: digits only (no sign, no blanks), and for a
 // number with a fraction one "." among them. True when text follows it.

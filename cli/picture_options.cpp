@@ -16,11 +16,18 @@ std::string Quoted(const std::string& value) {
   return "'" + value + "'";
 }
 
+// A number of millimetres as briefly as it reads back: 0.1, 10.
+std::string Decimal(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
 int TakeWholeNumber(const std::string& option, const std::string& value, int min, int max) {
   const std::optional<int> number = WholeNumber(value, min, max);
   if (!number) {
-    throw UsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
-                     std::to_string(max) + ", not " + Quoted(value));
+    throw TUsageError(option + " takes a whole number from " + std::to_string(min) + " to " +
+                      std::to_string(max) + ", not " + Quoted(value));
   }
   return *number;
 }
@@ -30,7 +37,8 @@ double TakeMillimetres(const std::string& option, const std::string& value) {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
   if (!IsDecimal(value, true) || error != std::errc() || end != value.data() + value.size() ||
       !std::isfinite(number) || number < picture::kMinModuleMm || number > picture::kMaxModuleMm) {
-    throw UsageError(option + " takes millimetres from 0.1 to 10, not " + Quoted(value));
+    throw TUsageError(option + " takes millimetres from " + Decimal(picture::kMinModuleMm) +
+                      " to " + Decimal(picture::kMaxModuleMm) + ", not " + Quoted(value));
   }
   return number;
 }
@@ -46,7 +54,7 @@ constexpr TPictureOption kPictureOptions[] = {
      [](const std::string&, const std::string& value, TPictureArguments& given) {
        given.Format = picture::FormatNamed(value);
        if (!given.Format) {
-         throw UsageError("unknown format " + Quoted(value) + " (" + kFormatValues + ")");
+         throw TUsageError("unknown format " + Quoted(value) + " (" + kFormatValues + ")");
        }
      }},
     {"--module-pixels",
@@ -69,15 +77,30 @@ constexpr TPictureOption kPictureOptions[] = {
 
 }  // namespace
 
-const std::string_view kPictureOptionsHelp =
-    "  --format FORMAT       png, svg, pdf or jpeg, where the file name's suffix does not tell\n"
-    "  --module-pixels N     PNG and JPEG: every module N by N pixels, 1 to 100 (default 8)\n"
-    "  --size PIXELS         PNG and JPEG: a picture PIXELS wide, each module the largest whole\n"
-    "                        number of pixels that fits, the symbol centred (instead of\n"
-    "                        --module-pixels; at most 20000)\n"
-    "  --module-mm X         SVG and PDF: the printed side of a module in millimetres, 0.1 to 10\n"
-    "                        (default 1)\n"
-    "  --quiet-zone N        light modules around the symbol, 0 to 100 (default 4)\n";
+std::string PictureOptionsHelp() {
+  using std::to_string;
+  return "  --format FORMAT       png, svg, pdf or jpeg, where the file name's suffix does not "
+         "tell\n"
+         "  --module-pixels N     PNG and JPEG: every module N by N pixels, 1 to " +
+         to_string(picture::kMaxModulePixels) + " (default " +
+         to_string(picture::kDefaultModulePixels) +
+         ")\n"
+         "  --size PIXELS         PNG and JPEG: a picture PIXELS wide, each module the largest "
+         "whole\n"
+         "                        number of pixels that fits, the symbol centred (instead of\n"
+         "                        --module-pixels; at most " +
+         to_string(picture::kMaxPictureSide) +
+         ")\n"
+         "  --module-mm X         SVG and PDF: the printed side of a module in millimetres, " +
+         Decimal(picture::kMinModuleMm) + " to " + Decimal(picture::kMaxModuleMm) +
+         "\n"
+         "                        (default " +
+         Decimal(picture::kDefaultModuleMm) +
+         ")\n"
+         "  --quiet-zone N        light modules around the symbol, 0 to " +
+         to_string(picture::kMaxQuietZone) + " (default " + to_string(picture::kDefaultQuietZone) +
+         ")\n";
+}
 
 std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
   std::vector<TOption> table;
@@ -92,15 +115,15 @@ std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
 picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPictureArguments& given) {
   const std::string name(picture::NameOf(format));
   if (given.ModulePixels && given.SidePixels) {
-    throw UsageError("give either --module-pixels or --size, not both");
+    throw TUsageError("give either --module-pixels or --size, not both");
   }
   if (picture::IsVector(format) && (given.ModulePixels || given.SidePixels)) {
-    throw UsageError("--module-pixels and --size are for png and jpeg; " + name +
-                     " takes --module-mm");
+    throw TUsageError("--module-pixels and --size are for png and jpeg; " + name +
+                      " takes --module-mm");
   }
   if (!picture::IsVector(format) && given.ModuleMm) {
-    throw UsageError("--module-mm is for svg and pdf; " + name +
-                     " takes --module-pixels or --size");
+    throw TUsageError("--module-mm is for svg and pdf; " + name +
+                      " takes --module-pixels or --size");
   }
   picture::TPictureOptions options;
   options.Format = format;
@@ -114,14 +137,15 @@ picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPicture
 void CheckPictureSize(int modules, const picture::TPictureOptions& options) {
   if (picture::IsVector(options.Format)) return;
   if (options.SidePixels > 0 && options.SidePixels < modules) {
-    throw UsageError("--size " + std::to_string(options.SidePixels) +
-                     " is narrower than the symbol's " + std::to_string(modules) +
-                     " modules (quiet zone included)");
+    throw TUsageError("--size " + std::to_string(options.SidePixels) +
+                      " is narrower than the symbol's " + std::to_string(modules) +
+                      " modules (quiet zone included)");
   }
   const long long side = static_cast<long long>(modules) * options.ModulePixels;
   if (options.SidePixels == 0 && side > picture::kMaxPictureSide) {
-    throw UsageError("the picture would be " + std::to_string(side) +
-                     " pixels wide, more than 20000; give a smaller --module-pixels");
+    throw TUsageError("the picture would be " + std::to_string(side) + " pixels wide, more than " +
+                      std::to_string(picture::kMaxPictureSide) +
+                      "; give a smaller --module-pixels");
   }
 }
 

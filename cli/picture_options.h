@@ -25,21 +25,21 @@ struct TPictureArguments {
 };
 
 // The options --format, --module-pixels, --size, --quiet-zone and --module-mm, for a command's
-// table, storing into given (which must outlive them). Each throws UsageError for a value out of
+// table, storing into given (which must outlive them). Each throws TUsageError for a value out of
 // range or not a number, naming the option and the values it takes.
 std::vector<TOption> PictureOptionTable(TPictureArguments& given);
 
-// The options of a picture in format: the defaults with what was given. Throws UsageError when
+// The options of a picture in format: the defaults with what was given. Throws TUsageError when
 // both --module-pixels and --size are given, or an option does not apply to the format
 // (--module-pixels and --size to SVG and PDF, --module-mm to PNG and JPEG).
 picture::TPictureOptions PictureOptionsFor(picture::TPictureFormat format,
                                            const TPictureArguments& given);
 
 // Checks that the symbol of modules modules a side can be drawn as options say. Throws
-// UsageError when --size is below the modules or the picture would be wider than allowed.
+// TUsageError when --size is below the modules or the picture would be wider than allowed.
 void CheckPictureSize(int modules, const picture::TPictureOptions& options);
 
 // The lines of --help that describe these options, their defaults included.
-extern const std::string_view kPictureOptionsHelp;
+std::string PictureOptionsHelp();
 
 }  // namespace cli

@@ -13,4 +13,8 @@ void PrintError(std::string_view command, std::string_view message) {
                shown.c_str());
 }
 
+std::string Plural(std::size_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
+}
+
 }  // namespace cli

@@ -13,16 +13,9 @@
 namespace cli {
 namespace {
 
-constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t kMostCharactersOfASymbol = 7089;  // digits, version 40, level L
-constexpr std::size_t kLongestCodePoint = 4;
-// Any file longer than this fits no symbol: a character is at least one byte.
-constexpr std::size_t kLongestTextFile =
-    kUtf8ByteOrderMark.size() + kMostCharactersOfASymbol + kLongestCodePoint;
-
 std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
   std::optional<std::u16string> text = text::DecodeUtf8(bytes);
-  if (!text) throw UsageError(what + " is not valid UTF-8");
+  if (!text) throw TUsageError(what + " is not valid UTF-8");
   return *std::move(text);
 }
 
@@ -46,6 +39,21 @@ bool ReadTextFile(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
+TOption FileOption(std::optional<std::string>& file) {
+  return OnceOption("--file", "", "--file", file);
+}
+
+void CheckTextOperand(const std::vector<std::string>& operands,
+                      const std::optional<std::string>& file) {
+  if (operands.size() > 1) throw TUsageError("more than one TEXT given");
+  if (operands.empty() == !file) throw TUsageError("give either TEXT or --file PATH");
+}
+
+std::u16string ReadTextOperand(const std::vector<std::string>& operands,
+                               const std::optional<std::string>& file) {
+  return file ? TextFromFile(*file) : TextFromArgument(operands.front());
+}
+
 std::u16string TextFromArgument(const std::string& argument) {
   return DecodeOrThrow(argument, "the text argument");
 }
@@ -53,7 +61,7 @@ std::u16string TextFromArgument(const std::string& argument) {
 std::u16string TextFromFile(const std::string& path) {
   std::string bytes;
   if (!ReadTextFile(path, bytes)) {
-    throw UsageError("cannot read '" + path + "': " + std::strerror(errno));
+    throw TUsageError("cannot read '" + path + "': " + std::strerror(errno));
   }
   if (bytes.size() > kLongestTextFile) {
     throw TTextTooLong("'" + path + "' is longer than any QR Code symbol holds (" +

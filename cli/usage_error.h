@@ -5,7 +5,7 @@
 namespace cli {
 
 // Bad usage or unreadable input: one line on stderr and exit status 2.
-class UsageError : public std::runtime_error {
+class TUsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };

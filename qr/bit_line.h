@@ -10,7 +10,7 @@ namespace qr {
 
 template <int NW>
 struct TBitLine {
-  std::uint64_t w[NW];
+  std::uint64_t Words[NW];
 };
 
 // Cell i of the result is cell i + k of the line (cells past the end read as 0); 0 < k < 64.
@@ -18,8 +18,8 @@ template <int K, int NW>
 [[gnu::always_inline]] inline TBitLine<NW> ShiftTowardStart(const TBitLine<NW>& line) {
   TBitLine<NW> result;
   for (int w = 0; w < NW; ++w) {
-    result.w[w] = line.w[w] >> K;
-    if (w + 1 < NW) result.w[w] |= line.w[w + 1] << (64 - K);
+    result.Words[w] = line.Words[w] >> K;
+    if (w + 1 < NW) result.Words[w] |= line.Words[w + 1] << (64 - K);
   }
   return result;
 }
@@ -29,8 +29,8 @@ template <int K, int NW>
 [[gnu::always_inline]] inline TBitLine<NW> ShiftTowardEnd(const TBitLine<NW>& line) {
   TBitLine<NW> result;
   for (int w = 0; w < NW; ++w) {
-    result.w[w] = line.w[w] << K;
-    if (w > 0) result.w[w] |= line.w[w - 1] >> (64 - K);
+    result.Words[w] = line.Words[w] << K;
+    if (w > 0) result.Words[w] |= line.Words[w - 1] >> (64 - K);
   }
   return result;
 }
@@ -38,28 +38,28 @@ template <int K, int NW>
 template <int NW>
 [[gnu::always_inline]] inline TBitLine<NW> operator&(const TBitLine<NW>& a, const TBitLine<NW>& b) {
   TBitLine<NW> result;
-  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] & b.w[w];
+  for (int w = 0; w < NW; ++w) result.Words[w] = a.Words[w] & b.Words[w];
   return result;
 }
 
 template <int NW>
 [[gnu::always_inline]] inline TBitLine<NW> operator|(const TBitLine<NW>& a, const TBitLine<NW>& b) {
   TBitLine<NW> result;
-  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] | b.w[w];
+  for (int w = 0; w < NW; ++w) result.Words[w] = a.Words[w] | b.Words[w];
   return result;
 }
 
 template <int NW>
 [[gnu::always_inline]] inline TBitLine<NW> operator^(const TBitLine<NW>& a, const TBitLine<NW>& b) {
   TBitLine<NW> result;
-  for (int w = 0; w < NW; ++w) result.w[w] = a.w[w] ^ b.w[w];
+  for (int w = 0; w < NW; ++w) result.Words[w] = a.Words[w] ^ b.Words[w];
   return result;
 }
 
 template <int NW>
 [[gnu::always_inline]] inline TBitLine<NW> operator~(const TBitLine<NW>& a) {
   TBitLine<NW> result;
-  for (int w = 0; w < NW; ++w) result.w[w] = ~a.w[w];
+  for (int w = 0; w < NW; ++w) result.Words[w] = ~a.Words[w];
   return result;
 }
 
@@ -81,14 +81,14 @@ template <bool kHardware>
 template <bool kHardware, int NW>
 [[gnu::always_inline]] inline int PopCount(const TBitLine<NW>& a) {
   int count = 0;
-  for (int w = 0; w < NW; ++w) count += PopCount64<kHardware>(a.w[w]);
+  for (int w = 0; w < NW; ++w) count += PopCount64<kHardware>(a.Words[w]);
   return count;
 }
 
 template <int NW>
 [[gnu::always_inline]] inline bool IsEmpty(const TBitLine<NW>& a) {
   std::uint64_t any = 0;
-  for (int w = 0; w < NW; ++w) any |= a.w[w];
+  for (int w = 0; w < NW; ++w) any |= a.Words[w];
   return any == 0;
 }
 
@@ -98,9 +98,9 @@ template <int NW>
   TBitLine<NW> result{};
   for (int w = 0; w < NW; ++w) {
     const int inWord = length - 64 * w;
-    result.w[w] = inWord >= 64  ? ~std::uint64_t{0}
-                  : inWord <= 0 ? 0
-                                : (std::uint64_t{1} << inWord) - 1;
+    result.Words[w] = inWord >= 64  ? ~std::uint64_t{0}
+                      : inWord <= 0 ? 0
+                                    : (std::uint64_t{1} << inWord) - 1;
   }
   return result;
 }

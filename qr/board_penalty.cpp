@@ -15,7 +15,7 @@ constexpr int kFinderLikePenalty = 40;
 template <int NW>
 [[gnu::always_inline]] inline TBitLine<NW> LineAt(const std::uint64_t* lines, int index) {
   TBitLine<NW> line;
-  for (int w = 0; w < NW; ++w) line.w[w] = lines[index * NW + w];
+  for (int w = 0; w < NW; ++w) line.Words[w] = lines[index * NW + w];
   return line;
 }
 

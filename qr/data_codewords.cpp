@@ -88,9 +88,9 @@ void PutPayload(TMode mode, const std::u16string& filtered, const TByteArray& oc
 
 int DataCapacity(int version, TQRCodeLevel level) {
   const TVersionRow& row = kVersionTable[version - 1];
-  const TLevelBlocksRow& blocks = row.levels[level];
-  return row.totalCodewords -
-         blocks.ecCodewordsPerBlock * (blocks.groups[0].count + blocks.groups[1].count);
+  const TLevelBlocksRow& blocks = row.Levels[level];
+  return row.TotalCodewords -
+         blocks.EcCodewordsPerBlock * (blocks.Groups[0].Count + blocks.Groups[1].Count);
 }
 
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,

@@ -12,8 +12,8 @@
 namespace qr {
 
 struct TDataCodewords {
-  int version;
-  TByteArray codewords;  // exactly the version's data codewords at the level
+  int Version;
+  TByteArray Codewords;  // exactly the version's data codewords at the level
 };
 
 // None when no version holds the data at level.

@@ -27,14 +27,14 @@ namespace {
 // the extra data codeword of each longer block after the last one of the shorter blocks.
 TByteArray InterleavedCodewords(int version, TQRCodeLevel ordinal, const TByteArray& data) {
   const TVersionRow& row = kVersionTable[version - 1];
-  const TLevelBlocksRow& level = row.levels[ordinal];
-  const int ecCount = level.ecCodewordsPerBlock;
-  const int shortBlocks = level.groups[0].count;
-  const int blockCount = shortBlocks + level.groups[1].count;
-  const int shortData = level.groups[0].dataCodewords;
+  const TLevelBlocksRow& level = row.Levels[ordinal];
+  const int ecCount = level.EcCodewordsPerBlock;
+  const int shortBlocks = level.Groups[0].Count;
+  const int blockCount = shortBlocks + level.Groups[1].Count;
+  const int shortData = level.Groups[0].DataCodewords;
 
   std::vector<std::uint8_t> ec(blockCount * ecCount);
-  TByteArray result(row.totalCodewords);
+  TByteArray result(row.TotalCodewords);
   int offset = 0;
   for (int block = 0; block < blockCount; ++block) {
     const int dataCount = block < shortBlocks ? shortData : shortData + 1;
@@ -61,13 +61,13 @@ TByteArray InterleavedCodewords(int version, TQRCodeLevel ordinal, const TByteAr
 void PlaceCodewords(const TSymbolTemplate& layout, const TByteArray& codewords, std::uint64_t* rows,
                     std::uint64_t* columns) {
   // Codewords fill 8 * total codewords cells; the remainder cells after them stay light.
-  assert(8 * codewords.size() <= layout.dataOrder.size());
-  const TDataCell* cell = layout.dataOrder.data();
+  assert(8 * codewords.size() <= layout.DataOrder.size());
+  const TDataCell* cell = layout.DataOrder.data();
   for (std::uint8_t byte : codewords) {
     for (unsigned bits = byte; bits != 0; bits &= bits - 1) {
       const TDataCell& target = cell[7 - std::countr_zero(bits)];
-      rows[target.rowWord] |= std::uint64_t{1} << target.rowBit;
-      columns[target.columnWord] |= std::uint64_t{1} << target.columnBit;
+      rows[target.RowWord] |= std::uint64_t{1} << target.RowBit;
+      columns[target.ColumnWord] |= std::uint64_t{1} << target.ColumnBit;
     }
     cell += 8;
   }
@@ -94,9 +94,9 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
                              TQRCodeLevel level) {
   const std::optional<TDataCodewords> data = BuildDataCodewords(text, encoding, level);
   if (!data) return {};
-  const TSymbolTemplate& layout = SymbolTemplate(data->version, level);
-  const int side = layout.side;
-  const int words = layout.words;
+  const TSymbolTemplate& layout = SymbolTemplate(data->Version, level);
+  const int side = layout.Side;
+  const int words = layout.Words;
 
   // One buffer for the unmasked data bits, the trial under way and the best trial so far, each as
   // rows and as columns.
@@ -107,15 +107,15 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
   std::uint64_t* const rows = dataColumns + boardWords;
   std::uint64_t* const columns = rows + boardWords;
   std::uint64_t* const bestColumns = columns + boardWords;
-  PlaceCodewords(layout, InterleavedCodewords(data->version, level, data->codewords), dataRows,
+  PlaceCodewords(layout, InterleavedCodewords(data->Version, level, data->Codewords), dataRows,
                  dataColumns);
 
   int lowest = INT_MAX;
   for (int mask = 0; mask < kMaskPatternCount; ++mask) {
     const std::size_t offset = mask * boardWords;
-    ApplyMask(layout.functionRows.data() + offset, dataRows, layout.dataRows.data(),
+    ApplyMask(layout.FunctionRows.data() + offset, dataRows, layout.DataRows.data(),
               kMaskRowLines[mask], side, words, rows);
-    ApplyMask(layout.functionColumns.data() + offset, dataColumns, layout.dataColumns.data(),
+    ApplyMask(layout.FunctionColumns.data() + offset, dataColumns, layout.DataColumns.data(),
               kMaskColumnLines[mask], side, words, columns);
     const int penalty = BoardPenalty(rows, columns, side, words, lowest);
     if (penalty < lowest) {  // the first mask of lowest penalty wins

@@ -191,8 +191,8 @@ void TMatrixUtil::PlaceFormatInfo(const TErrorCorrectionLevel& ecLevel, int mask
   const std::array<TCell, 2 * kFormatInfoLength> cells = FormatInfoCells(matrix.Width());
   for (int i = 0; i < bits.GetSize(); ++i) {
     const bool bit = bits.Get(bits.GetSize() - 1 - i);  // bit i counted from the least significant
-    matrix.SetBoolean(cells[i].x, cells[i].y, bit);
-    matrix.SetBoolean(cells[kFormatInfoLength + i].x, cells[kFormatInfoLength + i].y, bit);
+    matrix.SetBoolean(cells[i].X, cells[i].Y, bit);
+    matrix.SetBoolean(cells[kFormatInfoLength + i].X, cells[kFormatInfoLength + i].Y, bit);
   }
 }
 

@@ -17,8 +17,8 @@ inline constexpr int kFormatGenerator = 0x537;  // x^10 + x^8 + x^5 + x^4 + x^2 
 inline constexpr int kFormatMask = 0x5412;      // 101010000010010
 
 struct TCell {
-  int x;  // column
-  int y;  // row
+  int X;  // column
+  int Y;  // row
 };
 
 class TMatrixUtil {

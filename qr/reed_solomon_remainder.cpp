@@ -15,16 +15,16 @@ constexpr int kMaxECCodewordsPerBlock = 30;
 constexpr int kRegisterWords = (kMaxECCodewordsPerBlock + 7) / 8;
 
 struct TFieldTables {
-  std::array<std::uint8_t, kOrder> exp{};
-  std::array<std::uint8_t, kFieldSize> log{};
+  std::array<std::uint8_t, kOrder> Exp{};
+  std::array<std::uint8_t, kFieldSize> Log{};
 };
 
 constexpr TFieldTables MakeFieldTables() {
   TFieldTables tables;
   int x = 1;
   for (int i = 0; i < kOrder; ++i) {
-    tables.exp[i] = static_cast<std::uint8_t>(x);
-    tables.log[x] = static_cast<std::uint8_t>(i);
+    tables.Exp[i] = static_cast<std::uint8_t>(x);
+    tables.Log[x] = static_cast<std::uint8_t>(i);
     x <<= 1;
     if (x >= kFieldSize) x ^= kPrimitive;
   }
@@ -35,7 +35,7 @@ constexpr TFieldTables kField = MakeFieldTables();
 
 constexpr int Multiply(int a, int b) {
   if (a == 0 || b == 0) return 0;
-  return kField.exp[(kField.log[a] + kField.log[b]) % kOrder];
+  return kField.Exp[(kField.Log[a] + kField.Log[b]) % kOrder];
 }
 
 // Register cell i of a remainder lives in bits 8 * (i % 8) of word i / 8; cell 0 is the highest
@@ -45,8 +45,8 @@ using TRegister = std::array<std::uint64_t, kRegisterWords>;
 // For one generator degree n: row f holds f times the generator's coefficients below the leading
 // 1, cell i being the coefficient of x^(n - 1 - i).
 struct TProductTable {
-  int degree = 0;
-  std::array<TRegister, kFieldSize> rows{};
+  int Degree = 0;
+  std::array<TRegister, kFieldSize> Rows{};
 };
 
 // The distinct error-correction codeword counts of the blocks of every level.
@@ -54,8 +54,8 @@ constexpr int kDegreeCount = [] {
   std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
   int count = 0;
   for (const TVersionRow& row : kVersionTable) {
-    for (const TLevelBlocksRow& level : row.levels) {
-      const int n = level.ecCodewordsPerBlock;
+    for (const TLevelBlocksRow& level : row.Levels) {
+      const int n = level.EcCodewordsPerBlock;
       if (!seen[n]) ++count;
       seen[n] = true;
     }
@@ -68,23 +68,23 @@ constexpr std::array<TProductTable, kDegreeCount> MakeProductTables() {
   std::array<bool, kMaxECCodewordsPerBlock + 1> seen{};
   int next = 0;
   for (const TVersionRow& row : kVersionTable) {
-    for (const TLevelBlocksRow& level : row.levels) {
-      const int n = level.ecCodewordsPerBlock;
+    for (const TLevelBlocksRow& level : row.Levels) {
+      const int n = level.EcCodewordsPerBlock;
       if (seen[n]) continue;
       seen[n] = true;
       // The generator (x - alpha^0)...(x - alpha^(n-1)), highest degree first.
       std::array<int, kMaxECCodewordsPerBlock + 1> g{};
       g[0] = 1;
       for (int d = 1; d <= n; ++d) {
-        for (int i = d; i >= 1; --i) g[i] ^= Multiply(g[i - 1], kField.exp[d - 1]);
+        for (int i = d; i >= 1; --i) g[i] ^= Multiply(g[i - 1], kField.Exp[d - 1]);
       }
       TProductTable& table = tables[next++];
-      table.degree = n;
+      table.Degree = n;
       // Multiplication is linear in f over GF(2): the rows of the powers of two are multiplied out,
       // every other row is the sum of the row without f's lowest bit and the row of that bit.
       for (int f = 1; f < kFieldSize; f <<= 1) {
         for (int i = 0; i < n; ++i) {
-          table.rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1]))
+          table.Rows[f][i / 8] |= static_cast<std::uint64_t>(Multiply(f, g[i + 1]))
                                   << (8 * (i % 8));
         }
       }
@@ -92,7 +92,7 @@ constexpr std::array<TProductTable, kDegreeCount> MakeProductTables() {
         const int lowest = f & -f;
         if (lowest == f) continue;
         for (int w = 0; w < kRegisterWords; ++w) {
-          table.rows[f][w] = table.rows[f ^ lowest][w] ^ table.rows[lowest][w];
+          table.Rows[f][w] = table.Rows[f ^ lowest][w] ^ table.Rows[lowest][w];
         }
       }
     }
@@ -104,7 +104,7 @@ constexpr std::array<TProductTable, kDegreeCount> kProductTables = MakeProductTa
 
 const TProductTable& ProductTable(int degree) {
   for (const TProductTable& table : kProductTables) {
-    if (table.degree == degree) return table;
+    if (table.Degree == degree) return table;
   }
   assert(false && "no block of any level has that many error-correction codewords");
   return kProductTables[0];
@@ -117,7 +117,7 @@ void ReedSolomonRemainder(std::span<const std::uint8_t> data, std::span<std::uin
   TRegister remainder{};
   for (std::uint8_t byte : data) {
     const int factor = byte ^ static_cast<int>(remainder[0] & 0xFF);
-    const TRegister& product = table.rows[factor];
+    const TRegister& product = table.Rows[factor];
     // Shift the register by one cell toward cell 0 and add factor * generator.
     for (int w = 0; w < kRegisterWords; ++w) {
       const std::uint64_t next = w + 1 < kRegisterWords ? remainder[w + 1] << 56 : 0;

@@ -61,13 +61,13 @@ TSymbolTemplate BuildTemplate(int version, TQRCodeLevel ordinal) {
   util.PlaceVersionInfo(version, matrix);
 
   TSymbolTemplate result;
-  result.side = side;
-  result.words = words;
-  result.dataOrder = DataOrder(matrix, words);
+  result.Side = side;
+  result.Words = words;
+  result.DataOrder = DataOrder(matrix, words);
   std::vector<std::uint64_t> rows(side * words, 0);
   std::vector<std::uint64_t> columns(side * words, 0);
-  result.dataRows.assign(side * words, 0);
-  result.dataColumns.assign(side * words, 0);
+  result.DataRows.assign(side * words, 0);
+  result.DataColumns.assign(side * words, 0);
   const T2DByteArray& cells = matrix.GetArray();
   for (int y = 0; y < side; ++y) {
     for (int x = 0; x < side; ++x) {
@@ -76,31 +76,31 @@ TSymbolTemplate BuildTemplate(int version, TQRCodeLevel ordinal) {
         SetBit(rows, words, y, x);
         SetBit(columns, words, x, y);
       } else if (value == kEmptyCell) {
-        SetBit(result.dataRows, words, y, x);
-        SetBit(result.dataColumns, words, x, y);
+        SetBit(result.DataRows, words, y, x);
+        SetBit(result.DataColumns, words, x, y);
       }
     }
   }
 
   const auto formatCells = TMatrixUtil::FormatInfoCells(side);
   for (const TCell& cell : formatCells) {
-    ClearBit(rows, words, cell.y, cell.x);
-    ClearBit(columns, words, cell.x, cell.y);
+    ClearBit(rows, words, cell.Y, cell.X);
+    ClearBit(columns, words, cell.X, cell.Y);
   }
   const std::size_t boardWords = rows.size();
-  result.functionRows.resize(kMaskPatternCount * boardWords);
-  result.functionColumns.resize(kMaskPatternCount * boardWords);
+  result.FunctionRows.resize(kMaskPatternCount * boardWords);
+  result.FunctionColumns.resize(kMaskPatternCount * boardWords);
   for (int mask = 0; mask < kMaskPatternCount; ++mask) {
-    const auto maskRows = result.functionRows.begin() + mask * boardWords;
-    const auto maskColumns = result.functionColumns.begin() + mask * boardWords;
+    const auto maskRows = result.FunctionRows.begin() + mask * boardWords;
+    const auto maskColumns = result.FunctionColumns.begin() + mask * boardWords;
     std::copy(rows.begin(), rows.end(), maskRows);
     std::copy(columns.begin(), columns.end(), maskColumns);
     const int format = TMatrixUtil::FormatInfoWord(level.Bits(), mask);
     for (int i = 0; i < kFormatInfoLength; ++i) {
       if (!((format >> i) & 1)) continue;
       for (const TCell& cell : {formatCells[i], formatCells[kFormatInfoLength + i]}) {
-        maskRows[cell.y * words + cell.x / 64] |= std::uint64_t{1} << (cell.x % 64);
-        maskColumns[cell.x * words + cell.y / 64] |= std::uint64_t{1} << (cell.y % 64);
+        maskRows[cell.Y * words + cell.X / 64] |= std::uint64_t{1} << (cell.X % 64);
+        maskColumns[cell.X * words + cell.Y / 64] |= std::uint64_t{1} << (cell.Y % 64);
       }
     }
   }

@@ -15,24 +15,24 @@ namespace qr {
 
 // A data cell as the words and bits it takes in the row lines and in the column lines.
 struct TDataCell {
-  std::uint16_t rowWord;     // y * words + x / 64
-  std::uint16_t columnWord;  // x * words + y / 64
-  std::uint8_t rowBit;       // x % 64
-  std::uint8_t columnBit;    // y % 64
+  std::uint16_t RowWord;     // y * words + x / 64
+  std::uint16_t ColumnWord;  // x * words + y / 64
+  std::uint8_t RowBit;       // x % 64
+  std::uint8_t ColumnBit;    // y % 64
 };
 
 struct TSymbolTemplate {
-  int side;   // modules per side
-  int words;  // 64-bit words per line
+  int Side;   // modules per side
+  int Words;  // 64-bit words per line
   // Dark function modules, format information of mask m included: row y of mask m starts at word
   // (m * side + y) * words, column x likewise in the column lines.
-  std::vector<std::uint64_t> functionRows;
-  std::vector<std::uint64_t> functionColumns;
+  std::vector<std::uint64_t> FunctionRows;
+  std::vector<std::uint64_t> FunctionColumns;
   // The cells that take data (and remainder) bits, which masks invert.
-  std::vector<std::uint64_t> dataRows;
-  std::vector<std::uint64_t> dataColumns;
+  std::vector<std::uint64_t> DataRows;
+  std::vector<std::uint64_t> DataColumns;
   // Data cells in the order the codeword bits fill them; cells past the last bit stay light.
-  std::vector<TDataCell> dataOrder;
+  std::vector<TDataCell> DataOrder;
 };
 
 // The template of a version 1..40 at a level (whose bits the format information carries), built

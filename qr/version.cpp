@@ -8,10 +8,10 @@ namespace qr {
 namespace {
 
 TECBlocks BlocksFromRow(const TLevelBlocksRow& row) {
-  const TECB group1(row.groups[0].count, row.groups[0].dataCodewords);
-  if (row.groups[1].count == 0) return TECBlocks(row.ecCodewordsPerBlock, group1);
-  return TECBlocks(row.ecCodewordsPerBlock, group1,
-                   TECB(row.groups[1].count, row.groups[1].dataCodewords));
+  const TECB group1(row.Groups[0].Count, row.Groups[0].DataCodewords);
+  if (row.Groups[1].Count == 0) return TECBlocks(row.EcCodewordsPerBlock, group1);
+  return TECBlocks(row.EcCodewordsPerBlock, group1,
+                   TECB(row.Groups[1].Count, row.Groups[1].DataCodewords));
 }
 
 int DataCapacity(const TVersion& version, const TErrorCorrectionLevel& level) {
@@ -52,9 +52,9 @@ std::optional<TVersion> TVersion::GetVersionForNumber(int versionNum) {
   for (int centre : kAlignmentCentreTable[versionNum - 1]) {
     if (centre >= 0) centres.push_back(centre);
   }
-  return TVersion(versionNum, std::move(centres), BlocksFromRow(row.levels[0]),
-                  BlocksFromRow(row.levels[1]), BlocksFromRow(row.levels[2]),
-                  BlocksFromRow(row.levels[3]));
+  return TVersion(versionNum, std::move(centres), BlocksFromRow(row.Levels[0]),
+                  BlocksFromRow(row.Levels[1]), BlocksFromRow(row.Levels[2]),
+                  BlocksFromRow(row.Levels[3]));
 }
 
 std::optional<TVersion> TVersion::ChooseVersion(int numInputBits,

@@ -13,18 +13,18 @@ inline constexpr int kLevelCount = 4;  // L, M, Q, H
 inline constexpr int kMaxAlignmentCentres = 7;
 
 struct TBlockGroupRow {
-  int count;          // blocks in the group; 0 for an absent second group
-  int dataCodewords;  // data codewords per block of the group
+  int Count;          // blocks in the group; 0 for an absent second group
+  int DataCodewords;  // data codewords per block of the group
 };
 
 struct TLevelBlocksRow {
-  int ecCodewordsPerBlock;
-  TBlockGroupRow groups[2];  // the group of shorter blocks first
+  int EcCodewordsPerBlock;
+  TBlockGroupRow Groups[2];  // the group of shorter blocks first
 };
 
 struct TVersionRow {
-  int totalCodewords;
-  TLevelBlocksRow levels[kLevelCount];  // L, M, Q, H
+  int TotalCodewords;
+  TLevelBlocksRow Levels[kLevelCount];  // L, M, Q, H
 };
 
 // Row v - 1 describes version v.
@@ -278,12 +278,12 @@ inline constexpr std::array<std::array<int, kMaxAlignmentCentres>, kMaxVersion>
     }};
 
 constexpr bool LevelsAddUpToTotal(const TVersionRow& row) {
-  for (const TLevelBlocksRow& level : row.levels) {
+  for (const TLevelBlocksRow& level : row.Levels) {
     int sum = 0;
-    for (const TBlockGroupRow& group : level.groups) {
-      sum += group.count * (group.dataCodewords + level.ecCodewordsPerBlock);
+    for (const TBlockGroupRow& group : level.Groups) {
+      sum += group.Count * (group.DataCodewords + level.EcCodewordsPerBlock);
     }
-    if (sum != row.totalCodewords) return false;
+    if (sum != row.TotalCodewords) return false;
   }
   return true;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
 #   text, files, qr (qr_reference beside it, for tests only)  ->  picture, list  ->  batch  ->  ui/common, cli  ->  ui/main_window,
-#   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). packaging/ (the
-#   window's desktop identity) stands alone and only ui/main.cpp uses it.
+#   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). ui/desktop (the
+#   window's desktop identity) stands alone and only ui/main.cpp uses it; packaging/ holds no code.
 # A folder may include itself and the folders listed for it below.
 #   check_include_order.sh [ROOT]
 set -euo pipefail
@@ -20,8 +20,8 @@ declare -A allowed=(
   [ui/common]="ui/common $core"
   [ui/main_window]="ui/main_window ui/common $core"
   [ui/list_window]="ui/list_window ui/common $core"
-  [ui]="ui/main_window ui/list_window ui/common packaging $core"
-  [packaging]="packaging"
+  [ui]="ui/main_window ui/list_window ui/common ui/desktop $core"
+  [ui/desktop]="ui/desktop"
   [cli]="cli $core"
 )
 
@@ -52,6 +52,11 @@ for from in "${!allowed[@]}"; do
       fi
     done < <(sed -n 's/^#include "\([^"]*\)".*/\1/p' "$file")
   done
+done
+mapfile -t code < <(find packaging -name '*.h' -o -name '*.cpp')
+for file in "${code[@]}"; do
+  echo "$file: packaging/ holds only installed files; code goes into a folder above" >&2
+  status=1
 done
 [[ $status -eq 0 ]] && echo "include order: every include points down"
 exit $status

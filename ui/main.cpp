@@ -6,17 +6,17 @@
 #include <memory>
 
 #include "batch/batch_hand_over.h"
-#include "packaging/desktop_integration.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/sky_theme.h"
+#include "ui/desktop/desktop_integration.h"
 #include "ui/list_window/list_window.h"
 #include "ui/main_window/main_window.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  packaging::InstallPortugueseQtTranslations(application);
-  packaging::SetDesktopIdentity();
+  ui::InstallPortugueseQtTranslations(application);
+  ui::SetDesktopIdentity();
   ui::ApplySkyTheme(application);
   QApplication::setApplicationName(ui::kApplicationTitle);
 

@@ -35,8 +35,8 @@ namespace {
 constexpr int kSampleEvery = 1000;
 
 struct TLongRunDialogs : ui::TDialogs {
-  QString folder;
-  int messages = 0, errors = 0;
+  QString Folder;
+  int Messages = 0, Errors = 0;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
@@ -52,15 +52,15 @@ struct TLongRunDialogs : ui::TDialogs {
                                                    const ui::TFileDialogOptions& options) override {
     const std::optional<QString> path = OpenFileName(parent, options);
     if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.filter.section(QStringLiteral(";;"), 0, 0)};
+    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
   }
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
       QWidget*, const ui::TSpreadsheetPreviewer&) override {
     return std::nullopt;
   }
-  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return folder; }
+  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return Folder; }
   void ShowMessage(QWidget*, const QString& text) override {
-    ++messages;
+    ++Messages;
     std::printf("message: %s\n", text.toUtf8().constData());
   }
   struct TNoProgress : ui::TProgress {
@@ -74,7 +74,7 @@ struct TLongRunDialogs : ui::TDialogs {
     return static_cast<int>(buttons.size()) - 1;
   }
   void ShowError(QWidget*, const QString& text) override {
-    ++errors;
+    ++Errors;
     std::printf("error box: %s\n", text.toUtf8().constData());
   }
 };
@@ -132,7 +132,7 @@ int main(int argc, char** argv) {
   const int runs = argc > 3 ? std::atoi(argv[3]) : 2;
 
   TLongRunDialogs dialogs;
-  dialogs.folder = QString::fromLocal8Bit(argv[1]);
+  dialogs.Folder = QString::fromLocal8Bit(argv[1]);
   const auto handOver = std::make_unique<batch::TBatchHandOver>();
   ui::TForm1 form(dialogs, *handOver);
   form.show();
@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
     gerar->click();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     std::printf("run %d: %d rows in %.1f s (%.2f ms a row), %d error boxes\n", run, rows,
-                took.count(), 1000 * took.count() / rows, dialogs.errors);
+                took.count(), 1000 * took.count() / rows, dialogs.Errors);
     PrintMemory(QString::asprintf("after run %d", run).toUtf8().constData());
     // A run keeps the event loop waiting: what the widgets posted meanwhile (about 180 bytes a
     // row, queued by the text box's scroll bar) is handled and freed only now.
@@ -178,5 +178,5 @@ int main(int argc, char** argv) {
   std::printf("key after the runs: counter \"%s\" -> \"%s\" in %.1f ms\n",
               counterBefore.toUtf8().constData(), counter->text().toUtf8().constData(),
               keyTook.count());
-  return counter->text() != counterBefore && dialogs.errors == 0 ? 0 : 1;
+  return counter->text() != counterBefore && dialogs.Errors == 0 ? 0 : 1;
 }

@@ -30,7 +30,7 @@ struct TNoDialogs : ui::TDialogs {
                                                    const ui::TFileDialogOptions& options) override {
     const std::optional<QString> path = OpenFileName(parent, options);
     if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.filter.section(QStringLiteral(";;"), 0, 0)};
+    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
   }
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
       QWidget*, const ui::TSpreadsheetPreviewer&) override {

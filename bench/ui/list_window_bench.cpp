@@ -40,7 +40,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 // Answers every open dialog with one file and swallows the messages.
 struct TAnsweringDialogs : ui::TDialogs {
-  QString file;
+  QString File;
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
     return std::nullopt;
   }
@@ -49,13 +49,13 @@ struct TAnsweringDialogs : ui::TDialogs {
     return std::nullopt;
   }
   std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return file;
+    return File;
   }
   std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget* parent,
                                                    const ui::TFileDialogOptions& options) override {
     const std::optional<QString> path = OpenFileName(parent, options);
     if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.filter.section(QStringLiteral(";;"), 0, 0)};
+    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
   }
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
       QWidget*, const ui::TSpreadsheetPreviewer&) override {
@@ -96,8 +96,8 @@ void BM_Import9999Lines(benchmark::State& state) {
   QTemporaryDir folder;
   TAnsweringDialogs dialogs;
   const auto handOver = std::make_unique<batch::TBatchHandOver>();
-  dialogs.file = folder.filePath(QStringLiteral("lista.txt"));
-  WriteFile(dialogs.file.toStdString(), FullList());
+  dialogs.File = folder.filePath(QStringLiteral("lista.txt"));
+  WriteFile(dialogs.File.toStdString(), FullList());
   ui::TfrmLista window(dialogs, *handOver);
   window.show();
   for (auto _ : state) window.btImportClick();

@@ -38,6 +38,7 @@ TEST(BatchRowTest, FileHoldsTheSameBytesTheWindowExports) {
       {"800 px", std::u16string(1001, u'ç'), batch::TRowResult::kWritten},
       {"1000 px", std::u16string(1501, u'a'), batch::TRowResult::kWritten},
       {"outside Windows-1252", u"Łódź Ωmega 東京 😀\u00A0\u2028", batch::TRowResult::kWritten},
+      {"exactly what a symbol holds", std::u16string(2953, u'z'), batch::TRowResult::kWritten},
       {"fits no symbol", std::u16string(2954, u'z'), batch::TRowResult::kTooLong},
       {"fits no symbol by its UTF-8 bytes", std::u16string(1477, u'é'),
        batch::TRowResult::kTooLong},

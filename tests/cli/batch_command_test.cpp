@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
@@ -73,10 +74,10 @@ TEST(BatchCommandTest, EveryFileEncodingGivesPicturesThatScanBackToTheRows) {
     std::filesystem::create_directory(scratch / "out");
     const TRun run = Selvarqr(
         "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
-    EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out, "3 files written to " + (scratch / "out") + "\n");
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "3 files written to " + (scratch / "out") + "\n");
     // Not a terminal: no progress bar; only the line that gave no row is told.
-    EXPECT_EQ(run.err, list.lineWithoutRow
+    EXPECT_EQ(run.Err, list.lineWithoutRow
                            ? "selvarqr batch: 1 line of '" + (scratch / "list.txt") +
                                  "' gave no row (no semicolon, or a blank file name "
                                  "or text)\n"
@@ -95,17 +96,20 @@ TEST(BatchCommandTest, TheFilesAreTheSameWhateverTheNumberOfJobs) {
     list.append(1 + i * 37, static_cast<char>('a' + i % 26)).append("\r\n");
   }
   WriteFile(scratch / "list.txt", list);
-  for (const char* jobs : {"1", "2"}) {
+  for (const char* jobs : {"1", "2", "256"}) {  // 256: the most jobs a run takes
     std::filesystem::create_directory(scratch / jobs);
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / jobs) + " --jobs " + jobs,
                               scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
   }
   for (int i = 0; i < 31; ++i) {
     const std::string name = "/f" + std::to_string(i) + ".jpg";
     EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("1" + name)),
               test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("2" + name)))
+        << name;
+    EXPECT_EQ(test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("1" + name)),
+              test_support::ReadBytes<std::vector<std::uint8_t>>(scratch / ("256" + name)))
         << name;
   }
   // Of two rows with one name, the later one's picture stays, as in the window's run.
@@ -119,13 +123,13 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   std::filesystem::create_directory(scratch / "out");
   const TRun run =
       Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out"), scratch);
-  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.Status, 1);
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/b.jpg"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "fora.jpg"));
-  EXPECT_NE(run.err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.err;
-  EXPECT_NE(run.err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.err;
-  EXPECT_EQ(run.out, "2 files written to " + (scratch / "out") + "\n");
+  EXPECT_NE(run.Err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.Err;
+  EXPECT_NE(run.Err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.Err;
+  EXPECT_EQ(run.Out, "2 files written to " + (scratch / "out") + "\n");
 }
 
 // On a terminal the rows done are drawn as a bar redrawn in place, ending full with every row.
@@ -189,10 +193,10 @@ TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFold
   const TRun run = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --jobs 3", scratch);
 
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.out, "4 files written to " + out.string() +
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "4 files written to " + out.string() +
                          "\n1 file name repeated: the last row of each was written\n");
-  EXPECT_EQ(run.err,
+  EXPECT_EQ(run.Err,
             "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
             "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
             "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
@@ -237,11 +241,11 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / r.folder) + " " + r.options,
                               scratch);
-    EXPECT_EQ(run.status, r.status) << run.err;
+    EXPECT_EQ(run.Status, r.status) << run.Err;
     const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
     EXPECT_FALSE(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)));
     if (r.status != 0) {
-      EXPECT_NE(run.err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.err;
+      EXPECT_NE(run.Err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.Err;
     }
     if (r.suffix == std::string("svg")) {
       ASSERT_EQ(std::system(("rsvg-convert " + Quoted(um) + " -o " + Quoted(um + ".png")).c_str()),
@@ -288,9 +292,9 @@ TEST(BatchCommandTest, BadUsageAndUnusableInputsAreOneLineWithStatusTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TRun run = Selvarqr(c.arguments, scratch);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   }
 }
 
@@ -319,19 +323,19 @@ TEST(BatchCommandTest, ShardsTogetherWriteTheWholeRunOnce) {
   const TRun whole = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "whole") + " --jobs 1",
       scratch);
-  ASSERT_EQ(whole.status, 0) << whole.err;
+  ASSERT_EQ(whole.Status, 0) << whole.Err;
   std::map<std::string, std::vector<std::uint8_t>> united;
   for (int shard = 0; shard < 3; ++shard) {
     const std::string folder = scratch / ("shard" + std::to_string(shard));
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
                                   " --jobs 2 --shard " + std::to_string(shard) + "/3",
                               scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.Status, 0) << run.Err;
     const auto files = FilesIn(folder);
     EXPECT_GT(files.size(), 5u) << "a shard of 45 files";
     EXPECT_TRUE(
-        run.out.starts_with(std::to_string(files.size()) + " files written to " + folder + "\n"))
-        << run.out;
+        run.Out.starts_with(std::to_string(files.size()) + " files written to " + folder + "\n"))
+        << run.Out;
     for (const auto& [name, bytes] : files) {
       EXPECT_TRUE(united.emplace(name, bytes).second) << name << " in two shards";
     }
@@ -347,10 +351,18 @@ TEST(BatchCommandTest, ShardsAndLevelsAreCheckedBeforeAnyRow) {
     const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                   Quoted(scratch / "out") + " --shard " + Quoted(shard),
                               scratch);
-    EXPECT_EQ(run.status, 2) << shard;
-    EXPECT_NE(run.err.find("--shard takes K/N"), std::string::npos) << run.err;
+    EXPECT_EQ(run.Status, 2) << shard;
+    EXPECT_NE(run.Err.find("--shard takes K/N"), std::string::npos) << run.Err;
   }
   EXPECT_FALSE(std::filesystem::exists(scratch / "out/a.jpg"));
+  // The limits themselves are taken: one shard of all, and the first and last of a million.
+  for (const char* shard : {"0/1", "0/1000000", "999999/1000000"}) {
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                                  Quoted(scratch / "limits") + " --shard " + shard,
+                              scratch);
+    EXPECT_EQ(run.Status, 0) << shard << ": " << run.Err;
+  }
+  EXPECT_EQ(test_support::ZbarScan(scratch / "limits/a.jpg"), "1");
 }
 
 // The value of -o is taken as it is, "--help" included, and a missing folder is made with its
@@ -360,12 +372,12 @@ TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
   WriteFile(scratch / "list.txt", "a;1\r\n");
   const TRun dashes = Selvarqr("batch list.txt -o --help", scratch,
                                "cd " + Quoted(scratch.Path().string()) + " && ");
-  EXPECT_EQ(dashes.status, 0) << dashes.err;
-  EXPECT_EQ(dashes.out, "1 file written to --help\n");
+  EXPECT_EQ(dashes.Status, 0) << dashes.Err;
+  EXPECT_EQ(dashes.Out, "1 file written to --help\n");
   EXPECT_EQ(test_support::ZbarScan(scratch / "--help/a.jpg"), "1");
   const TRun deep = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "x/y/z"), scratch);
-  EXPECT_EQ(deep.status, 0) << deep.err;
+  EXPECT_EQ(deep.Status, 0) << deep.Err;
   EXPECT_EQ(test_support::ZbarScan(scratch / "x/y/z/a.jpg"), "1");
 }
 
@@ -396,12 +408,106 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
 
   const TRun resumed = Selvarqr(
       "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --skip-existing", scratch);
-  EXPECT_EQ(resumed.status, 0) << resumed.err;
-  EXPECT_EQ(resumed.out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
+  EXPECT_EQ(resumed.Status, 0) << resumed.Err;
+  EXPECT_EQ(resumed.Out, std::to_string(kRows - before.size()) + " files written to " + out + ", " +
                              std::to_string(before.size()) + " already there\n");
   for (int i = 0; i < kRows; ++i) {
     const std::string name = std::to_string(i) + ".jpg";
     EXPECT_EQ(test_support::ZbarScan(out + "/" + name), std::string(900 + i, 'a' + i % 26)) << i;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Exactly bytes bytes of UTF-8 without blanks at either end, mixing two-byte letters with ASCII.
+std::string TextOfBytes(std::size_t bytes) {
+  constexpr std::string_view kPiece = "ação-QR.";  // 10 bytes
+  std::string text;
+  while (text.size() + kPiece.size() <= bytes) text += kPiece;
+  text.append(bytes - text.size(), 'z');
+  return text;
+}
+
+// At every level a row of exactly the level's byte capacity is written and scans back; one byte
+// more is refused in the status bar's words and writes nothing.
+TEST(BatchCommandTest, ARowOfExactlyTheCapacityIsWrittenAtEveryLevel) {
+  const struct {
+    const char* level;
+    std::size_t capacity;  // bytes of version 40
+  } levels[] = {{"L", 2953}, {"M", 2331}, {"Q", 1663}, {"H", 1273}};
+  for (const auto& c : levels) {
+    SCOPED_TRACE(c.level);
+    TScratchFolder scratch;
+    const std::string full = TextOfBytes(c.capacity);
+    WriteFile(scratch / "list.txt",
+              "\xEF\xBB\xBF"
+              "cheio;" +
+                  full + "\r\nlongo;" + full + "z\r\n");
+    const std::string out = scratch / "out";
+    const TRun run = Selvarqr(
+        "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --level " + c.level,
+        scratch);
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "1 file written to " + out + "\n");
+    EXPECT_EQ(run.Err, "selvarqr batch: row 2 (longo): Texto longo demais: " +
+                           std::to_string(c.capacity + 1) + " de " + std::to_string(c.capacity) +
+                           " bytes; nothing written\n");
+    EXPECT_EQ(test_support::ZbarScan(out + "/cheio.jpg"), full);
+    EXPECT_FALSE(std::filesystem::exists(out + "/longo.jpg"));
+  }
+}
+
+// A name is one repeated name however many rows carry it, and its last row's picture stays.
+TEST(BatchCommandTest, ANameOnManyRowsIsCountedOnce) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt",
+            "tres;1\r\ntres;2\r\ntres;3\r\ndois;1\r\nquatro;1\r\ndois;2\r\nquatro;2\r\n"
+            "quatro;3\r\nquatro;4\r\num;1\r\n");
+  const std::string out = scratch / "out";
+  const TRun run =
+      Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out), scratch);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "4 files written to " + out +
+                         "\n3 file names repeated: the last row of each was written\n");
+  EXPECT_EQ(test_support::ZbarScan(out + "/tres.jpg"), "3");
+  EXPECT_EQ(test_support::ZbarScan(out + "/quatro.jpg"), "4");
+}
+
+// The shard of a name is part of the command line's contract: machines that share a list must
+// agree on it, whatever their char type. It is decided by the bytes of the name in UTF-8.
+TEST(BatchCommandTest, EveryMachinePutsEachNameInTheSameShard) {
+  const struct {
+    const char* name;
+    int shard;  // of 3
+  } names[] = {{"a", 1},
+               {"c", 0},
+               {"a\xC3\xA7\xC3\xA3o", 0} /* ação */,
+               {"\xE6\x9D\xB1\xE4\xBA\xAC", 2} /* 東京 */,
+               {"S\xC3\xA3o Paulo", 0},
+               {"\xCE\xA9mega", 2},
+               {"\xC3\xA9", 1} /* é */,
+               {"\xF0\x9F\x98\x80", 1} /* 😀 */};
+  TScratchFolder scratch;
+  std::string list = "\xEF\xBB\xBF";
+  for (const auto& n : names) list += std::string(n.name) + ";texto\r\n";
+  WriteFile(scratch / "list.txt", list);
+  for (int shard = 0; shard < 3; ++shard) {
+    SCOPED_TRACE(shard);
+    const std::string folder = scratch / ("shard" + std::to_string(shard));
+    const TRun run = Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(folder) +
+                                  " --shard " + std::to_string(shard) + "/3",
+                              scratch);
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    std::set<std::string> expected, written;
+    for (const auto& n : names) {
+      if (n.shard == shard) expected.insert(std::string(n.name) + ".jpg");
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      written.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(written, expected);
   }
 }
 

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/address_sanitizer.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
 #include "tests/support/zbar_scan.h"
@@ -81,12 +82,12 @@ TEST(BatchCommandFaultTest, TheFolderRemovedMidRunFailsTheRestAndListsThem) {
   remover.join();
 
   ASSERT_TRUE(removedMidRun);
-  EXPECT_EQ(run.status, 1) << run.err;
-  const std::size_t failed = CountOf(run.err, "selvarqr batch: row ");
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  const std::size_t failed = CountOf(run.Err, "selvarqr batch: row ");
   EXPECT_GT(failed, 0u);
-  EXPECT_EQ(CountOf(run.err, "\". No such file or directory\n"), failed) << run.err;
-  EXPECT_EQ(FilesWritten(run.out) + failed, std::size_t{kRows}) << run.out;
-  EXPECT_NE(run.err.find("(" + std::to_string(kRows - 1) + "): Cannot create file \"" +
+  EXPECT_EQ(CountOf(run.Err, "\". No such file or directory\n"), failed) << run.Err;
+  EXPECT_EQ(FilesWritten(run.Out) + failed, std::size_t{kRows}) << run.Out;
+  EXPECT_NE(run.Err.find("(" + std::to_string(kRows - 1) + "): Cannot create file \"" +
                          (out / std::to_string(kRows - 1)).string() + ".jpg\""),
             std::string::npos);
 }
@@ -97,9 +98,9 @@ TEST(BatchCommandFaultTest, AFullDiskFailsEveryRowAndLeavesNoFile) {
   fs::create_directory(scratch / "out");
   // Files beyond 8 blocks fail with EFBIG (the signal that would end the process ignored).
   const TRun run = Batch(scratch, "trap '' XFSZ; ulimit -f 8; ");
-  EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_EQ(CountOf(run.err, "\". File too large\n"), 3u) << run.err;
-  EXPECT_EQ(run.out, "0 files written to " + (scratch / "out") + "\n");
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  EXPECT_EQ(CountOf(run.Err, "\". File too large\n"), 3u) << run.Err;
+  EXPECT_EQ(run.Out, "0 files written to " + (scratch / "out") + "\n");
   EXPECT_TRUE(fs::is_empty(scratch / "out"));  // no picture, not even an empty or partial one
 }
 
@@ -145,8 +146,8 @@ TEST(BatchCommandFaultTest, AListItMayNotReadOrAFolderItMayNotWriteIntoStopItBef
     // The build folder may be closed to other users: the ordinary user runs a copy.
     fs::copy_file(test_support::kSelvarqr, scratch / "selvarqr");
     const TRun run = Batch(scratch, "", asUser, scratch / "selvarqr");
-    EXPECT_EQ(run.status, 2) << run.err;
-    EXPECT_EQ(run.err, "selvarqr batch: " + says + "\n");
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    EXPECT_EQ(run.Err, "selvarqr batch: " + says + "\n");
     EXPECT_TRUE(fs::is_empty(scratch / "out"));
   }
 }
@@ -239,17 +240,17 @@ TEST(BatchCommandFaultTest, HostileListsAreReadToTheLastRowTheyCanGiveAndSaySo) 
     const TRun run = test_support::Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
                                                 Quoted(scratch / "out") + " " + c.options,
                                             scratch);
-    EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << "raw escape on stderr";
+    EXPECT_EQ(run.Status, c.status) << run.Err;
+    EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << "raw escape on stderr";
     for (std::string says : c.says) {
       if (const auto at = says.find("%L"); at != std::string::npos) {
         says.replace(at, 2, scratch / "list.txt");
       }
-      EXPECT_NE(run.err.find(says), std::string::npos) << run.err;
+      EXPECT_NE(run.Err.find(says), std::string::npos) << run.Err;
     }
     if (c.status == 0 || c.written > 0) {
       // The first line; a second one counts repeated names.
-      EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1),
+      EXPECT_EQ(run.Out.substr(0, run.Out.find('\n') + 1),
                 std::to_string(c.written) + (c.written == 1 ? " file" : " files") + " written to " +
                     (scratch / "out") + "\n");
     }
@@ -269,16 +270,38 @@ TEST(BatchCommandFaultTest, HostileListsAreReadToTheLastRowTheyCanGiveAndSaySo) 
 // list's 4 million rows do not fit in 30 MB of address space. AddressSanitizer reserves far more
 // than that at start, so the limit cannot be tried under it.
 TEST(BatchCommandFaultTest, MemoryRunningOutIsOneLineAndStatusOne) {
-#if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
-#endif
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+  }
   TScratchFolder scratch;
   std::string list;
   for (int i = 0; i < 4'000'000; ++i) list += "a;b\n";
   std::ofstream(scratch / "list.txt", std::ios::binary) << list;
   const TRun run = Batch(scratch, "ulimit -v 30000; ");
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "selvarqr batch: out of memory\n");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "selvarqr batch: out of memory\n");
+}
+
+// A list of one line of 48 MB is read in far less memory than the line: only its first
+// characters are kept, enough to tell that the text fits no symbol. In 30 MB of address space
+// the run reports the row, with the line's whole length, and nothing else.
+TEST(BatchCommandFaultTest, AOneLineListOfTensOfMegabytesIsReadInBoundedMemory) {
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+  }
+  constexpr std::size_t kTextBytes = std::size_t{48} << 20;
+  TScratchFolder scratch;
+  {
+    std::ofstream list(scratch / "list.txt", std::ios::binary);
+    list << "longo;";
+    const std::string piece(1 << 20, 'x');
+    for (std::size_t written = 0; written < kTextBytes; written += piece.size()) list << piece;
+  }
+  const TRun run = Batch(scratch, "ulimit -v 30000; ");
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Out, "0 files written to " + (scratch / "out") + "\n");
+  EXPECT_EQ(run.Err, "selvarqr batch: row 1 (longo): Texto longo demais: " +
+                         std::to_string(kTextBytes) + " de 2953 bytes; nothing written\n");
 }
 
 }  // namespace

@@ -19,13 +19,13 @@ TRun Grid(const std::string& arguments, const TScratchFolder& scratch) {
 TEST(GridCommandTest, PrintsTheImageRowByRowWithItsQuietZone) {
   TScratchFolder scratch;
   const TRun run = Grid("--quiet-zone 1 'HELLO WORLD'", scratch);
-  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.Status, 0) << run.Err;
   // Version 1 (21 modules) with one light module around it: 23 lines of 23 characters.
-  ASSERT_EQ(run.out.size(), 23u * 24u);
-  EXPECT_EQ(run.out.substr(0, 24), std::string(23, '0') + "\n");
-  EXPECT_EQ(run.out.substr(24, 9), "011111110");          // the top of the top-left finder pattern
-  EXPECT_EQ(run.out.substr(24 + 14, 10), "011111110\n");  // and of the top-right one
-  EXPECT_EQ(run.err, "");
+  ASSERT_EQ(run.Out.size(), 23u * 24u);
+  EXPECT_EQ(run.Out.substr(0, 24), std::string(23, '0') + "\n");
+  EXPECT_EQ(run.Out.substr(24, 9), "011111110");          // the top of the top-left finder pattern
+  EXPECT_EQ(run.Out.substr(24 + 14, 10), "011111110\n");  // and of the top-right one
+  EXPECT_EQ(run.Err, "");
 }
 
 TEST(GridCommandTest, TheFileIsReadAsUtf8WithItsLineBreaksAndWithoutItsMark) {
@@ -37,28 +37,28 @@ TEST(GridCommandTest, TheFileIsReadAsUtf8WithItsLineBreaksAndWithoutItsMark) {
   const TRun plain = Grid("--file '" + (scratch / "plain.txt") + "'", scratch);
   const TRun shorter = Grid("--file '" + (scratch / "no-final-break.txt") + "'", scratch);
   const TRun argument = Grid("\"$(printf 'linha\\r\\nfim')\"", scratch);
-  ASSERT_EQ(withMark.status, 0);
-  EXPECT_EQ(withMark.out, plain.out);
-  EXPECT_NE(shorter.out, plain.out);  // the final line break is text too
-  EXPECT_EQ(argument.out, shorter.out);
+  ASSERT_EQ(withMark.Status, 0);
+  EXPECT_EQ(withMark.Out, plain.Out);
+  EXPECT_NE(shorter.Out, plain.Out);  // the final line break is text too
+  EXPECT_EQ(argument.Out, shorter.Out);
 }
 
 TEST(GridCommandTest, EncodingsChooseTheModeAndTheDefaultIsPlainUtf8) {
   TScratchFolder scratch;
-  const std::string utf8 = Grid("--encoding utf8 ação", scratch).out;
-  EXPECT_EQ(Grid("ação", scratch).out, utf8);
-  EXPECT_NE(Grid("--encoding utf8-with-bom ação", scratch).out, utf8);
-  EXPECT_NE(Grid("--encoding iso-8859-1 ação", scratch).out, utf8);
+  const std::string utf8 = Grid("--encoding utf8 ação", scratch).Out;
+  EXPECT_EQ(Grid("ação", scratch).Out, utf8);
+  EXPECT_NE(Grid("--encoding utf8-with-bom ação", scratch).Out, utf8);
+  EXPECT_NE(Grid("--encoding iso-8859-1 ação", scratch).Out, utf8);
   // 25 digits are version 1 in numeric mode but version 2 in byte mode.
-  EXPECT_EQ(Grid("--quiet-zone 0 --encoding auto 1234567890123456789012345", scratch).out.size(),
+  EXPECT_EQ(Grid("--quiet-zone 0 --encoding auto 1234567890123456789012345", scratch).Out.size(),
             21u * 22u);
-  EXPECT_EQ(Grid("--quiet-zone 0 1234567890123456789012345", scratch).out.size(), 25u * 26u);
+  EXPECT_EQ(Grid("--quiet-zone 0 1234567890123456789012345", scratch).Out.size(), 25u * 26u);
   // Every setting the symbol object's default: the empty text in auto mode is the version-1
   // symbol holding the byte-order mark alone.
   const TRun empty = Grid("--encoding auto --quiet-zone 4 ''", scratch);
-  EXPECT_EQ(empty.status, 0) << empty.err;
-  EXPECT_EQ(empty.out.size(), 29u * 30u);
-  EXPECT_EQ(empty.out, Grid("--encoding utf8-with-bom --quiet-zone 4 ''", scratch).out);
+  EXPECT_EQ(empty.Status, 0) << empty.Err;
+  EXPECT_EQ(empty.Out.size(), 29u * 30u);
+  EXPECT_EQ(empty.Out, Grid("--encoding utf8-with-bom --quiet-zone 4 ''", scratch).Out);
 }
 
 // Every command reads "--", options and values alike: after "--" all is an operand, and an
@@ -69,10 +69,10 @@ TEST(GridCommandTest, AfterTheEndOfOptionsEveryArgumentIsText) {
     SCOPED_TRACE(text);
     std::ofstream(scratch / "text.txt", std::ios::binary) << text;
     const TRun operand = Grid("-- " + test_support::Quoted(text), scratch);
-    EXPECT_EQ(operand.status, 0) << operand.err;
-    EXPECT_EQ(operand.out,
-              Grid("--file " + test_support::Quoted(scratch / "text.txt"), scratch).out);
-    EXPECT_FALSE(operand.out.starts_with("Usage"));
+    EXPECT_EQ(operand.Status, 0) << operand.Err;
+    EXPECT_EQ(operand.Out,
+              Grid("--file " + test_support::Quoted(scratch / "text.txt"), scratch).Out);
+    EXPECT_FALSE(operand.Out.starts_with("Usage"));
   }
 }
 
@@ -87,10 +87,10 @@ TEST(GridCommandTest, EachLevelGivesItsOwnSymbol) {
     SCOPED_TRACE(c.level);
     const TRun run = Grid(
         std::string("--quiet-zone 0 --level ") + c.level + " " + std::string(100, 'x'), scratch);
-    ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.out.size(), c.side * (c.side + 1));
+    ASSERT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out.size(), c.side * (c.side + 1));
   }
-  EXPECT_EQ(Grid("x", scratch).out, Grid("--level L x", scratch).out);
+  EXPECT_EQ(Grid("x", scratch).Out, Grid("--level L x", scratch).Out);
 }
 
 TEST(GridCommandTest, ErrorsAreOneLineWithTheirStatus) {
@@ -119,10 +119,10 @@ TEST(GridCommandTest, ErrorsAreOneLineWithTheirStatus) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const TRun run = Grid(c.arguments, scratch);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, "");
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.Status, c.status);
+    EXPECT_EQ(run.Out, "");
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
   }
 }
 

@@ -76,16 +76,16 @@ TEST(ImageCommandTest, EveryFormatReadsBackExactlyInRealConsumers) {
     TScratchFolder scratch;
     const std::string text = TextOfBytes(entry.bytes);
 
-    ASSERT_EQ(Image(text, scratch / "s.png", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.png", "", scratch).Status, 0);
     EXPECT_EQ(test_support::ZbarScan(scratch / "s.png"), text);
     EXPECT_EQ(JsqrScan(scratch / "s.png"), text);
 
-    ASSERT_EQ(Image(text, scratch / "s.svg", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.svg", "", scratch).Status, 0);
     ASSERT_TRUE(Shell("rsvg-convert -d " + std::string(kRasterDpi) + " -p " + kRasterDpi + " " +
                       Quoted(scratch / "s.svg") + " -o " + Quoted(scratch / "svg.png")));
     EXPECT_EQ(test_support::ZbarScan(scratch / "svg.png"), text);
 
-    ASSERT_EQ(Image(text, scratch / "s.pdf", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "s.pdf", "", scratch).Status, 0);
     ASSERT_TRUE(Shell("pdftoppm -r " + std::string(kRasterDpi) + " -png -singlefile " +
                       Quoted(scratch / "s.pdf") + " " + Quoted(scratch / "pdf")));
     EXPECT_EQ(test_support::ZbarScan(scratch / "pdf.png"), text);
@@ -109,10 +109,19 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
       {"e.pdf", "--module-mm 0.5", "pdfinfo", "Page size:       41.1024 x 41.1024 pts"},
       {"f.svg", "--module-mm 0.5", "grep -o 'width=\"[0-9.]*pt\"'", "width=\"41.102362pt\""},
       {"noname", "--format pdf", "file -b --mime-type", "application/pdf"},
+      // Each documented limit is taken (file reads the size without decoding the picture).
+      {"g.png", "--module-pixels 1", "file -b", "PNG image data, 29 x 29,"},
+      {"h.png", "--module-pixels 100", "file -b", "PNG image data, 2900 x 2900,"},
+      {"i.png", "--quiet-zone 100 --module-pixels 1", "file -b", "PNG image data, 221 x 221,"},
+      {"j.png", "--size 21 --quiet-zone 0", "file -b", "PNG image data, 21 x 21,"},
+      {"k.png", "--size 20000", "file -b", "PNG image data, 20000 x 20000, 1-bit grayscale"},
+      // 29 modules of 0.1 mm and of 10 mm: 2.9 mm and 290 mm.
+      {"l.pdf", "--module-mm 0.1", "pdfinfo", "Page size:       8.22047 x 8.22047 pts"},
+      {"m.svg", "--module-mm 10", "grep -o 'width=\"[0-9.]*pt\"'", "width=\"822.047244pt\""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    ASSERT_EQ(Image("Olá", scratch / c.file, c.options, scratch).status, 0);
+    ASSERT_EQ(Image("Olá", scratch / c.file, c.options, scratch).Status, 0);
     const std::string said = ShellOutput(c.command + (" " + Quoted(scratch / c.file)));
     EXPECT_NE(said.find(c.expected), std::string::npos) << said;
   }
@@ -127,9 +136,9 @@ TEST(ImageCommandTest, WholePixelModulesAndPrintedSizesAreAsAsked) {
 TEST(ImageCommandTest, AJpegWithoutSizeOptionsIsTheJpegCommandsPicture) {
   TScratchFolder scratch;
   for (const std::string& text : {std::string("Olá"), std::string(1200, '7')}) {
-    ASSERT_EQ(Image(text, scratch / "image.jpeg", "", scratch).status, 0);
+    ASSERT_EQ(Image(text, scratch / "image.jpeg", "", scratch).Status, 0);
     ASSERT_EQ(
-        Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch).status,
+        Selvarqr("jpeg " + Quoted(text) + " -o " + Quoted(scratch / "jpeg.jpg"), scratch).Status,
         0);
     EXPECT_EQ(test_support::ReadBytes(scratch / "image.jpeg"),
               test_support::ReadBytes(scratch / "jpeg.jpg"));
@@ -172,9 +181,9 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.out) + " " + c.options);
     const TRun run = Image("Olá", scratch / c.out, c.options, scratch);
-    EXPECT_EQ(run.status, 2);
-    EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.Status, 2);
+    EXPECT_NE(run.Err.find(c.says), std::string::npos) << run.Err;
+    EXPECT_EQ(std::count(run.Err.begin(), run.Err.end(), '\n'), 1) << run.Err;
     EXPECT_FALSE(std::filesystem::exists(scratch / c.out));
   }
 }
@@ -182,8 +191,8 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
 TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
   TScratchFolder scratch;
   const TRun run = Image(std::string(2954, 'a'), scratch / "long.png", "", scratch);
-  EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
+  EXPECT_EQ(run.Status, 3);
+  EXPECT_EQ(run.Err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "long.png"));
 }
 
@@ -191,27 +200,27 @@ TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
 TEST(ImageCommandTest, ControlCharactersInPathsAreEscapedAsTheOtherCommandsDo) {
   TScratchFolder scratch;
   const struct {
-    std::string out;
-    int status;
+    std::string Out;
+    int Status;
   } cases[] = {
       {scratch / "a\x1b[31m.gif", 2},     // the format cannot be told: a usage error
       {scratch / "no\x1b[31m/a.png", 1},  // the folder is missing: an export error
   };
   for (const auto& c : cases) {
-    const TRun run = Image("Olá", c.out, "", scratch);
-    EXPECT_EQ(run.status, c.status) << run.err;
-    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
-    EXPECT_NE(run.err.find("\\x1b[31m"), std::string::npos) << run.err;
+    const TRun run = Image("Olá", c.Out, "", scratch);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("\\x1b[31m"), std::string::npos) << run.Err;
   }
 }
 
 TEST(ImageCommandTest, HelpShowsEveryOptionWithItsDefault) {
   TScratchFolder scratch;
   const TRun run = Selvarqr("image --help", scratch);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.Status, 0);
   for (const char* shown : {"--format FORMAT", "--module-pixels N", "(default 8)", "--size PIXELS",
                             "--module-mm X", "(default 1)", "--quiet-zone N", "(default 4)"}) {
-    EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    EXPECT_NE(run.Out.find(shown), std::string::npos) << shown;
   }
 }
 

@@ -30,7 +30,7 @@ struct TRun {
 TRun RunJpegCommand(const std::vector<std::string>& args, const TScratchFolder& folder) {
   const test_support::TRun run =
       test_support::Selvarqr("jpeg" + test_support::ShellWords(args), folder);
-  return {run.status, run.out, run.err};
+  return {run.Status, run.Out, run.Err};
 }
 
 std::vector<std::uint8_t> CoreJpeg(const std::u16string& text) {
@@ -122,7 +122,7 @@ TEST(JpegCommandTest, WritesThroughALinkItIsGiven) {
 }
 
 // zbar reads the symbol at every level; a name and a text that start with "-" are taken as
-// they are (the value of -o, and an operand after "--").
+// they are (the value of -o, an operand after "--", and "-" alone).
 TEST(JpegCommandTest, EveryLevelScansBackAndDashesAreNoOptions) {
   TScratchFolder folder;
   for (const char* level : {"L", "M", "Q", "H"}) {
@@ -133,6 +133,10 @@ TEST(JpegCommandTest, EveryLevelScansBackAndDashesAreNoOptions) {
     EXPECT_EQ(test_support::ZbarScan(out), "--help");
   }
   EXPECT_NE(ReadBytes(folder / "-L.jpg"), ReadBytes(folder / "-H.jpg"));
+  // A lone "-" is no option: it is the text.
+  const TRun dash = RunJpegCommand({"-", "-o", folder / "dash.jpg"}, folder);
+  EXPECT_EQ(dash.Status, 0) << dash.Stderr;
+  EXPECT_EQ(test_support::ZbarScan(folder / "dash.jpg"), "-");
 }
 
 TEST(JpegCommandTest, HelpDescribesTheCommand) {

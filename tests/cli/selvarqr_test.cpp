@@ -26,11 +26,11 @@ TEST(SelvarqrTest, VersionUsageAndUnknownCommands) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments);
     const TRun run = test_support::Selvarqr(c.arguments, scratch);
-    EXPECT_EQ(run.status, c.status);
-    EXPECT_EQ(run.out, c.out);
-    EXPECT_EQ(run.err, c.err);
+    EXPECT_EQ(run.Status, c.status);
+    EXPECT_EQ(run.Out, c.out);
+    EXPECT_EQ(run.Err, c.err);
   }
-  EXPECT_NE(test_support::Selvarqr("--help", scratch).out.find("'selvarqr --version'"),
+  EXPECT_NE(test_support::Selvarqr("--help", scratch).Out.find("'selvarqr --version'"),
             std::string::npos);
 }
 

@@ -1,14 +1,22 @@
 #include "list/list_file_reader.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <new>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "files/file_error.h"
+#include "files/file_reader.h"
 #include "list/separators.h"
 #include "tests/list/list_test_support.h"
+#include "tests/support/address_sanitizer.h"
 
 namespace list {
 namespace {
@@ -109,6 +117,66 @@ TEST(ImportReadingLimit, LongLinesAreCutAndTheirTextLengthKept) {
 }
 
 using namespace std::string_view_literals;
+
+// The address space the process has mapped now, as /proc/self/statm gives it in pages.
+std::size_t MappedBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0;
+  statm >> pages;
+  return pages * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Run in a child process: reads the one-line list at path with the command line's line limit
+// of 1 MiB and at most 24 MB of address space more than the process has now. Exits with 0 when
+// the one row came cut to the limit with its whole length, 1 when memory ran out.
+[[noreturn]] void ReadOneLineInLittleMemory(const std::filesystem::path& path,
+                                            std::size_t textLength) {
+  constexpr std::size_t kKept = std::size_t{1} << 20;
+  rlimit limit{};
+  ::getrlimit(RLIMIT_AS, &limit);
+  limit.rlim_cur = MappedBytes() + (std::size_t{24} << 20);
+  ::setrlimit(RLIMIT_AS, &limit);
+  std::size_t rows = 0, kept = 0, length = 0;
+  try {
+    TImportRowReader* current = nullptr;
+    TImportRowReader reader(
+        kSemicolon,
+        [&](std::u16string_view, std::u16string_view text) {
+          ++rows;
+          kept = text.size();
+          length = current->RowTextLength();
+        },
+        kNoRowLimit, kKept);
+    current = &reader;
+    files::ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
+    reader.Finish();
+  } catch (const std::bad_alloc&) {
+    std::_Exit(1);
+  }
+  std::_Exit(rows == 1 && kept == kKept - 2 && length == textLength ? 0 : 2);
+}
+
+// A line of tens of megabytes costs no more memory than the reader's limit, read as bytes
+// (ANSI) and decoded (UTF-8). The address-space limit would bind the whole test program, so the
+// reading runs in a child process.
+TEST(ImportReadingLimit, AOneLineListOfTensOfMegabytesIsReadInBoundedMemory) {
+  if (test_support::kAddressSanitizer) {
+    GTEST_SKIP() << "an address-space limit stops AddressSanitizer itself";
+  }
+  constexpr std::size_t kTextLength = std::size_t{40} << 20;
+  TTempFolder folder;
+  for (const std::string_view mark : {""sv, "\xEF\xBB\xBF"sv}) {
+    SCOPED_TRACE(mark.size());
+    {
+      std::ofstream list(folder / "long.txt", std::ios::binary);
+      list << mark << "a;";
+      const std::string piece(1 << 20, 'x');
+      for (std::size_t written = 0; written < kTextLength; written += piece.size()) list << piece;
+    }
+    EXPECT_EXIT(ReadOneLineInLittleMemory(folder / "long.txt", kTextLength),
+                ::testing::ExitedWithCode(0), "");
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     LineEnds, ImportReading,

@@ -56,6 +56,11 @@ TEST(ListFileWriting, WritesCompleteRowsInAnsiOrElseInUtf8WithCRLF) {
        "\xEF\xBB\xBF"
        "a;b\r\n\xC3\xA9;\xE2\x82\xAC \xC4\x81 \xE4\xB8\xAD "
        "\xF0\x9F\x98\x80\xC2\xA0\xE2\x80\xA8\r\n"},
+      {"a name beyond it with a text within it",
+       {{u"東京", u"Olá"}},
+       kSemicolon,
+       "\xEF\xBB\xBF"
+       "\xE6\x9D\xB1\xE4\xBA\xAC;Ol\xC3\xA1\r\n"},
       {"bytes that would read as a byte-order mark",
        {{u"ï»¿x", u"b"}},
        kComma,
@@ -251,6 +256,28 @@ TEST(AtomicSave, KeepsModeOwnerAndLinkAndClearsLeftoversOfKilledSaves) {
   std::sort(names.begin(), names.end());
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(names, expected);
+}
+
+// A name near the file system's limit of 255 bytes leaves room for the temporary name beside it,
+// also when that name is taken and a numbered one must be tried. Every first temporary name the
+// save could try, whatever its cut, is taken here; each stays as it was.
+TEST(AtomicSave, ANameNearTheLimitIsSavedWhenItsTemporaryNameIsTaken) {
+  namespace fs = std::filesystem;
+  TTempFolder folder;
+  const std::string name = std::string(246, 'n') + ".INI";  // 250 bytes
+  const std::string pid = "." + std::to_string(::getpid()) + ".tmp";
+  std::vector<std::string> taken;
+  for (std::size_t kept = 200; kept + pid.size() <= 255; ++kept) {
+    taken.push_back(name.substr(0, kept) + pid);
+    WriteBytes(folder / taken.back(), "x");
+  }
+
+  SaveListFile(folder / name, TRows{{u"novo", u"2"}});
+
+  EXPECT_EQ(ReadBytes(folder / name), "novo;2\r\n");
+  for (const std::string& other : taken) EXPECT_EQ(ReadBytes(folder / other), "x") << other.size();
+  EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}),
+            static_cast<std::ptrdiff_t>(taken.size() + 1));
 }
 
 // Something that is no regular file where the saved list is (a FIFO someone made) is an error

@@ -22,23 +22,16 @@
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
 #include "tests/support/file_bytes.h"
+#include "tests/support/jpeg_write_error.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/unprivileged.h"
 
 namespace {
 
 constexpr auto ReadBytes = &test_support::ReadBytes<std::vector<std::uint8_t>>;
+using test_support::JpegWriteError;
 using test_support::TScratchFolder;
 namespace fs = std::filesystem;
-
-std::string ErrorOf(const std::string& path, const picture::TRaster& picture) {
-  try {
-    picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
-  } catch (const picture::TExportError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
 
 // Every file under folder with its bytes.
 std::map<fs::path, std::vector<std::uint8_t>> FilesIn(const fs::path& folder) {
@@ -99,7 +92,7 @@ TEST_P(ExportFaultTest, ARefusedFileIsReportedAndWhatWasThereStaysWhole) {
       user.emplace();
       if (!user->BitsApply()) GTEST_SKIP() << "cannot act as an ordinary user";
     }
-    error = ErrorOf(path, picture);
+    error = JpegWriteError(path, picture);
   }
   EXPECT_EQ(error, "Cannot create file \"" + path + "\". " + std::strerror(c.error));
   EXPECT_EQ(FilesIn(scratch.Path()), before);

@@ -22,6 +22,7 @@
 #include "picture/preview_raster.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/jpeg_write_error.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/zbar_scan.h"
 #include "text/utf8.h"
@@ -29,6 +30,7 @@
 namespace {
 
 constexpr auto ReadBytes = &test_support::ReadBytes<std::vector<std::uint8_t>>;
+using test_support::JpegWriteError;
 using test_support::TScratchFolder;
 
 std::vector<std::uint8_t> ExportJpeg(const std::u16string& text) {
@@ -130,32 +132,24 @@ TEST(JpegTest, SavingTwiceLeavesOnlyTheSecondPicture) {
   EXPECT_EQ(ReadBytes(path), ExportJpeg(second));
 }
 
-std::string ErrorOf(const std::string& path, const picture::TRaster& picture) {
-  try {
-    picture::WriteJpegFile(path, picture, picture::kExportJpegQuality);
-  } catch (const picture::TExportError& error) {
-    return error.what();
-  }
-  return "(no error)";
-}
-
 TEST(JpegTest, MissingFolderCannotBeCreatedAndNamesTheFullPath) {
   TScratchFolder folder;
   const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"x"), 1);
   const std::string reason = std::strerror(ENOENT);
 
   const std::string absolute = folder / "missing/x.jpg";
-  EXPECT_EQ(ErrorOf(absolute, picture), "Cannot create file \"" + absolute + "\". " + reason);
+  EXPECT_EQ(JpegWriteError(absolute, picture),
+            "Cannot create file \"" + absolute + "\". " + reason);
 
   const std::string relative = "selvar-no-such-folder/./y.jpg";
   const std::string full =
       (std::filesystem::current_path() / "selvar-no-such-folder/y.jpg").string();
-  EXPECT_EQ(ErrorOf(relative, picture), "Cannot create file \"" + full + "\". " + reason);
+  EXPECT_EQ(JpegWriteError(relative, picture), "Cannot create file \"" + full + "\". " + reason);
 }
 
 TEST(JpegTest, FullDeviceGivesTheWriteErrorAndStaysADevice) {
   const picture::TRaster picture = picture::ExportPicture(picture::PreviewRaster(u"x"), 1);
-  EXPECT_EQ(ErrorOf("/dev/full", picture),
+  EXPECT_EQ(JpegWriteError("/dev/full", picture),
             std::string("Cannot write file \"/dev/full\". ") + std::strerror(ENOSPC));
   EXPECT_TRUE(std::filesystem::is_character_file("/dev/full"));
 }
@@ -199,7 +193,7 @@ TEST(JpegTest, AFailedSaveLeavesTheEarlierPictureAndNothingElse) {
     std::string error;
     {
       test_support::TFileSizeLimit limit(c.limit);
-      error = ErrorOf(path, c.written);
+      error = JpegWriteError(path, c.written);
     }
     std::string expected = c.error;
     if (const auto at = expected.find("%P"); at != std::string::npos) expected.replace(at, 2, path);

@@ -7,96 +7,33 @@
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_compression.h"
-#include "picture/module_outline.h"
 #include "picture/picture_format.h"
 #include "picture/png_file.h"
 #include "picture/preview_raster.h"
 #include "picture/symbol_picture.h"
 #include "picture/whole_pixel_layout.h"
+#include "tests/picture/raster_checks.h"
 
 namespace {
 
-using picture::TCorner;
-using picture::TLoop;
 using picture::TPictureFormat;
-
-// A raster from rows of '#' (dark) and '.' (light).
-picture::TRaster Modules(const std::vector<std::string>& rows) {
-  picture::TRaster raster =
-      picture::WhiteRaster(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
-  for (int y = 0; y < raster.Height; ++y) {
-    for (int x = 0; x < raster.Width; ++x) {
-      if (rows[y][x] == '#') {
-        std::uint8_t* pixel = raster.Row(y) + x * picture::kRgbSamples;
-        pixel[0] = pixel[1] = pixel[2] = picture::kBlackSample;
-      }
-    }
-  }
-  return raster;
-}
-
-bool IsDark(const picture::TRaster& raster, int x, int y) {
-  return raster.Row(y)[x * picture::kRgbSamples] == picture::kBlackSample;
-}
-
-TEST(ModuleOutlineTest, MergesNeighboursKeepsDiagonalsApartAndTurnsHolesTheOtherWay) {
-  const struct {
-    const char* what;
-    std::vector<std::string> rows;
-    std::vector<TLoop> loops;
-  } cases[] = {
-      {"one module", {"...", ".#.", "..."}, {{{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
-      {"a block is one square", {"##", "##"}, {{{0, 0}, {2, 0}, {2, 2}, {0, 2}}}},
-      {"an L", {"#.", "##"}, {{{0, 0}, {1, 0}, {1, 1}, {2, 1}, {2, 2}, {0, 2}}}},
-      {"diagonal modules stay two loops",
-       {"#.", ".#"},
-       {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{1, 1}, {2, 1}, {2, 2}, {1, 2}}}},
-      {"a ring has a hole going counter-clockwise",
-       {"###", "#.#", "###"},
-       {{{0, 0}, {3, 0}, {3, 3}, {0, 3}}, {{1, 1}, {1, 2}, {2, 2}, {2, 1}}}},
-      {"nothing dark", {"..", ".."}, {}},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(picture::DarkOutline(Modules(c.rows)), c.loops);
-  }
-}
-
-// Signed area (clockwise positive, y down) of the loops: it must equal the dark modules, and every
-// side must run along the grid.
-long long OutlineArea(const std::vector<TLoop>& loops) {
-  long long twice = 0;
-  for (const TLoop& loop : loops) {
-    for (std::size_t i = 0; i < loop.size(); ++i) {
-      const TCorner a = loop[i], b = loop[(i + 1) % loop.size()];
-      EXPECT_TRUE(a.X == b.X || a.Y == b.Y);
-      twice += static_cast<long long>(a.X) * b.Y - static_cast<long long>(b.X) * a.Y;
-    }
-  }
-  return twice / 2;
-}
-
-TEST(ModuleOutlineTest, TheOutlineOfARealSymbolCoversExactlyItsDarkModules) {
-  for (const std::u16string& text : {std::u16string(u"Olá"), std::u16string(2000, u'q')}) {
-    const picture::TRaster modules = picture::SymbolRaster(text, 4);
-    long long dark = 0;
-    for (int y = 0; y < modules.Height; ++y) {
-      for (int x = 0; x < modules.Width; ++x) dark += IsDark(modules, x, y) ? 1 : 0;
-    }
-    EXPECT_EQ(OutlineArea(picture::DarkOutline(modules)), dark);
-  }
-}
+using picture_test::IsBlack;
 
 TEST(PictureFormatTest, TheSuffixTellsTheFormatIgnoringCase) {
   const struct {
     const char* name;
     std::optional<TPictureFormat> format;
   } cases[] = {
-      {"a.png", TPictureFormat::kPng},   {"b.SVG", TPictureFormat::kSvg},
-      {"c.Pdf", TPictureFormat::kPdf},   {"d.jpg", TPictureFormat::kJpeg},
-      {"e.JPEG", TPictureFormat::kJpeg}, {"x.y/plain", std::nullopt},
-      {".png", std::nullopt},           {"a.gif", std::nullopt},
-      {"a.png.", std::nullopt},         {"", std::nullopt},
+      {"a.png", TPictureFormat::kPng},
+      {"b.SVG", TPictureFormat::kSvg},
+      {"c.Pdf", TPictureFormat::kPdf},
+      {"d.jpg", TPictureFormat::kJpeg},
+      {"e.JPEG", TPictureFormat::kJpeg},
+      {"x.y/plain", std::nullopt},
+      {".png", std::nullopt},
+      {"a.gif", std::nullopt},
+      {"a.png.", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(picture::FormatOfFileName(c.name), c.format) << c.name;
@@ -146,7 +83,7 @@ TEST(PngFileTest, CairosOwnReaderSeesEveryModuleAsAWholeSquareOfPixels) {
         const int my = (y - layout.Offset) / layout.ModulePixels;
         const bool inside =
             x >= layout.Offset && y >= layout.Offset && mx < modules.Width && my < modules.Height;
-        const bool dark = inside && IsDark(modules, mx, my);
+        const bool dark = inside && IsBlack(modules, mx, my);
         wrong += (pixel & 0xFF) != (dark ? 0u : 0xFFu) ? 1 : 0;
       }
     }

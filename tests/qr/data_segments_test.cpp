@@ -197,8 +197,8 @@ TEST(DataCodewords, FourTextsOfVersionOne) {
   for (const auto& c : cases) {
     const std::optional<TDataCodewords> data = BuildDataCodewords(c.text, c.encoding);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->version, 1);
-    EXPECT_EQ(data->codewords, c.codewords);
+    EXPECT_EQ(data->Version, 1);
+    EXPECT_EQ(data->Codewords, c.codewords);
   }
 }
 
@@ -210,9 +210,9 @@ TEST(DataCodewords, ByteModeVersionBoundaries) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.bytes);
     const std::optional<TDataCodewords> data = BuildDataCodewords(Repeat(u'x', c.bytes), qrUTF8BOM);
-    EXPECT_EQ(data ? data->version : 0, c.version);
+    EXPECT_EQ(data ? data->Version : 0, c.version);
     if (data) {
-      EXPECT_EQ(int(data->codewords.size()), DataCapacityAtLevelL(c.version));
+      EXPECT_EQ(int(data->Codewords.size()), DataCapacityAtLevelL(c.version));
     }
   }
 }
@@ -223,7 +223,7 @@ TEST(DataCodewords, LimitsOfEveryMode) {
   EXPECT_TRUE(BuildDataCodewords(Repeat(u'Q', 4296), qrAlphanumeric));
   EXPECT_FALSE(BuildDataCodewords(Repeat(u'Q', 4297), qrAlphanumeric));
   // Dropped characters do not count: 8000 letters in numeric mode leave nothing to encode.
-  EXPECT_EQ(BuildDataCodewords(Repeat(u'x', 8000), qrNumeric)->version, 1);
+  EXPECT_EQ(BuildDataCodewords(Repeat(u'x', 8000), qrNumeric)->Version, 1);
   // 2000 characters of two UTF-8 bytes each exceed version 40.
   EXPECT_FALSE(BuildDataCodewords(Repeat(u'ç', 2000), qrUTF8BOM));
 }

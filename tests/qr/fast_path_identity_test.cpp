@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -74,24 +76,33 @@ TEST(FastPath, EqualsReferenceForRandomLengths) {
   }
 }
 
-// The command line offers every level: each must give the reference's grid, hold exactly its
-// published byte capacity, and lay a larger symbol than the level before it.
+// The command line offers every level. Every version at each of them, filled to the last
+// character in each mode, must give a grid of that version's size, and one character more must
+// need the next version (no symbol at all after version 40). At every version and level one of
+// the modes, in turn, is held against the reference (all of them would take the reference
+// seconds). Each level holds exactly its published byte capacity and lays a larger symbol than
+// the level before it.
 TEST(FastPath, EqualsReferenceAtEveryLevel) {
   const struct {
     TQRCodeLevel level;
     int maxBytes;  // byte mode, version 40
   } levels[] = {{qrLevelL, 2953}, {qrLevelM, 2331}, {qrLevelQ, 1663}, {qrLevelH, 1273}};
-  std::mt19937 random(7);
   std::size_t previousSide = 0;
   for (const auto& c : levels) {
     SCOPED_TRACE(int(c.level));
-    for (int trial = 0; trial < 24; ++trial) {
-      std::u16string text(random() % (c.maxBytes + 1), u' ');
-      for (char16_t& ch : text) ch = static_cast<char16_t>(0x20 + random() % 0x5F);
-      const TQRCodeEncoding encoding = kEncodings[trial % 6];
-      ASSERT_EQ(EncodeToGrid(text, encoding, c.level),
-                EncodeToGridReference(text, encoding, c.level))
-          << trial;
+    for (int version = 1; version <= 40; ++version) {
+      for (std::size_t k = 0; k < std::size(samples::kFillingKinds); ++k) {
+        const samples::TFillingKind& kind = samples::kFillingKinds[k];
+        SCOPED_TRACE(std::string(kind.name) + ", version " + std::to_string(version));
+        const std::u16string text = samples::LongestText(kind, version, c.level).text;
+        const T2DBooleanArray fast = EncodeToGrid(text, kind.encoding, c.level);
+        ASSERT_EQ(int(fast.size()), 17 + 4 * version);
+        if ((version + c.level) % std::size(samples::kFillingKinds) == k) {
+          ASSERT_EQ(fast, EncodeToGridReference(text, kind.encoding, c.level));
+        }
+        EXPECT_EQ(int(EncodeToGrid(text + u'0', kind.encoding, c.level).size()),
+                  version == 40 ? 0 : 21 + 4 * version);
+      }
     }
     EXPECT_EQ(EncodeToGrid(std::u16string(c.maxBytes, u'x'), qrUTF8BOM, c.level).size(), 177u);
     EXPECT_TRUE(EncodeToGrid(std::u16string(c.maxBytes + 1, u'x'), qrUTF8BOM, c.level).empty());

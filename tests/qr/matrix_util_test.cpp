@@ -78,17 +78,17 @@ TEST(MatrixUtil, FormatInformationIsPlacedInBothCopies) {
   const auto cells = TMatrixUtil::FormatInfoCells(21);
   for (int i = 0; i < 15; ++i) {
     const int bit = (word >> i) & 1;
-    EXPECT_EQ(matrix.Get(cells[i].x, cells[i].y), bit) << i;
-    EXPECT_EQ(matrix.Get(cells[15 + i].x, cells[15 + i].y), bit) << i;
+    EXPECT_EQ(matrix.Get(cells[i].X, cells[i].Y), bit) << i;
+    EXPECT_EQ(matrix.Get(cells[15 + i].X, cells[15 + i].Y), bit) << i;
   }
-  EXPECT_EQ(cells[0].x, 8);
-  EXPECT_EQ(cells[0].y, 0);
-  EXPECT_EQ(cells[14].x, 0);
-  EXPECT_EQ(cells[14].y, 8);
-  EXPECT_EQ(cells[15].x, 20);  // second copy: bit 0 at the right edge of row 8
-  EXPECT_EQ(cells[15].y, 8);
-  EXPECT_EQ(cells[29].x, 8);  // bit 14 in the bottom row of column 8
-  EXPECT_EQ(cells[29].y, 20);
+  EXPECT_EQ(cells[0].X, 8);
+  EXPECT_EQ(cells[0].Y, 0);
+  EXPECT_EQ(cells[14].X, 0);
+  EXPECT_EQ(cells[14].Y, 8);
+  EXPECT_EQ(cells[15].X, 20);  // second copy: bit 0 at the right edge of row 8
+  EXPECT_EQ(cells[15].Y, 8);
+  EXPECT_EQ(cells[29].X, 8);  // bit 14 in the bottom row of column 8
+  EXPECT_EQ(cells[29].Y, 20);
 }
 
 TEST(MatrixUtil, VersionInformationBlocks) {

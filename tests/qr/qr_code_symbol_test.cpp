@@ -38,12 +38,12 @@ TEST(QRCodeSymbol, OnlyEffectiveSettersEncode) {
 // the grid is the encoder's.
 TEST(QRCodeSymbol, AnObjectMadeWithItsInputsHoldsTheirSymbol) {
   const struct {
-    const char* name;
-    std::u16string data;
-    TQRCodeEncoding encoding;
-    int quietZone;
-    TQRCodeLevel level;
-    int rows;
+    const char* Name;
+    std::u16string Data;
+    TQRCodeEncoding Encoding;
+    int QuietZone;
+    TQRCodeLevel Level;
+    int Rows;
   } cases[] = {
       {"every input the default: the mark alone", u"", qrAuto, 4, qrLevelL, 21 + 8},
       {"the empty text in plain UTF-8", u"", qrUTF8BOM, 2, qrLevelL, 21 + 4},
@@ -52,16 +52,16 @@ TEST(QRCodeSymbol, AnObjectMadeWithItsInputsHoldsTheirSymbol) {
       {"too long for version 40", std::u16string(2000, u'ç'), qrUTF8BOM, 3, qrLevelL, 6},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TQRCodeSymbol symbol(c.data, c.encoding, c.quietZone, c.level);
-    ASSERT_EQ(symbol.Rows(), c.rows);
-    EXPECT_EQ(symbol.Columns(), c.rows);
-    const T2DBooleanArray grid = EncodeToGrid(c.data, c.encoding, c.level);
+    SCOPED_TRACE(c.Name);
+    const TQRCodeSymbol symbol(c.Data, c.Encoding, c.QuietZone, c.Level);
+    ASSERT_EQ(symbol.Rows(), c.Rows);
+    EXPECT_EQ(symbol.Columns(), c.Rows);
+    const T2DBooleanArray grid = EncodeToGrid(c.Data, c.Encoding, c.Level);
     const int zone = symbol.QuietZone();
-    EXPECT_EQ(int(grid.size()) + 2 * zone, c.rows);
-    for (int r = 0; r < c.rows; ++r) {
-      for (int col = 0; col < c.rows; ++col) {
-        const bool inGrid = r >= zone && col >= zone && r < c.rows - zone && col < c.rows - zone;
+    EXPECT_EQ(int(grid.size()) + 2 * zone, c.Rows);
+    for (int r = 0; r < c.Rows; ++r) {
+      for (int col = 0; col < c.Rows; ++col) {
+        const bool inGrid = r >= zone && col >= zone && r < c.Rows - zone && col < c.Rows - zone;
         ASSERT_EQ(symbol.IsBlack(r, col), inGrid && grid[col - zone][r - zone]) << r << "," << col;
       }
     }

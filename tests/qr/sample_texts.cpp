@@ -84,7 +84,105 @@ bool NeedsExactly(const std::u16string& text, TQRCodeEncoding encoding, int vers
   return fits && tooBigBefore;
 }
 
+// Character-count field widths of ISO/IEC 18004 for versions 1-9, 10-26 and 27-40.
+int CountWidth(TQRCodeEncoding encoding, int version) {
+  const int range = version <= 9 ? 0 : version <= 26 ? 1 : 2;
+  constexpr int kNumeric[] = {10, 12, 14}, kAlphanumeric[] = {9, 11, 13}, kByte[] = {8, 16, 16};
+  if (encoding == qrAuto) return kNumeric[range];
+  return encoding == qrAlphanumeric ? kAlphanumeric[range] : kByte[range];
+}
+
+// Bits of n characters (bytes, in byte mode) of a text of the kind.
+int PayloadBits(TQRCodeEncoding encoding, int n) {
+  if (encoding == qrAuto) return 10 * (n / 3) + (n % 3 == 2 ? 7 : n % 3 == 1 ? 4 : 0);
+  if (encoding == qrAlphanumeric) return 11 * (n / 2) + 6 * (n % 2);
+  return 8 * n;
+}
+
+// The UTF-8 text of exactly the given bytes: a piece of one- and two-byte characters repeated,
+// ASCII letters at the end.
+std::u16string Utf8TextOfBytes(int bytes) {
+  const std::u16string piece = u"ação, QR é ";  // 14 bytes
+  constexpr int kPieceBytes = 14;
+  std::u16string text;
+  for (; bytes >= kPieceBytes; bytes -= kPieceBytes) text += piece;
+  text.append(static_cast<std::size_t>(bytes), u'z');
+  return text;
+}
+
 }  // namespace
+
+const int kPublishedDataCodewords[40][4] = {
+    {19, 16, 13, 9},           // 1
+    {34, 28, 22, 16},          // 2
+    {55, 44, 34, 26},          // 3
+    {80, 64, 48, 36},          // 4
+    {108, 86, 62, 46},         // 5
+    {136, 108, 76, 60},        // 6
+    {156, 124, 88, 66},        // 7
+    {194, 154, 110, 86},       // 8
+    {232, 182, 132, 100},      // 9
+    {274, 216, 154, 122},      // 10
+    {324, 254, 180, 140},      // 11
+    {370, 290, 206, 158},      // 12
+    {428, 334, 244, 180},      // 13
+    {461, 365, 261, 197},      // 14
+    {523, 415, 295, 223},      // 15
+    {589, 453, 325, 253},      // 16
+    {647, 507, 367, 283},      // 17
+    {721, 563, 397, 313},      // 18
+    {795, 627, 445, 341},      // 19
+    {861, 669, 485, 385},      // 20
+    {932, 714, 512, 406},      // 21
+    {1006, 782, 568, 442},     // 22
+    {1094, 860, 614, 464},     // 23
+    {1174, 914, 664, 514},     // 24
+    {1276, 1000, 718, 538},    // 25
+    {1370, 1062, 754, 596},    // 26
+    {1468, 1128, 808, 628},    // 27
+    {1531, 1193, 871, 661},    // 28
+    {1631, 1267, 911, 701},    // 29
+    {1735, 1373, 985, 745},    // 30
+    {1843, 1455, 1033, 793},   // 31
+    {1955, 1541, 1115, 845},   // 32
+    {2071, 1631, 1171, 901},   // 33
+    {2191, 1725, 1231, 961},   // 34
+    {2306, 1812, 1286, 986},   // 35
+    {2434, 1914, 1354, 1054},  // 36
+    {2566, 1992, 1426, 1096},  // 37
+    {2702, 2102, 1502, 1142},  // 38
+    {2812, 2216, 1582, 1222},  // 39
+    {2956, 2334, 1666, 1276},  // 40
+};
+
+const TFillingKind kFillingKinds[4] = {{"digits", qrAuto},
+                                       {"alphanumeric", qrAlphanumeric},
+                                       {"ISO-8859-1 bytes", qrISO88591},
+                                       {"UTF-8 bytes", qrUTF8BOM}};
+
+TSample LongestText(const TFillingKind& kind, int version, TQRCodeLevel level) {
+  const int capacity = 8 * kPublishedDataCodewords[version - 1][level];
+  const int header = 4 + CountWidth(kind.encoding, version);
+  int n = 0;
+  while (header + PayloadBits(kind.encoding, n + 1) <= capacity) ++n;
+  std::u16string text;
+  switch (kind.encoding) {
+    case qrAuto:
+      for (int i = 0; i < n; ++i) text.push_back(kDigits[(i * 7 + version) % kDigits.size()]);
+      break;
+    case qrAlphanumeric:
+      for (int i = 0; i < n; ++i)
+        text.push_back(kAlphanumeric[(i * 11 + version) % kAlphanumeric.size()]);
+      break;
+    case qrISO88591:
+      for (int i = 0; i < n; ++i) text.push_back(kLatin1[(i * 5 + version) % kLatin1.size()]);
+      break;
+    default:
+      text = Utf8TextOfBytes(n);
+      break;
+  }
+  return {text, PayloadOf(text, kind.encoding, version).bytes, version};
+}
 
 TSample SampleForVersion(TQRCodeEncoding encoding, int version, std::mt19937& random) {
   const int low = version == 1 ? 0 : 8 * DataCapacityAtLevelL(version - 1);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -95,38 +96,65 @@ class Scanning : public ::testing::Test {
     std::error_code ignored;
     fs::remove_all(folder, ignored);
   }
+
+  // Draws the grid as the picture name.pgm, which must read back as payload.
+  void Draw(const T2DBooleanArray& grid, const std::string& name, const std::string& payload) {
+    pictures.push_back(folder / (name + ".pgm"));
+    WritePicture(grid, pictures.back());
+    payloads.push_back(payload);
+  }
+
+  // Two decoders at once, each on half of the pictures drawn; only when the whole differs is
+  // each picture read on its own, to name the ones that fail.
+  void ExpectEveryPictureReadsBack() {
+    std::string expected;
+    for (const std::string& payload : payloads) expected += payload;
+    const std::size_t half = pictures.size() / 2;
+    TScan first({pictures.begin(), pictures.begin() + half});
+    TScan second({pictures.begin() + half, pictures.end()});
+    const std::string firstOutput = first.Output();
+    if (firstOutput + second.Output() == expected) return;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+      EXPECT_EQ(Scan({pictures[i]}), payloads[i]) << pictures[i].filename();
+    }
+  }
+
   fs::path folder;
+  std::vector<fs::path> pictures;
+  std::vector<std::string> payloads;
 };
 
 TEST_F(Scanning, EveryVersionInEveryEncodingReadsBack) {
   constexpr TQRCodeEncoding kEncodings[] = {qrAuto,     qrNumeric,   qrAlphanumeric,
                                             qrISO88591, qrUTF8NoBOM, qrUTF8BOM};
   std::mt19937 random(31);
-  std::vector<fs::path> pictures;
-  std::vector<std::string> payloads;
-  std::string expected;
   for (TQRCodeEncoding encoding : kEncodings) {
     for (int version = 1; version <= 40; ++version) {
       const samples::TSample sample = samples::SampleForVersion(encoding, version, random);
       const T2DBooleanArray grid = EncodeToGrid(sample.text, encoding);
       ASSERT_EQ(int(grid.size()), 17 + 4 * version);
-      pictures.push_back(folder /
-                         ("e" + std::to_string(encoding) + "v" + std::to_string(version) + ".pgm"));
-      WritePicture(grid, pictures.back());
-      payloads.push_back(sample.payload);
-      expected += sample.payload;
+      Draw(grid, "e" + std::to_string(encoding) + "v" + std::to_string(version), sample.payload);
     }
   }
-  // Two decoders at once, each on half of the pictures; only when the whole differs is each
-  // picture read on its own, to name the ones that fail.
-  const std::size_t half = pictures.size() / 2;
-  TScan first({pictures.begin(), pictures.begin() + half});
-  TScan second({pictures.begin() + half, pictures.end()});
-  const std::string firstOutput = first.Output();
-  if (firstOutput + second.Output() == expected) return;
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    EXPECT_EQ(Scan({pictures[i]}), payloads[i]) << pictures[i].filename();
+  ExpectEveryPictureReadsBack();
+}
+
+// The other levels split the codewords into other blocks: symbols filled to the last character,
+// of small, middle and the largest versions, must read back at M, Q and H. The mode goes round
+// from symbol to symbol, so that each is read at several levels.
+TEST_F(Scanning, FullSymbolsOfSampleVersionsReadBackAtTheHigherLevels) {
+  constexpr int kVersions[] = {1, 9, 13, 27, 40};
+  for (const TQRCodeLevel level : {qrLevelM, qrLevelQ, qrLevelH}) {
+    for (std::size_t i = 0; i < std::size(kVersions); ++i) {
+      const samples::TFillingKind& kind =
+          samples::kFillingKinds[(i + level) % std::size(samples::kFillingKinds)];
+      const samples::TSample sample = samples::LongestText(kind, kVersions[i], level);
+      const T2DBooleanArray grid = EncodeToGrid(sample.text, kind.encoding, level);
+      ASSERT_EQ(int(grid.size()), 17 + 4 * kVersions[i]) << level << " " << kind.name;
+      Draw(grid, "l" + std::to_string(level) + "v" + std::to_string(kVersions[i]), sample.payload);
+    }
   }
+  ExpectEveryPictureReadsBack();
 }
 
 TEST_F(Scanning, ByteOrderMarkOnlyWithTheNoBOMEncoding) {

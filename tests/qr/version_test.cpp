@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "qr/data_codewords.h"
 #include "qr_reference/encoder.h"
+#include "sample_texts.h"
 
 namespace qr {
 namespace {
@@ -80,6 +83,31 @@ TEST(Version, TableRowsEqualTheStandard) {
       for (std::size_t g = 0; g < level.groups.size(); ++g) {
         EXPECT_EQ(blocks.GetECBlocks()[g].GetCount(), level.groups[g].first);
         EXPECT_EQ(blocks.GetECBlocks()[g].GetDataCodewords(), level.groups[g].second);
+      }
+    }
+  }
+}
+
+// All 160 symbols: the data codewords the standard lists, blocks that use up every codeword, and
+// a second group, where there is one, of blocks one data codeword longer than the first's.
+TEST(Version, EveryVersionAndLevelHasThePublishedDataCodewordsInOrderedBlocks) {
+  for (int number = 1; number <= 40; ++number) {
+    const TVersion version = *TVersion::GetVersionForNumber(number);
+    for (int level = 0; level < 4; ++level) {
+      SCOPED_TRACE("version " + std::to_string(number) + ", level " + std::to_string(level));
+      EXPECT_EQ(DataCapacity(number, TQRCodeLevel(level)),
+                samples::kPublishedDataCodewords[number - 1][level]);
+      const TECBlocks& blocks =
+          version.GetECBlocksForLevel(TErrorCorrectionLevel(kLevelBitsOfOrdinal[level]));
+      int codewords = 0;
+      for (const auto& group : blocks.GetECBlocks()) {
+        codewords +=
+            group.GetCount() * (group.GetDataCodewords() + blocks.GetECCodewordsPerBlock());
+      }
+      EXPECT_EQ(codewords, version.GetTotalCodewords());
+      if (blocks.GetECBlocks().size() == 2) {
+        EXPECT_EQ(blocks.GetECBlocks()[1].GetDataCodewords(),
+                  blocks.GetECBlocks()[0].GetDataCodewords() + 1);
       }
     }
   }

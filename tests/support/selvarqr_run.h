@@ -16,8 +16,8 @@ namespace test_support {
 inline const std::string kSelvarqr = SELVAR_BINARY_DIR "/cli/selvarqr";
 
 struct TRun {
-  int status;  // the exit status; -1 when the process did not exit by itself (a crash)
-  std::string out, err;
+  int Status;  // the exit status; -1 when the process did not exit by itself (a crash)
+  std::string Out, Err;
 };
 
 // path (or any argument) as one shell word.

@@ -159,6 +159,12 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
        "\nGravação cancelada (linhas 3).\nNomes de ficheiro repetidos: 1 (ficou o código da "
        "última linha de cada nome).",
        {"quatro.jpg", "um.jpg"}},
+      {"single mode into two folders",
+       true,
+       {{u"a", u"um"}, {u"b", u"dois"}, {u"c", u"três"}},
+       {"%F/um.jpg", "%F/outra/dois.jpg", "%F/tres.jpg"},
+       "3 códigos em várias pastas.",
+       {"tres.jpg", "um.jpg"}},
       {"more than ten rows too long",
        false,
        manyTooLong,
@@ -170,6 +176,7 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     QTemporaryDir out;
+    ASSERT_TRUE(QDir(out.path()).mkdir("outra"));  // a second folder single mode may save into
     dialogs.messages.clear();
     Widgets(form).rbSel->Item(1)->click();
     HandOver(c.rows);
@@ -242,6 +249,15 @@ TEST_F(BatchRunTest, LongTextsGoInWholeAndEveryCharacterAsItStands) {
   Widgets(form).bGerar->click();
   EXPECT_EQ(form.Image1().Width, 1000);
   EXPECT_EQ(test_support::ZbarScan(File("longo.jpg")), std::string(2100, '9'));
+
+  // Exactly the 2953 bytes a symbol holds, two-byte letters among them.
+  std::u16string full;
+  for (int i = 0; i < 400; ++i) full += u"ação";  // 6 bytes each
+  full.append(553, u'z');
+  ASSERT_EQ(text::Utf8Length(full), 2953u);
+  HandOver({{u"cheio", full}});
+  Widgets(form).bGerar->click();
+  EXPECT_EQ(test_support::ZbarScan(File("cheio.jpg")), text::EncodeUtf8(full));
 
   const std::u16string beyondAnsi = u"αβγ ação Łódź Ωmega 東京 😀";
   HandOver({{u"grego", beyondAnsi}});

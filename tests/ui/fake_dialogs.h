@@ -93,7 +93,7 @@ struct FakeDialogs : ui::TDialogs {
 
  private:
   static QString NextFilter(std::deque<QString>& answers, const ui::TFileDialogOptions& options) {
-    if (answers.empty()) return options.filter.section(QStringLiteral(";;"), 0, 0);
+    if (answers.empty()) return options.Filter.section(QStringLiteral(";;"), 0, 0);
     QString filter = answers.front();
     answers.pop_front();
     return filter;

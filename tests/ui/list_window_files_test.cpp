@@ -69,11 +69,11 @@ TEST_F(ListWindowTest, ImportShowsHowManyRowsCameInAndClearsTheEarlierRows) {
   }
 
   const ui::TFileDialogOptions& asked = dialogs.openAsked.at(0);
-  EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter,
+  EXPECT_EQ(asked.Title, "Seleciona o ficheiro");
+  EXPECT_EQ(asked.Filter,
             "Ficheiro Texto (ANSI/UTF) (*.TXT *.CSV *.txt *.csv);;"
             "Folha de cálculo (*.csv *.tsv *.tab *.txt)");
-  EXPECT_EQ(asked.defaultSuffix, "TXT");
+  EXPECT_EQ(asked.DefaultSuffix, "TXT");
 }
 
 TEST_F(ListWindowTest, ImportOfAMissingFileOrOfAFolderLeavesTheGrid) {
@@ -130,11 +130,11 @@ TEST_F(ListWindowTest, ExportUsesTheChosenSeparatorWhileTheSavedListKeepsTheSemi
   EXPECT_EQ(ReadBytes(PathIn("lista.txt")), "a\tb\r\n");
   EXPECT_TRUE(dialogs.messages.empty());
   const ui::TFileDialogOptions& asked = dialogs.saveAsked.at(0);
-  EXPECT_EQ(asked.title, "Seleciona o ficheiro");
-  EXPECT_EQ(asked.filter,
+  EXPECT_EQ(asked.Title, "Seleciona o ficheiro");
+  EXPECT_EQ(asked.Filter,
             "Ficheiro TXT (*.TXT *.txt);;Ficheiro CSV (*.CSV *.csv);;"
             "Folha de cálculo, como CSV (*.csv)");
-  EXPECT_EQ(asked.defaultSuffix, "TXT");
+  EXPECT_EQ(asked.DefaultSuffix, "TXT");
 
   Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;b\r\n");

@@ -206,11 +206,11 @@ TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
   dialogs.saveAnswers = {std::nullopt, PathIn("a.jpg"), PathIn("a.jpg")};
   Widgets(form).bGravar->click();
   ASSERT_EQ(dialogs.saveAsked.size(), 1u);
-  EXPECT_TRUE(dialogs.saveAsked[0].title.isEmpty());
+  EXPECT_TRUE(dialogs.saveAsked[0].Title.isEmpty());
   // JPEG stays the first filter, and so the default.
-  EXPECT_EQ(dialogs.saveAsked[0].filter,
+  EXPECT_EQ(dialogs.saveAsked[0].Filter,
             "Jpeg files (*.jpg);;PNG files (*.png);;SVG files (*.svg);;PDF files (*.pdf)");
-  EXPECT_EQ(dialogs.saveAsked[0].defaultSuffix, "jpg");
+  EXPECT_EQ(dialogs.saveAsked[0].DefaultSuffix, "jpg");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(dialogs.errors.empty());
   EXPECT_TRUE(dialogs.messages.empty());

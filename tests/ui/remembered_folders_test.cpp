@@ -52,8 +52,8 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
     Widgets(first.list).btImport->click();
     // Nothing remembered yet: every dialog opened in its default place.
     EXPECT_EQ(first.dialogs.folderStarts, std::vector<QString>{QString()});
-    EXPECT_TRUE(first.dialogs.saveAsked.at(0).folder.isEmpty());
-    EXPECT_TRUE(first.dialogs.openAsked.at(0).folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.saveAsked.at(0).Folder.isEmpty());
+    EXPECT_TRUE(first.dialogs.openAsked.at(0).Folder.isEmpty());
     EXPECT_TRUE(first.dialogs.errors.empty());
   }
   QFile file(RememberedFoldersFile());
@@ -80,12 +80,12 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
   Widgets(next.list).btImport->click();
   Widgets(next.list).bExportar->click();  // import and export share their folder
   Widgets(next.list).bExportar->click();
-  EXPECT_EQ(next.dialogs.saveAsked.at(0).folder, saves.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(0).Folder, saves.path());
   EXPECT_EQ(next.dialogs.folderStarts, std::vector<QString>{batchFolder.path()});
   EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
-  EXPECT_EQ(next.dialogs.openAsked.at(0).folder, lists.path());
-  EXPECT_EQ(next.dialogs.saveAsked.at(1).folder, lists.path());
-  EXPECT_EQ(next.dialogs.saveAsked.at(2).folder, exports.path());
+  EXPECT_EQ(next.dialogs.openAsked.at(0).Folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(1).Folder, lists.path());
+  EXPECT_EQ(next.dialogs.saveAsked.at(2).Folder, exports.path());
   EXPECT_TRUE(next.dialogs.errors.empty());
 }
 
@@ -106,7 +106,7 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
   EXPECT_TRUE(next.form.OutputFolder().empty());
   next.dialogs.saveAnswers = {std::nullopt};
   Widgets(next.form).bGravar->click();
-  EXPECT_TRUE(next.dialogs.saveAsked.at(0).folder.isEmpty());
+  EXPECT_TRUE(next.dialogs.saveAsked.at(0).Folder.isEmpty());
 }
 
 // A FIFO where the settings are: never opened, so the start does not wait for a writer; the run

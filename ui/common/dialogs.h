@@ -18,16 +18,16 @@ namespace ui {
 inline const QString kApplicationTitle = QStringLiteral("Selvar QR Code");
 
 struct TFileDialogOptions {
-  QString title;          // empty: the platform's default title
-  QString filter;         // Qt filter string, e.g. "Jpeg files (*.jpg)"
-  QString defaultSuffix;  // added when the name typed has none
-  QString folder;         // where the dialog opens; empty: the platform's default place
+  QString Title;          // empty: the platform's default title
+  QString Filter;         // Qt filter string, e.g. "Jpeg files (*.jpg)"
+  QString DefaultSuffix;  // added when the name typed has none
+  QString Folder;         // where the dialog opens; empty: the platform's default place
 };
 
 // A file chosen (to be written, or read), and which of the dialog's filters was chosen with it.
 struct TSaveChoice {
-  QString path;
-  QString filter;  // one of the filters of options.filter, as written there
+  QString Path;
+  QString Filter;  // one of the filters of options.Filter, as written there
 };
 
 // A long task's progress box.

@@ -21,7 +21,7 @@ QString FilterSuffix(const QString& filter) {
 
 std::optional<TSaveChoice> RunFileDialog(QWidget* parent, const TFileDialogOptions& options,
                                          QFileDialog::AcceptMode mode) {
-  QFileDialog dialog(parent, options.title, options.folder, options.filter);
+  QFileDialog dialog(parent, options.Title, options.Folder, options.Filter);
   // A name typed without a suffix gets the one of the filter in view.
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
                    [&dialog](const QString& filter) {
@@ -32,7 +32,7 @@ std::optional<TSaveChoice> RunFileDialog(QWidget* parent, const TFileDialogOptio
   dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                      : QFileDialog::ExistingFile);
   dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  dialog.setDefaultSuffix(options.defaultSuffix);
+  dialog.setDefaultSuffix(options.DefaultSuffix);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return TSaveChoice{dialog.selectedFiles().first(), dialog.selectedNameFilter()};
 }
@@ -75,7 +75,7 @@ std::optional<QString> TQtDialogs::SaveFileName(QWidget* parent,
                                                 const TFileDialogOptions& options) {
   const std::optional<TSaveChoice> choice = RunFileDialog(parent, options, QFileDialog::AcceptSave);
   if (!choice) return std::nullopt;
-  return choice->path;
+  return choice->Path;
 }
 
 std::optional<TSaveChoice> TQtDialogs::SaveFileAndFilter(QWidget* parent,
@@ -87,7 +87,7 @@ std::optional<QString> TQtDialogs::OpenFileName(QWidget* parent,
                                                 const TFileDialogOptions& options) {
   const std::optional<TSaveChoice> choice = RunFileDialog(parent, options, QFileDialog::AcceptOpen);
   if (!choice) return std::nullopt;
-  return choice->path;
+  return choice->Path;
 }
 
 std::optional<TSaveChoice> TQtDialogs::OpenFileAndFilter(QWidget* parent,

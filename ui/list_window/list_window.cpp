@@ -337,8 +337,8 @@ void TfrmLista::btImportClick() {
   const std::optional<TSaveChoice> choice = FDialogs.OpenFileAndFilter(
       this, {t::kChooseFileTitle, t::kImportFilter + QStringLiteral(";;") + t::kSpreadsheetFilter,
              t::kListFileSuffix, RememberedFolder(fuListFile)});
-  if (choice && choice->filter == t::kSpreadsheetFilter) return ImportSpreadsheet(choice->path);
-  ImportFile(choice ? std::optional<QString>(choice->path) : std::nullopt);
+  if (choice && choice->Filter == t::kSpreadsheetFilter) return ImportSpreadsheet(choice->Path);
+  ImportFile(choice ? std::optional<QString>(choice->Path) : std::nullopt);
 }
 
 void TfrmLista::SG1DropFile(const QString& fileName) {
@@ -417,13 +417,13 @@ void TfrmLista::bExportarClick() {
       this,
       {t::kChooseFileTitle, t::kExportFilter + QStringLiteral(";;") + t::kSpreadsheetExportFilter,
        t::kListFileSuffix, RememberedFolder(fuListFile)});
-  if (!choice || choice->path.isEmpty()) return;
-  if (choice->filter == t::kSpreadsheetExportFilter) {
-    list::ExportSpreadsheet(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+  if (!choice || choice->Path.isEmpty()) return;
+  if (choice->Filter == t::kSpreadsheetExportFilter) {
+    list::ExportSpreadsheet(FilePath(choice->Path), FModel->Rows(), FExportSeparator);
   } else {
-    list::ExportList(FilePath(choice->path), FModel->Rows(), FExportSeparator);
+    list::ExportList(FilePath(choice->Path), FModel->Rows(), FExportSeparator);
   }
-  RememberFolderOf(fuListFile, choice->path);
+  RememberFolderOf(fuListFile, choice->Path);
 }
 
 void TfrmLista::btSairClick() {

@@ -123,11 +123,11 @@ constexpr TFormatSuffix kFormatSuffixes[] = {
 // "code.jpg" would be opened as a JPEG and fail. Any other name has the filter's format (and the
 // dialog has added the filter's suffix to a name without one).
 picture::TPictureFormat FormatOfChoice(const TSaveChoice& choice) {
-  const QString suffix = QFileInfo(choice.path).suffix();
+  const QString suffix = QFileInfo(choice.Path).suffix();
   for (const TFormatSuffix& entry : kFormatSuffixes) {
     if (suffix.compare(QLatin1String(entry.Suffix), Qt::CaseInsensitive) == 0) return entry.Format;
   }
-  return FormatOfFilter(choice.filter);
+  return FormatOfFilter(choice.Filter);
 }
 
 // The symbol of text in format with the defaults of `selvarqr image`.
@@ -431,14 +431,14 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
   const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
-  const std::string path = choice->path.toStdString();
+  const std::string path = choice->Path.toStdString();
   const picture::TPictureFormat format = FormatOfChoice(*choice);
   if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress);
   } else {
     picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
   }
-  RememberFolderOf(fuSave, choice->path);
+  RememberFolderOf(fuSave, choice->Path);
   return path;
 }
 

@@ -5,7 +5,7 @@
 
 class QCoreApplication;
 
-namespace packaging {
+namespace ui {
 
 // The same icon the desktop entry shows, in every size it is drawn in, so that task bars and
 // window switchers need not scale one picture.
@@ -15,4 +15,4 @@ void SetDesktopIdentity();
 // dialogs and context menus must be too. Returns whether any catalogue was found.
 bool InstallPortugueseQtTranslations(QCoreApplication& application);
 
-}  // namespace packaging
+}  // namespace ui

@@ -1,6 +1,6 @@
 // The window's icon and Qt's Portuguese texts, as main() sets them up.
 
-#include "packaging/desktop_integration.h"
+#include "ui/desktop/desktop_integration.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 namespace {
 
 TEST(DesktopIntegration, WindowIconHasEverySizeTheDesktopDraws) {
-  packaging::SetDesktopIdentity();
+  ui::SetDesktopIdentity();
   QList<int> sides;
   for (const QSize& size : QApplication::windowIcon().availableSizes()) {
     EXPECT_EQ(size.width(), size.height());
@@ -37,7 +37,7 @@ constexpr QtText kQtTexts[] = {
 };
 
 TEST(DesktopIntegration, QtTextsArePortuguese) {
-  ASSERT_TRUE(packaging::InstallPortugueseQtTranslations(*QCoreApplication::instance()));
+  ASSERT_TRUE(ui::InstallPortugueseQtTranslations(*QCoreApplication::instance()));
   for (const QtText& text : kQtTexts) {
     EXPECT_EQ(QCoreApplication::translate(text.context, text.source),
               QString::fromUtf8(text.portuguese))

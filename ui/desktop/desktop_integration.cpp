@@ -1,4 +1,4 @@
-#include "packaging/desktop_integration.h"
+#include "ui/desktop/desktop_integration.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -6,7 +6,7 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-namespace packaging {
+namespace ui {
 namespace {
 
 // Qt asks the catalogue installed last first. Debian's European Portuguese catalogue predates
@@ -42,4 +42,4 @@ bool InstallPortugueseQtTranslations(QCoreApplication& application) {
   return found;
 }
 
-}  // namespace packaging
+}  // namespace ui

@@ -16,11 +16,11 @@ struct TBatchFormat {
   // The symbols' error correction; the window's is L.
   qr::TQRCodeLevel Level = qr::qrLevelL;
 
-  // The suffix of the rows' files, without the dot.
-  std::string_view Suffix() const {
-    return Picture ? picture::SuffixOf(Picture->Format)
-                   : picture::SuffixOf(picture::TPictureFormat::kJpeg);
+  // The format of the rows' files, and their suffix without the dot.
+  picture::TPictureFormat FileFormat() const {
+    return Picture ? Picture->Format : picture::TPictureFormat::kJpeg;
   }
+  std::string_view Suffix() const { return picture::SuffixOf(FileFormat()); }
 };
 
 }  // namespace batch

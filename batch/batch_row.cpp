@@ -40,7 +40,7 @@ TRowResult WriteExportedJpeg(const std::string& folder, const std::u16string& fi
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
-                         picture::TPictureTarget::kInBatchFolder);
+                         picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
   return TRowResult::kWritten;
 }
 
@@ -67,7 +67,7 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
   const picture::TRaster modules =
       picture::SymbolRaster(text, format.Picture->QuietZone, format.Level);
   picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
-                            picture::TPictureTarget::kInBatchFolder);
+                            picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
   return TRowResult::kWritten;
 }
 

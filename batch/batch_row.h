@@ -24,7 +24,8 @@ enum class TRowResult {
 
 // Writes the row (file name and text as handed over) into folder, as a batch run does: the file
 // is folder/fileName.jpg holding the picture "Gravar" exports for the text as it stands, written
-// as a batch folder's file (picture::TPictureTarget::kInBatchFolder). Throws TExportError.
+// as a batch folder's file (picture::TPictureTarget::kInBatchFolder), whole but not yet flushed
+// to the disk: the run does that once at its end (files::TRunSync). Throws TExportError.
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text);
 // The same in format (at its level): folder/fileName.<suffix>.

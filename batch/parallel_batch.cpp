@@ -1,7 +1,5 @@
 #include "batch/parallel_batch.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,6 +12,10 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
+#include "files/file_error.h"
+#include "files/replacing_file.h"
+#include "files/run_sync.h"
+#include "picture/picture_ending.h"
 #include "picture/status_text.h"
 #include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
@@ -81,17 +83,16 @@ std::vector<bool> RowsToWrite(const TBatchRows& rows, const TBatchSettings& sett
   return write;
 }
 
-bool Exists(const std::string& path) {
-  struct stat status;
-  return ::lstat(path.c_str(), &status) == 0;
-}
-
 }  // namespace
 
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress) {
   TBatchOutcome outcome;
+  // Only the files of this run's shard: the other shards may be at work on other machines.
+  files::RemoveStaleTemporaryFilesIn(
+      settings.Folder, settings.Format.Suffix(),
+      [&](std::string_view name) { return InShard(NameHash(name), settings.Shard); });
   const std::vector<bool> write = RowsToWrite(rows, settings, outcome);
   const std::size_t tooLong = outcome.Failures.size();
   const std::size_t total = std::count(write.begin(), write.end(), true);
@@ -107,7 +108,8 @@ TBatchOutcome RunParallelBatch(
       try {
         const std::string path = BatchFilePath(settings.Folder, name, settings.Format.Suffix());
         CheckBatchFileName(path, name);
-        if (settings.SkipExisting && Exists(path)) {
+        if (settings.SkipExisting &&
+            picture::IsWholePictureFile(path, settings.Format.FileFormat())) {
           ++skipped;
         } else if (WriteBatchRow(settings.Folder, name, text::DecodeUtf8(row.Text).value_or(u""),
                                  settings.Format) == TRowResult::kTooLong) {
@@ -135,6 +137,13 @@ TBatchOutcome RunParallelBatch(
       onProgress(done, total);
       lock.lock();
     }
+  }
+  files::TRunSync sync;
+  sync.Add(settings.Folder);
+  try {
+    sync.Finish();
+  } catch (const files::TFileError& error) {
+    outcome.SyncFailure = error.what();
   }
   onProgress(done, total);
   std::sort(outcome.Failures.begin(), outcome.Failures.end(),

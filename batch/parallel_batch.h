@@ -23,6 +23,8 @@ struct TBatchOutcome {
   std::size_t FilesSkipped = 0;         // already there, with TBatchSettings::SkipExisting
   std::vector<TBatchFailure> Failures;  // in row order
   std::size_t RepeatedNames = 0;        // file names that more than one row wrote
+  // Why the written files may not be on the disk (the system's description), or empty.
+  std::string SyncFailure;
 };
 
 // Shard Index of Count (0 <= Index < Count) takes the files whose name falls to it by a stable
@@ -38,7 +40,9 @@ struct TBatchSettings {
   int Jobs = 1;
   TBatchFormat Format;  // the pictures' format and level
   TShard Shard;
-  bool SkipExisting = false;  // a row whose file exists is counted, not written
+  // A row whose file is already there whole (a regular file that ends as its format ends) is
+  // counted, not written; any other file there is written as in any run.
+  bool SkipExisting = false;
 };
 
 // The largest number of rows a run takes.
@@ -50,6 +54,9 @@ constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
 // have the same path (the same bytes, whatever the names' characters were) give one file, that of
 // the last of them whose text fits, as a run one row after the other leaves behind, for any number
 // of jobs. onProgress(done, total) is called from the calling thread now and then.
+// Temporary files that killed runs writing the format (and the shard's files) left in the folder
+// are removed first; the
+// files written are flushed to the disk once, at the end (files::TRunSync), not one by one.
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress);

@@ -48,17 +48,23 @@ constexpr std::string_view kHelp =
     "  -o DIR, --output DIR  the folder for the pictures (made, with its parents, if missing)\n"
     "  --jobs N              rows written at once (default: the number of cores)\n"
     "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
-    "  --skip-existing       leave a row's file alone when it exists, and count it: run the\n"
-    "                        same command again to finish an interrupted run\n"
+    "  --skip-existing       leave a row's file alone when it is already there whole (a regular\n"
+    "                        file that ends as its format ends), and count it; a cut or empty\n"
+    "                        one is written again: run the same command again to finish an\n"
+    "                        interrupted run\n"
     "  --shard K/N           write only shard K of N (K from 0 to N-1): N runs of the same list,\n"
     "                        on any machines, write disjoint files that together are this run's\n"
     "  List options:\n";
 
 constexpr std::string_view kHelpEnd =
-    "\nA failing row does not stop the others; they are listed at the end. A row whose text fits\n"
+    "\nEach picture is written beside its place and renamed into it, so a killed run leaves every\n"
+    "file whole or absent; its temporary files are removed by the next run into DIR. The files\n"
+    "are flushed to the disk once, at the end of the run.\n"
+    "A failing row does not stop the others; they are listed at the end. A row whose text fits\n"
     "no symbol writes no file and is listed. When rows share a file name, the last whose text\n"
     "fits is written, and a line says how many names repeated.\n"
-    "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short or it gave no row,\n"
+    "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short, it gave no row or\n"
+    "the files could not be flushed to the disk,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
 struct TBatchOptions {
@@ -194,7 +200,11 @@ int RunBatchCommand(const TArguments& args) {
     std::printf("%s repeated: the last row of each was written\n",
                 Plural(outcome.RepeatedNames, "file name", "file names").c_str());
   }
-  const bool complete = outcome.Failures.empty() && reading.NulLine == 0;
+  if (!outcome.SyncFailure.empty()) {
+    PrintError("batch", "the files written may not be on the disk: " + outcome.SyncFailure);
+  }
+  const bool complete =
+      outcome.Failures.empty() && reading.NulLine == 0 && outcome.SyncFailure.empty();
   return complete ? kExitSuccess : kExitSomeFailed;
 }
 

@@ -97,11 +97,36 @@ bool ProcessRuns(pid_t pid) {
   return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+// Removes the regular files of folder named "<...>.<pid>[.<n>].tmp" whose process is gone, where
+// tail(name without ".tmp") gives the length of the "<pid>[.<n>]" part, or npos for names that
+// are not temporary files of the kind looked for.
+template <typename TTail>
+void RemoveStaleTemporaries(const std::filesystem::path& folder, TTail tail) {
+  std::error_code error;
+  const std::filesystem::path where = folder.empty() ? "." : folder;
+  for (std::filesystem::directory_iterator entry(where, error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (!name.ends_with(kTemporarySuffix)) continue;
+    const std::string_view stem(name.data(), name.size() - kTemporarySuffix.size());
+    const std::size_t length = tail(stem);
+    if (length == std::string_view::npos || length > stem.size()) continue;
+    const pid_t pid = ProcessOfTemporary(stem.substr(stem.size() - length));
+    std::error_code typeError;
+    const bool regular =
+        entry->symlink_status(typeError).type() == std::filesystem::file_type::regular;
+    if (pid <= 0 || ProcessRuns(pid) || !regular) continue;
+    ::unlink(entry->path().c_str());
+  }
+}
+
 }  // namespace
 
 TReplacingFile::TReplacingFile(const std::filesystem::path& path, TLinkPolicy links,
-                               TOtherFilePolicy others)
-    : FPath(path), FTarget(links == TLinkPolicy::kFollow ? FollowLinks(path) : path) {
+                               TOtherFilePolicy others, TDurability durability)
+    : FPath(path),
+      FTarget(links == TLinkPolicy::kFollow ? FollowLinks(path) : path),
+      FDurability(durability) {
   // The type is asked of the opened file, not of the name: nothing can be swapped in between,
   // and opening for the path alone neither blocks (a FIFO) nor wakes a device.
   const TDescriptor inspected(::open(FTarget.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
@@ -162,7 +187,8 @@ void TReplacingFile::Write(std::string_view bytes) {
 }
 
 void TReplacingFile::Close() {
-  if (!FTemporary.empty() && ::fsync(FDescriptor) != 0) throw TFileError(errno, FPath);
+  const bool flush = !FTemporary.empty() && FDurability == TDurability::kBeforeRename;
+  if (flush && ::fsync(FDescriptor) != 0) throw TFileError(errno, FPath);
   // Closing can report a delayed write error (on network file systems, for one).
   const int descriptor = FDescriptor;
   FDescriptor = -1;
@@ -173,7 +199,7 @@ void TReplacingFile::Publish() {
   if (FTemporary.empty()) return;
   if (::rename(FTemporary.c_str(), FTarget.c_str()) != 0) throw TFileError(errno, FPath);
   FPublished = true;
-  SyncFolder(FTarget.parent_path());
+  if (FDurability == TDurability::kBeforeRename) SyncFolder(FTarget.parent_path());
 }
 
 void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
@@ -184,22 +210,23 @@ void RemoveStaleTemporaryFiles(const std::filesystem::path& target) {
     return;
   }
   const std::string prefix = resolved.filename().string() + ".";
-  std::error_code error;
-  const std::filesystem::path folder =
-      resolved.parent_path().empty() ? "." : resolved.parent_path();
-  for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
-       entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (!name.starts_with(prefix) || !name.ends_with(kTemporarySuffix)) continue;
-    if (name.size() < prefix.size() + kTemporarySuffix.size()) continue;
-    const pid_t pid = ProcessOfTemporary(std::string_view(name).substr(
-        prefix.size(), name.size() - prefix.size() - kTemporarySuffix.size()));
-    std::error_code typeError;
-    const bool regular =
-        entry->symlink_status(typeError).type() == std::filesystem::file_type::regular;
-    if (pid <= 0 || ProcessRuns(pid) || !regular) continue;
-    ::unlink(entry->path().c_str());
-  }
+  RemoveStaleTemporaries(resolved.parent_path(), [&](std::string_view name) {
+    return name.starts_with(prefix) ? name.size() - prefix.size() : std::string_view::npos;
+  });
+}
+
+void RemoveStaleTemporaryFilesIn(const std::filesystem::path& folder, std::string_view suffix,
+                                 const std::function<bool(std::string_view name)>& ours) {
+  std::string ending(1, '.');
+  ending += suffix;
+  ending += '.';
+  RemoveStaleTemporaries(folder, [&](std::string_view name) {
+    // The last such ending: the name itself may hold the suffix ("a.png.png").
+    const std::size_t found = name.rfind(ending);
+    if (found == std::string_view::npos || found == 0) return std::string_view::npos;
+    if (ours && !ours(name.substr(0, found))) return std::string_view::npos;
+    return name.size() - found - ending.size();
+  });
 }
 
 }  // namespace files

@@ -60,19 +60,19 @@ TExportError CannotWriteFile(const std::string& path, std::string_view reason) {
   return FileError(kCannotWriteFile, path, reason);
 }
 
-void WriteJpegFile(const std::string& path, TScanlines& picture, int quality,
-                   TPictureTarget target) {
+void WriteJpegFile(const std::string& path, TScanlines& picture, int quality, TPictureTarget target,
+                   files::TDurability durability) {
   // The temporary file goes away with `file` unless it was put in place.
-  files::TReplacingFile file = OpenPictureFile(path, target);
+  files::TReplacingFile file = OpenPictureFile(path, target, durability);
   TFileOutput output(file);
   if (!CompressJpeg(picture, quality, output)) throw CannotWriteFile(path, output.Error());
   FinishPictureFile(file, path);
 }
 
 void WriteJpegFile(const std::string& path, const TRaster& picture, int quality,
-                   TPictureTarget target) {
+                   TPictureTarget target, files::TDurability durability) {
   TRasterScanlines rows(picture);
-  WriteJpegFile(path, rows, quality, target);
+  WriteJpegFile(path, rows, quality, target, durability);
 }
 
 }  // namespace picture

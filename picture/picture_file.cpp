@@ -5,12 +5,14 @@
 
 namespace picture {
 
-files::TReplacingFile OpenPictureFile(const std::string& path, TPictureTarget target) {
+files::TReplacingFile OpenPictureFile(const std::string& path, TPictureTarget target,
+                                      files::TDurability durability) {
   const bool user = target == TPictureTarget::kNamedByUser;
   try {
     return files::TReplacingFile(
         path, user ? files::TLinkPolicy::kFollow : files::TLinkPolicy::kReplace,
-        user ? files::TOtherFilePolicy::kWriteInPlace : files::TOtherFilePolicy::kRefuse);
+        user ? files::TOtherFilePolicy::kWriteInPlace : files::TOtherFilePolicy::kRefuse,
+        durability);
   } catch (const files::TFileError& error) {
     throw CannotCreateFile(path, error.what());
   }

@@ -19,13 +19,15 @@ enum class TPictureTarget {
   kInBatchFolder,
 };
 
-// The replacement of the file at path (UTF-8) under target's rules. Throws TExportError
-// `Cannot create file "<full path>". <reason>`.
-files::TReplacingFile OpenPictureFile(const std::string& path, TPictureTarget target);
+// The replacement of the file at path (UTF-8) under target's rules, flushed to the disk as
+// durability says. Throws TExportError `Cannot create file "<full path>". <reason>`.
+files::TReplacingFile OpenPictureFile(
+    const std::string& path, TPictureTarget target,
+    files::TDurability durability = files::TDurability::kBeforeRename);
 
-// Flushes, closes and puts the file in place. Throws TExportError `Cannot write file "<full
-// path>". <reason>` when the bytes do not reach the disk, `Cannot create file …` when the name
-// cannot be taken; the earlier file then stays as it was.
+// Closes the file (flushed as it was opened for) and puts it in place. Throws TExportError `Cannot
+// write file "<full path>". <reason>` when the bytes do not reach the disk, `Cannot create file …`
+// when the name cannot be taken; the earlier file then stays as it was.
 void FinishPictureFile(files::TReplacingFile& file, const std::string& path);
 
 }  // namespace picture

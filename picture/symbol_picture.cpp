@@ -40,7 +40,7 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     case TPictureFormat::kSvg:
       return SvgBytes(modules, options.ModuleMm);
     case TPictureFormat::kPdf:
-      return PdfBytes(modules, options.ModuleMm);
+      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch());
     case TPictureFormat::kPng:
     case TPictureFormat::kJpeg:
       break;
@@ -56,11 +56,12 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
   return options.Format == TPictureFormat::kPng ? PngBytes(modules, *layout)
-                                               : WholePixelJpeg(modules, *layout);
+                                                : WholePixelJpeg(modules, *layout);
 }
 
-void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target) {
-  files::TReplacingFile file = OpenPictureFile(path, target);
+void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,
+                      files::TDurability durability) {
+  files::TReplacingFile file = OpenPictureFile(path, target, durability);
   try {
     file.Write(bytes);
   } catch (const files::TFileError& error) {

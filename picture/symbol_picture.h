@@ -20,7 +20,7 @@ constexpr int kMaxQuietZone = 100;
 // Pixels a module in PNG and whole-pixel JPEG pictures, unless a side is asked for.
 constexpr int kDefaultModulePixels = 8;
 constexpr int kMaxModulePixels = 100;
-// The widest raster picture written; cairo's own limit is 32767.
+// The widest raster picture written.
 constexpr int kMaxPictureSide = 20000;
 // Printed module side of SVG and PDF pictures.
 constexpr double kDefaultModuleMm = 1.0;
@@ -46,9 +46,11 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
 
 // Creates or replaces the file at path (UTF-8) with bytes, whole or not at all, under target's
-// rules (picture_file.h). Throws TExportError `Cannot create file "<full path>". <reason>` or
-// `Cannot write file "<full path>". <reason>`; an earlier file then stays as it was.
+// rules (picture_file.h), flushed to the disk as durability says. Throws TExportError `Cannot
+// create file "<full path>". <reason>` or `Cannot write file "<full path>". <reason>`; an earlier
+// file then stays as it was.
 void WritePictureFile(const std::string& path, std::string_view bytes,
-                      TPictureTarget target = TPictureTarget::kNamedByUser);
+                      TPictureTarget target = TPictureTarget::kNamedByUser,
+                      files::TDurability durability = files::TDurability::kBeforeRename);
 
 }  // namespace picture

@@ -1,5 +1,6 @@
 // A batch of 2000 rows of mixed lengths written to files one after the other, as `selvarqr batch
-// --jobs 1` writes them, against libjpeg alone compressing the same 2000 pictures in memory.
+// --jobs 1` writes them (flushed to the disk once at the end, as the run does), against libjpeg
+// alone compressing the same 2000 pictures in memory.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 
 #include "batch/batch_row.h"
 #include "bench/picture/libjpeg_alone.h"
+#include "files/run_sync.h"
 #include "picture/export_picture.h"
 #include "picture/preview_raster.h"
 #include "text/ansi_code_page.h"
@@ -58,6 +60,10 @@ void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
     const TClock::time_point start = TClock::now();
     for (const TRow& row : MixedRows())
       batch::WriteBatchRow(folder.string(), row.FileName, row.Text);
+    // The run's one flush to the disk belongs to its cost.
+    files::TRunSync sync;
+    sync.Add(folder);
+    sync.Finish();
     ours += TClock::now() - start;
 
     for (const TRow& row : MixedRows()) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tests/support/file_bytes.h"
@@ -415,6 +419,158 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
     const std::string name = std::to_string(i) + ".jpg";
     EXPECT_EQ(test_support::ZbarScan(out + "/" + name), std::string(900 + i, 'a' + i % 26)) << i;
   }
+}
+
+// After a kill, a rerun with --skip-existing trusts only whole files: it writes again a 0-byte
+// and a cut picture, replaces a dangling link, fails the row of a folder in a file's place with
+// the reason, removes the temporary files the killed run left, and writes what is missing.
+TEST(BatchCommandTest, AResumedRunWritesTheMissingAndBrokenFilesAndLeavesNoTemporaryFile) {
+  constexpr int kRows = 80;
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < kRows; ++i) {
+    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const std::string out = scratch / "out";
+  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
+                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
+                              " --jobs 2 > /dev/null 2>&1 & pid=$!; echo $pid > " +
+                              Quoted(scratch / "pid") + "; while [ $(ls " + Quoted(out) +
+                              " 2>/dev/null | grep -c '\\.jpg$') -lt 10 ]; do sleep 0.01; done; " +
+                              "kill -9 $pid; wait $pid 2>/dev/null";
+  ASSERT_NE(std::system(command.c_str()), 0);
+  std::vector<int> written, missing;
+  for (int i = 0; i < kRows; ++i) {
+    (std::filesystem::exists(out + "/" + std::to_string(i) + ".jpg") ? written : missing)
+        .push_back(i);
+  }
+  ASSERT_GE(written.size(), 10u);
+  ASSERT_GE(missing.size(), 3u) << "the run ended before it was killed";
+  // What a power loss or a stray tool may leave, and what a kill leaves.
+  const auto file = [&](int row) { return out + "/" + std::to_string(row) + ".jpg"; };
+  std::filesystem::resize_file(file(written[0]), 0);
+  std::filesystem::resize_file(file(written[1]), std::filesystem::file_size(file(written[1])) / 2);
+  std::filesystem::create_directory(file(missing[0]));
+  std::filesystem::create_symlink("nowhere", file(missing[1]));
+  const std::string killed = test_support::ReadBytes(scratch / "pid");
+  WriteFile(file(missing[2]) + "." + killed.substr(0, killed.find('\n')) + ".tmp", "part");
+
+  const TRun resumed = Selvarqr(
+      "batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(out) + " --skip-existing", scratch);
+  EXPECT_EQ(resumed.Status, 1) << resumed.Err;
+  const std::size_t skipped = written.size() - 2;
+  EXPECT_EQ(resumed.Out, std::to_string(kRows - 1 - skipped) + " files written to " + out + ", " +
+                             std::to_string(skipped) + " already there\n");
+  EXPECT_NE(
+      resumed.Err.find("row " + std::to_string(missing[0] + 1) + " (" + std::to_string(missing[0]) +
+                       "): Cannot create file \"" + file(missing[0]) + "\". Is a directory"),
+      std::string::npos)
+      << resumed.Err;
+  for (int i = 0; i < kRows; ++i) {
+    if (i == missing[0]) continue;
+    EXPECT_EQ(test_support::ZbarScan(file(i)), std::string(900 + i, 'a' + i % 26)) << i;
+  }
+  EXPECT_FALSE(std::filesystem::is_symlink(file(missing[1])));
+  for (const auto& entry : std::filesystem::directory_iterator(out)) {
+    EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+  }
+}
+
+// A shard removes only the leftovers of its own files: the other shards may be writing theirs on
+// other machines, whose process ids mean nothing here.
+TEST(BatchCommandTest, AShardRemovesOnlyTheTemporaryFilesOfItsOwnFiles) {
+  TScratchFolder scratch;
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  std::string list;
+  std::filesystem::create_directory(scratch / "out");
+  for (const std::string& name : names) {
+    list += name + ";" + name + "\r\n";
+    WriteFile(scratch / ("out/" + name + ".png." + std::to_string(child) + ".tmp"), "parte");
+  }
+  WriteFile(scratch / "list.txt", list);
+  ASSERT_EQ(Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " + Quoted(scratch / "out") +
+                         " --format png --shard 0/2",
+                     scratch)
+                .Status,
+            0);
+  int ours = 0;
+  for (const std::string& name : names) {
+    const bool inShard = std::filesystem::exists(scratch / ("out/" + name + ".png"));
+    ours += inShard;
+    EXPECT_NE(std::filesystem::exists(scratch /
+                                      ("out/" + name + ".png." + std::to_string(child) + ".tmp")),
+              inShard)
+        << name;
+  }
+  EXPECT_GT(ours, 0);
+  EXPECT_LT(ours, 8);
+}
+
+// In every format, a file that ends as the format ends is left alone and anything cut short of
+// it is written again.
+TEST(BatchCommandTest, SkipExistingTrustsOnlyAFileThatEndsAsItsFormatEnds) {
+  for (const char* format : {"jpeg", "png", "svg", "pdf"}) {
+    SCOPED_TRACE(format);
+    TScratchFolder scratch;
+    WriteFile(scratch / "list.txt", "inteiro;um\r\ncortado;dois\r\nvazio;três\r\n");
+    const std::string run = "batch " + Quoted(scratch / "list.txt") + " -o " +
+                            Quoted(scratch / "out") + " --format " + format;
+    ASSERT_EQ(Selvarqr(run, scratch).Status, 0);
+    const std::string suffix = format == std::string("jpeg") ? ".jpg" : "." + std::string(format);
+    const std::string whole = scratch / ("out/inteiro" + suffix);
+    const std::string cut = scratch / ("out/cortado" + suffix);
+    const std::string original = test_support::ReadBytes(cut);
+    // A text format may end with a line break: cutting it alone leaves the file whole.
+    const std::size_t end = original.find_last_not_of("\r\n") + 1;
+    WriteFile(cut, original.substr(0, end - 1));
+    WriteFile(scratch / ("out/vazio" + suffix), "");
+    const auto wholeTime = std::filesystem::last_write_time(whole);
+
+    const TRun resumed = Selvarqr(run + " --skip-existing", scratch);
+    EXPECT_EQ(resumed.Status, 0) << resumed.Err;
+    EXPECT_EQ(resumed.Out, "2 files written to " + (scratch / "out") + ", 1 already there\n");
+    EXPECT_EQ(test_support::ReadBytes(cut), original);
+    EXPECT_EQ(std::filesystem::last_write_time(whole), wholeTime);
+  }
+}
+
+// The same list gives the same bytes in every format, run after run; a PDF's dates come from
+// SOURCE_DATE_EPOCH when it is set, and are left out otherwise.
+TEST(BatchCommandTest, TwoRunsOfTheSameListGiveTheSameBytesInEveryFormat) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "list.txt", "um;Olá, código\r\ndois;texto 2\r\n");
+  const auto runAll = [&](const std::string& which) {
+    std::map<std::string, std::map<std::string, std::vector<std::uint8_t>>> folders;
+    for (const char* format : {"jpeg", "png", "svg", "pdf"}) {
+      for (const char* epoch : {"", "SOURCE_DATE_EPOCH=1700000000 "}) {
+        const std::string name = std::string(format) + (*epoch != '\0' ? "-epoch" : "") + which;
+        EXPECT_EQ(Selvarqr("batch " + Quoted(scratch / "list.txt") + " -o " +
+                               Quoted(scratch / name) + " --format " + format,
+                           scratch, std::string("export ") + epoch + "TZ=UTC; ")
+                      .Status,
+                  0)
+            << name;
+        folders[name.substr(0, name.size() - which.size())] = FilesIn(scratch / name);
+      }
+    }
+    return folders;
+  };
+  const auto first = runAll("1");
+  // A second later, so that a date of the moment would differ.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const auto second = runAll("2");
+  for (const auto& [name, files] : first) {
+    EXPECT_EQ(files.size(), 2u) << name;
+    EXPECT_EQ(files, second.at(name)) << name;
+  }
+  const std::string pdf = test_support::ReadBytes(scratch / "pdf-epoch1/um.pdf");
+  // cairo writes the date without PDF's optional "D:".
+  EXPECT_NE(pdf.find("/CreationDate (20231114221320Z)"), std::string::npos) << pdf;
+  EXPECT_EQ(test_support::ReadBytes(scratch / "pdf1/um.pdf").find("Date"), std::string::npos);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "batch/batch_hand_over.h"
 #include "tests/support/file_bytes.h"
@@ -110,6 +113,27 @@ TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSay
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A run starts by removing the temporary pictures that killed runs left in the folder; those of
+// a process that still runs, and other programs' files, stay.
+TEST_F(BatchRunTest, TheTemporaryPicturesOfKilledRunsAreRemovedWhenARunStarts) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string gone = std::to_string(child), running = std::to_string(::getpid());
+  const std::string left[] = {"a.jpg." + gone + ".tmp", "zz.jpg." + gone + ".3.tmp"};
+  const std::string kept[] = {"a.jpg." + running + ".tmp", "notas.txt." + gone + ".tmp",
+                              "a.jpg.x" + gone + ".tmp"};
+  for (const std::string& name : left) test_support::WriteBytes(File(name.c_str()), "parte");
+  for (const std::string& name : kept) test_support::WriteBytes(File(name.c_str()), "parte");
+  HandOver({{u"a", u"1"}});
+  PickFolder(folder.path());
+  Widgets(form).bGerar->click();
+  EXPECT_EQ(test_support::ZbarScan(File("a.jpg")), "1");
+  for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(File(name.c_str())));
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(File(name.c_str())));
 }
 
 TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {

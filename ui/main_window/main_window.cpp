@@ -20,10 +20,12 @@
 #include <QStatusBar>
 #include <QUrl>
 #include <algorithm>
+#include <filesystem>
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_hand_over.h"
 #include "batch/batch_row.h"
+#include "files/file_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/paint_area.h"
@@ -397,7 +399,7 @@ void TForm1::MakeExportPicture() {
 void TForm1::bGravarClick() {
   if (!ShowsASymbol()) return;
   std::string writtenPath;
-  SaveShownSymbol(writtenPath);
+  SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename);
 }
 
 bool TForm1::ShowsASymbol() {
@@ -407,12 +409,13 @@ bool TForm1::ShowsASymbol() {
   return false;
 }
 
-TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
+TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath,
+                                            files::TDurability durability) {
   // An all-white picture would be a code that reads as nothing.
   if (picture::PreviewVersion(FQRCodeBitmap) == 0) return TSaveResult::kTooLong;
   if (rbSel->ItemIndex() == kSingleModeItem) {
     MakeExportPicture();
-    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality);
+    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality, durability);
     if (!path) return TSaveResult::kCancelled;
     writtenPath = *path;
     return TSaveResult::kWritten;
@@ -422,21 +425,23 @@ TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath) {
   FTextLength = Memo1->TextLength();
   MakeExportPicture();
   batch::CheckBatchFileName(path, FCurrentFileName);
-  SaveToJpegNamed(path);
+  SaveToJpegNamed(path, durability);
   writtenPath = path;
   return TSaveResult::kWritten;
 }
 
-std::optional<std::string> TForm1::SaveToJpegfile(int compress) {
+std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurability durability) {
   const std::optional<TSaveChoice> choice = FDialogs.SaveFileAndFilter(
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
   const std::string path = choice->Path.toStdString();
   const picture::TPictureFormat format = FormatOfChoice(*choice);
   if (format == picture::TPictureFormat::kJpeg) {
-    picture::WriteJpegFile(path, FImage1, compress);
+    picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
+                           durability);
   } else {
-    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format));
+    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format),
+                              picture::TPictureTarget::kNamedByUser, durability);
   }
   RememberFolderOf(fuSave, choice->Path);
   return path;
@@ -473,9 +478,9 @@ void TForm1::PreviewDrag() {
   drag->exec(Qt::CopyAction);
 }
 
-void TForm1::SaveToJpegNamed(const std::string& fileName) {
+void TForm1::SaveToJpegNamed(const std::string& fileName, files::TDurability durability) {
   picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
-                         picture::TPictureTarget::kInBatchFolder);
+                         picture::TPictureTarget::kInBatchFolder, durability);
 }
 
 void TForm1::bPastaClick() {
@@ -494,24 +499,43 @@ void TForm1::bGerarClick() {
   const int rows = FHandOver.CountBatchRows();
   if (rows == 0) return;
   TBatchTally tally;
+  files::TRunSync sync;
+  if (rbSel->ItemIndex() != kSingleModeItem) {
+    // What killed runs left in the folder; other runs' files stay until their process is gone.
+    files::RemoveStaleTemporaryFilesIn(ToQString(FOutputFolder).toStdString(),
+                                       picture::SuffixOf(picture::TPictureFormat::kJpeg));
+  }
   {
     // The run shows each row in the text box; what the user had there comes back when it ends,
     // also at a row that fails.
     const TTypedTextKeeper typed(*Memo1);
-    for (int i = 0; i < rows; ++i) RunBatchRow(i, rows, tally);
+    try {
+      for (int i = 0; i < rows; ++i) RunBatchRow(i, rows, tally, sync);
+    } catch (...) {
+      // The rows written before the failing one are kept, so they are made durable too; the
+      // row's own error is the one shown.
+      try {
+        sync.Finish();
+      } catch (const files::TFileError&) {
+      }
+      throw;
+    }
   }
+  // The files reach the disk once, before the summary says they are written.
+  sync.Finish();
   ShowBatchSummary(tally);
 }
 
-void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally) {
+void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync) {
   const int row = index + 1;
   FCurrentFileName = FHandOver.BatchFileNames[index];
   Memo1->SetText(FHandOver.BatchTexts[index]);
   Update();
   StatusPanel2->setText(texts::ProgressText(row, rows));
   std::string writtenPath;
-  switch (SaveShownSymbol(writtenPath)) {
+  switch (SaveShownSymbol(writtenPath, files::TDurability::kByRun)) {
     case TSaveResult::kWritten:
+      sync.Add(std::filesystem::path(writtenPath).parent_path());
       tally.Written(writtenPath);
       break;
     case TSaveResult::kTooLong:

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "files/replacing_file.h"
+#include "files/run_sync.h"
 #include "picture/raster.h"
 
 class QAction;
@@ -72,8 +74,10 @@ class TForm1 : public QWidget {
   void bSairClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
-  // the path written, or nothing when cancelled.
-  std::optional<std::string> SaveToJpegfile(int compress);
+  // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
+  // once when it ends.
+  std::optional<std::string> SaveToJpegfile(
+      int compress, files::TDurability durability = files::TDurability::kBeforeRename);
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
   // SVG. A text too long for a symbol puts nothing there and says why, as "Gravar" does.
   void CopySymbol();
@@ -107,18 +111,20 @@ class TForm1 : public QWidget {
   void PaintBox1Paint(QPainter& painter);
   // The status bar's second panel: the shown symbol's version and how full it is.
   QString SymbolStatusText() const;
-  void SaveToJpegNamed(const std::string& fileName);
+  void SaveToJpegNamed(const std::string& fileName, files::TDurability durability);
   // What one save of the shown symbol became.
   enum class TSaveResult { kWritten, kTooLong, kCancelled };
   // "Gravar" in the current mode without a message of its own: writes the shown symbol (into
   // the save dialog's file, or the batch folder's file of CurrentFileName) and gives the path in
-  // writtenPath. A text that fits no symbol writes nothing. Throws TExportError.
-  TSaveResult SaveShownSymbol(std::string& writtenPath);
+  // writtenPath, flushed to the disk as durability says. A text that fits no symbol writes
+  // nothing. Throws TExportError.
+  TSaveResult SaveShownSymbol(std::string& writtenPath, files::TDurability durability);
   // False, after the message that says so, when the text fits no symbol: a blank picture would
   // be a code that reads as nothing.
   bool ShowsASymbol();
-  // One row of a batch run: shown in the text box, written, and counted in tally.
-  void RunBatchRow(int index, int rows, TBatchTally& tally);
+  // One row of a batch run: shown in the text box, written (not yet flushed: the run notes its
+  // folder in sync), and counted in tally.
+  void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
 

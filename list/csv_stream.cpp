@@ -1,6 +1,7 @@
 #include "list/csv_stream.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace list {
@@ -11,10 +12,12 @@ namespace {
 constexpr int kCsvFieldBegun = 2;
 constexpr int kCsvQuotedFieldMayHaveEnded = 3;
 // Strict, so that every malformed byte stops the parser and can be told; it is then read on.
-constexpr unsigned char kStrictOptions = CSV_STRICT;
-constexpr unsigned char kLenientOptions = 0;
-// A line is given to libcsv in pieces of at most this many bytes, so that a field never grows
-// more than this beyond the limit before it is cut.
+// Every line end outside quotes is reported, blank lines included, so that lines are counted
+// from what the parser reports rather than by a second look at the bytes.
+constexpr unsigned char kStrictOptions = CSV_STRICT | CSV_REPALL_NL;
+constexpr unsigned char kLenientOptions = CSV_REPALL_NL;
+// The bytes are given to libcsv in pieces of at most this many, so that a field never grows more
+// than this beyond the limit before it is cut.
 constexpr std::size_t kLongestPiece = 64 * 1024;
 
 // Blanks around fields are kept: a spreadsheet writes a cell's text exactly.
@@ -22,12 +25,9 @@ int NoBlanks(unsigned char) {
   return 0;
 }
 
-bool IsLineEnd(char c) {
-  return c == '\r' || c == '\n';
-}
-
 // Line ends in bytes, CR LF counting one.
 std::size_t LineEnds(std::string_view bytes) {
+  if (!HasLineEnd(bytes)) return 0;
   std::size_t ends = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\n' || (bytes[i] == '\r' && (i + 1 == bytes.size() || bytes[i + 1] != '\n')))
@@ -37,6 +37,11 @@ std::size_t LineEnds(std::string_view bytes) {
 }
 
 }  // namespace
+
+bool HasLineEnd(std::string_view bytes) {
+  return std::memchr(bytes.data(), '\n', bytes.size()) != nullptr ||
+         std::memchr(bytes.data(), '\r', bytes.size()) != nullptr;
+}
 
 TCsvStream::TCsvStream(char separator, TCsvHandler& handler, std::size_t maxFieldLength)
     : FHandler(handler), FMaxFieldLength(maxFieldLength) {
@@ -51,17 +56,8 @@ TCsvStream::~TCsvStream() {
 
 void TCsvStream::Feed(std::string_view bytes) {
   while (!bytes.empty()) {
-    const auto end = std::find_if(bytes.begin(), bytes.end(), IsLineEnd);
-    std::size_t length = static_cast<std::size_t>(end - bytes.begin());
-    const bool endsLine = end != bytes.end() && length < kLongestPiece;
-    length = std::min(length + (endsLine ? 1 : 0), kLongestPiece);
+    const std::size_t length = std::min(bytes.size(), kLongestPiece);
     ParsePiece(bytes.substr(0, length));
-    if (length > 1 || !endsLine) FAfterCR = false;
-    if (endsLine) {
-      const char lineEnd = bytes[length - 1];
-      if (lineEnd == '\r' || !FAfterCR) ++FLine;
-      FAfterCR = lineEnd == '\r';
-    }
     bytes.remove_prefix(length);
   }
 }
@@ -118,18 +114,23 @@ void TCsvStream::FieldCallback(void* bytes, std::size_t length, void* stream) {
   auto& self = *static_cast<TCsvStream*>(stream);
   const std::string_view field(static_cast<const char*>(bytes),
                                bytes == nullptr ? 0 : std::min(length, self.FMaxFieldLength));
-  if (self.FRecordLine == 0) self.FRecordLine = self.FLine - LineEnds(field);
+  if (self.FRecordLine == 0) self.FRecordLine = self.FLine;
+  self.FLine += LineEnds(field);
+  self.FAfterCR = false;
   self.FHandler.OnField(field, length + self.FFieldCut);
   self.FFieldCut = 0;
 }
 
-void TCsvStream::RecordCallback(int, void* stream) {
+void TCsvStream::RecordCallback(int terminator, void* stream) {
   auto& self = *static_cast<TCsvStream*>(stream);
-  const std::size_t line = self.FRecordLine == 0 ? self.FLine : self.FRecordLine;
+  const std::size_t line = self.FRecordLine;
   const bool malformed = self.FRecordMalformed;
+  // CR LF ends one line; the LF comes as a record of its own, without fields.
+  if (terminator == '\r' || (terminator == '\n' && !(self.FAfterCR && line == 0))) ++self.FLine;
+  self.FAfterCR = terminator == '\r';
   self.FRecordLine = 0;
   self.FRecordMalformed = false;
-  self.FHandler.OnRecordEnd(line, malformed);
+  if (line != 0) self.FHandler.OnRecordEnd(line, malformed);
 }
 
 }  // namespace list

@@ -12,6 +12,9 @@
 
 namespace list {
 
+// Whether bytes hold a CR or an LF.
+bool HasLineEnd(std::string_view bytes);
+
 class TCsvHandler {
  public:
   virtual ~TCsvHandler() = default;

@@ -41,7 +41,6 @@ char16_t LowerCase(char16_t c) {
 
 // Line breaks of a field as the text box holds them: CR LF.
 void NormaliseLineBreaks(std::u16string& text) {
-  if (text.find_first_of(u"\r\n") == std::u16string::npos) return;
   std::u16string normalised;
   normalised.reserve(text.size() + 8);
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -150,21 +149,28 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
 
   void OnField(std::string_view bytes, std::size_t wholeLength) override {
     const std::size_t column = FFieldCount++;
-    if (column >= FKeptFields) return;
-    if (FFields.size() <= column) FFields.resize(column + 1);
-    FFields[column].assign(bytes);
-    if (FWholeLengths.size() <= column) FWholeLengths.resize(column + 1);
-    FWholeLengths[column] = wholeLength;
+    if (FRecords == 0) {
+      if (column < kMaxHeaderFields) {
+        FFields.emplace_back(bytes);
+        FFieldLengths.push_back(wholeLength);
+      }
+      return;
+    }
+    TakeField(column, bytes, wholeLength);
   }
 
   void OnRecordEnd(std::size_t firstLine, bool malformed) override {
     const std::size_t fields = FFieldCount;
     FFieldCount = 0;
-    if (FRecords++ == 0 && TakeHeader(fields)) {
-      if (malformed) CountMalformed(firstLine);
-      return;
+    if (FRecords++ == 0) {
+      if (TakeHeader(fields)) {
+        if (malformed) CountMalformed(firstLine);
+        return;
+      }
+      for (std::size_t i = 0; i < FFields.size(); ++i) TakeField(i, FFields[i], FFieldLengths[i]);
     }
     OnDataRecord(fields, firstLine, malformed);
+    FAnyField = false;
   }
 
  private:
@@ -217,15 +223,30 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     FStream->Feed(pending);
   }
 
-  std::u16string Decoded(std::string_view bytes) const {
-    std::u16string field;
+  void DecodeInto(std::string_view bytes, std::u16string& field) const {
+    field.clear();
     if (FUtf8Only) {
       text::AppendUtf8Replacing(bytes, true, field);
     } else {
       text::DecodeAnsiLine(bytes, field);
     }
-    NormaliseLineBreaks(field);
+    if (HasLineEnd(bytes)) NormaliseLineBreaks(field);
+  }
+
+  std::u16string Decoded(std::string_view bytes) const {
+    std::u16string field;
+    DecodeInto(bytes, field);
     return field;
+  }
+
+  // A field of a data record: decoded when it is the file name's or the text's column.
+  void TakeField(std::size_t column, std::string_view bytes, std::size_t wholeLength) {
+    FAnyField = FAnyField || !bytes.empty();
+    if (column == FNameIndex) DecodeInto(bytes, FName);
+    if (column == FTextIndex) {
+      DecodeInto(bytes, FText);
+      FTextCutOff = wholeLength - bytes.size();
+    }
   }
 
   // The first record: the header when chosen, or when detected; the columns it names.
@@ -241,7 +262,6 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     if (FReading.Header) FReading.HeaderNames = names;
     FNameIndex = ColumnIndex(FOptions.NameColumn);
     FTextIndex = ColumnIndex(FOptions.TextColumn);
-    FKeptFields = std::max(FNameIndex, FTextIndex) + 1;
     return FReading.Header;
   }
 
@@ -270,22 +290,17 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   }
 
   void OnDataRecord(std::size_t fields, std::size_t firstLine, bool malformed) {
-    const std::size_t kept = std::min(fields, FFields.size());
-    const bool blank = std::all_of(FFields.begin(), FFields.begin() + kept,
-                                   [](const std::string& f) { return f.empty(); });
-    if (blank && !malformed) return;
+    if (!FAnyField && !malformed) return;  // a blank record
     if (fields <= std::max(FNameIndex, FTextIndex)) return CountMalformed(firstLine);
-    const std::u16string name = Decoded(FFields[FNameIndex]);
-    const std::u16string text = Decoded(FFields[FTextIndex]);
-    if (text::IsBlank(name) || text::IsBlank(text)) return CountMalformed(firstLine);
+    if (text::IsBlank(FName) || text::IsBlank(FText)) return CountMalformed(firstLine);
     if (malformed) CountMalformed(firstLine);
     if (FRowsLeft == 0) {
       ++FReading.RowsPastLimit;
       return;
     }
     --FRowsLeft;
-    FRowTextLength = text.size() + (FWholeLengths[FTextIndex] - FFields[FTextIndex].size());
-    FOnRow(name, text);
+    FRowTextLength = FText.size() + FTextCutOff;
+    FOnRow(FName, FText);
   }
 
   void CountMalformed(std::size_t line) {
@@ -306,10 +321,12 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   std::optional<text::TTextDecoder> FDecoder;  // UTF-16 only
   std::optional<TCsvStream> FStream;
   std::size_t FRecords = 0;
-  std::size_t FFieldCount = 0;  // fields of the current record so far
-  std::size_t FKeptFields = kMaxHeaderFields;
-  std::vector<std::string> FFields;
-  std::vector<std::size_t> FWholeLengths;
+  std::size_t FFieldCount = 0;       // fields of the current record so far
+  std::vector<std::string> FFields;  // the first record's, and their whole lengths
+  std::vector<std::size_t> FFieldLengths;
+  std::u16string FName, FText;  // the current record's, decoded
+  std::size_t FTextCutOff = 0;
+  bool FAnyField = false;  // the current record has a field that is not empty
   std::size_t FNameIndex = 0;
   std::size_t FTextIndex = 1;
   std::size_t FRowTextLength = 0;

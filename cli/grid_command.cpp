@@ -115,11 +115,7 @@ int RunGridCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
 
-  qr::TQRCodeSymbol symbol;
-  symbol.SetEncoding(options.Encoding);
-  symbol.SetQuietZone(options.QuietZone);
-  symbol.SetLevel(options.Level);
-  symbol.SetData(text);
+  const qr::TQRCodeSymbol symbol(text, options.Encoding, options.QuietZone, options.Level);
   const int side = symbol.Rows();
   if (side <= 2 * symbol.QuietZone()) {
     PrintNoSymbol(options.Level);

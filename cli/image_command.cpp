@@ -98,7 +98,7 @@ int RunImageCommand(const TArguments& args) {
       CheckPictureSize(modules.Width, pictureOptions);
     }
   } catch (const TUsageError& error) {
-    std::fprintf(stderr, "selvarqr image: %s (see 'selvarqr image --help')\n", error.what());
+    PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr image --help')");
     return kExitBadUsage;
   } catch (const TTextTooLong& error) {
     PrintError(kCommand, std::string(error.what()) + "; nothing written");
@@ -107,13 +107,13 @@ int RunImageCommand(const TArguments& args) {
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {
     const std::string status = text::EncodeUtf8(picture::StatusText(options.Text, 0));
-    std::fprintf(stderr, "selvarqr image: %s; nothing written\n", status.c_str());
+    PrintError(kCommand, status + "; nothing written");
     return kExitNoSymbol;
   }
   try {
     picture::WritePictureFile(options.Output, picture::PictureBytes(modules, pictureOptions));
   } catch (const picture::TExportError& error) {
-    std::fprintf(stderr, "selvarqr image: %s\n", error.what());
+    PrintError(kCommand, error.what());
     return kExitSomeFailed;
   }
   return kExitSuccess;

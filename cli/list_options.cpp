@@ -14,11 +14,6 @@
 namespace cli {
 namespace {
 
-// Characters of a line (or a spreadsheet field) kept at most while reading: far more than a
-// file name and the longest text a symbol holds, with any blanks around them, and little memory
-// for a line of gigabytes.
-constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
-
 struct TSeparatorName {
   std::string_view Name;
   std::string_view Character;
@@ -105,7 +100,7 @@ TListRowsRead ReadListFormat(std::string_view command, const TListArguments& arg
       [&](std::u16string_view name, std::u16string_view text) {
         AddRow(arguments, rows, name, text, current->RowTextLength());
       },
-      list::kNoRowLimit, kLongestKeptLine);
+      list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
   ReadAll(arguments, reader);
   const list::TListReading reading = reader.Reading();
@@ -152,7 +147,7 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
       [&](std::u16string_view name, std::u16string_view text) {
         AddRow(arguments, rows, name, text, current->RowTextLength());
       },
-      list::kNoRowLimit, kLongestKeptLine);
+      list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
   try {
     ReadAll(arguments, reader);

@@ -1,6 +1,7 @@
 #include "cli/option_parser.h"
 
-#include <exception>
+#include <charconv>
+#include <system_error>
 #include <utility>
 
 #include "cli/usage_error.h"
@@ -61,6 +62,16 @@ TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption>
     }
   }
   if (firstError) throw TUsageError(*firstError);
+  // An option given twice is an error, whatever it is: which of the two was meant is unclear.
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (given[j].first == given[i].first) {
+        const TOption& option = *given[i].first;
+        throw TUsageError(std::string(option.ShortName.empty() ? option.Name : option.ShortName) +
+                          " given twice");
+      }
+    }
+  }
   for (const auto& [option, value] : given) option->Apply(value);
   return parsed;
 }
@@ -74,15 +85,28 @@ TOption OnceOption(std::string_view name, std::string_view shortName, std::strin
 }
 
 std::optional<int> WholeNumber(const std::string& text, int min, int max) {
-  std::size_t used = 0;
+  if (!IsDecimal(text, false)) return std::nullopt;
   int number = 0;
-  try {
-    number = std::stoi(text, &used);
-  } catch (const std::exception&) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < min || number > max) {
     return std::nullopt;
   }
-  if (used != text.size() || number < min || number > max) return std::nullopt;
   return number;
+}
+
+bool IsDecimal(std::string_view text, bool withPoint) {
+  bool digit = false;
+  bool point = false;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && withPoint && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
 }
 
 }  // namespace cli

@@ -30,7 +30,8 @@ struct TParsedArguments {
 };
 
 // Reads args against options. Throws TUsageError for an unknown option, for an option without
-// its value and for whatever an Apply refuses, unless help was asked for.
+// its value, for any option given twice ("--size given twice", "-o given twice") and for whatever
+// an Apply refuses, unless help was asked for.
 TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options);
 
 // An option with a value that may be given once, stored into value (which must outlive it); given
@@ -38,8 +39,11 @@ TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption>
 TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
                    std::optional<std::string>& value);
 
-// text as a whole number from min to max (read as std::stoi reads it, with nothing left after
-// the digits), or nothing.
+// The one rule of every number an option takes: digits only (no sign, no blanks), and for a
+// number with a fraction one "." among them. True when text follows it.
+bool IsDecimal(std::string_view text, bool withPoint);
+
+// text as a whole number from min to max (digits only), or nothing.
 std::optional<int> WholeNumber(const std::string& text, int min, int max);
 
 }  // namespace cli

@@ -35,8 +35,8 @@ int TakeWholeNumber(const std::string& option, const std::string& value, int min
 double TakeMillimetres(const std::string& option, const std::string& value) {
   double number = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
-  if (error != std::errc() || end != value.data() + value.size() || !std::isfinite(number) ||
-      number < picture::kMinModuleMm || number > picture::kMaxModuleMm) {
+  if (!IsDecimal(value, true) || error != std::errc() || end != value.data() + value.size() ||
+      !std::isfinite(number) || number < picture::kMinModuleMm || number > picture::kMaxModuleMm) {
     throw TUsageError(option + " takes millimetres from " + Decimal(picture::kMinModuleMm) +
                       " to " + Decimal(picture::kMaxModuleMm) + ", not " + Quoted(value));
   }

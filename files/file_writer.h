@@ -1,14 +1,11 @@
 #pragma once
-// Writing a whole file, plainly or atomically. Both throw TFileError with the platform's
-// description of the failure.
+// Writing a whole file atomically. Throws TFileError with the platform's description of the
+// failure.
 
 #include <filesystem>
 #include <string_view>
 
 namespace files {
-
-// Creates the file or empties it, then writes bytes. A failure part-way leaves what was written.
-void WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // Replaces the file at path by bytes through a TReplacingFile (replacing_file.h): a failed write
 // leaves the old file as it was; a link is followed to the file it points to; an existing file

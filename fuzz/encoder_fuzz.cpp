@@ -13,15 +13,15 @@
 // - TQRCodeSymbol, given the text, the encoding, the level and the quiet zone, shows that grid
 //   inside a light quiet zone of the width it was given (a width outside 0..100 is ignored), and
 //   every place outside the image is light; when none of them differed from a new object's values
-//   it has encoded nothing and shows nothing.
+//   it has encoded nothing and shows nothing; an object made with them holds that grid always.
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "fuzz/fuzz_check.h"
-#include "qr_reference/encode_to_grid_reference.h"
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
 
 namespace {
 
@@ -63,6 +63,10 @@ void CheckSymbol(const std::u16string& text, qr::TQRCodeEncoding encoding, qr::T
 
   const int side = encodes ? static_cast<int>(grid.size()) + 2 * zone : 0;
   FUZZ_CHECK(symbol.Rows() == side && symbol.Columns() == side);
+  // Made with its inputs, an object always holds their symbol.
+  const qr::TQRCodeSymbol made(text, encoding, quietZone, level);
+  FUZZ_CHECK(made.Rows() == static_cast<int>(grid.size()) + 2 * zone);
+  FUZZ_CHECK(made.QuietZone() == zone);
   for (int r = -1; r <= side; ++r) {
     for (int c = -1; c <= side; ++c) {
       const bool inImage = encodes && r >= zone && c >= zone && r < side - zone && c < side - zone;

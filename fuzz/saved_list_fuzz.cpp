@@ -1,4 +1,5 @@
-// The saved list's reading of arbitrary bytes: ANSI, or UTF-8 after its mark; lines at LF or
+// The saved list's reading of arbitrary bytes: ANSI, or UTF-8 after its mark when all the rest is
+// well-formed UTF-8 (else ANSI, the mark's bytes included); lines at LF or
 // CR LF with every other CR dropped, byte 26 as the end of the file, the split at the first ";".
 //
 // Input: byte 0 sets the piece size for reading the file in pieces and the row limit; the rest
@@ -15,8 +16,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "fuzz/list_row_checks.h"
@@ -30,9 +33,16 @@ constexpr std::size_t kControlBytes = 1;
 constexpr std::size_t kRowLimits = 8;
 constexpr char16_t kEndOfFileCharacter = 26;
 
+// The reader told how the whole file takes its mark, as the reading of the saved list's file is.
+struct TWholeFileReader : list::TSavedListRowReader {
+  TWholeFileReader(std::string_view bytes, list::TRowSink onRow,
+                   std::size_t maxRows = std::numeric_limits<std::size_t>::max())
+      : TSavedListRowReader(std::move(onRow), maxRows, list::SavedListMarkOf(bytes)) {}
+};
+
 std::vector<list::TListRow> ReadSavedList(std::string_view bytes, std::size_t pieceSize) {
   fuzz::TRowCollector collector;
-  list::TSavedListRowReader reader(collector.Sink());
+  TWholeFileReader reader(bytes, collector.Sink());
   fuzz::FeedInPieces(reader, bytes, pieceSize);
   return collector.Rows;
 }
@@ -67,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(row.FileName.find(kEndOfFileCharacter) == std::u16string::npos &&
                row.Text.find(kEndOfFileCharacter) == std::u16string::npos);
   }
-  fuzz::CheckRowLimit<list::TSavedListRowReader>(rows, file, data[0] % kRowLimits);
+  fuzz::CheckRowLimit<TWholeFileReader>(rows, file, data[0] % kRowLimits, file);
   CheckSaveThenLoad(rows);
   return 0;
 }

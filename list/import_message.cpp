@@ -1,6 +1,7 @@
 #include "list/import_message.h"
 
 #include <string_view>
+#include <vector>
 
 namespace list {
 namespace {
@@ -23,6 +24,12 @@ constexpr std::u16string_view kNulLineBefore = u"A leitura parou na linha ";
 constexpr std::u16string_view kNulLineAfter =
     u": tem um carácter NUL, e as linhas depois dele não foram lidas.";
 
+constexpr std::u16string_view kOneCutBefore = u"1 texto longo demais ficou cortado em ";
+constexpr std::u16string_view kManyCutMiddle = u" textos longos demais ficaram cortados em ";
+constexpr std::u16string_view kCutAfter = u" caracteres (";
+constexpr std::u16string_view kOneRow = u"linha ";
+constexpr std::u16string_view kManyRows = u"linhas ";
+constexpr std::size_t kRowsNamed = 10;  // then "…"
 constexpr std::u16string_view kLooksLikeSpreadsheet =
     u"O ficheiro parece uma folha de cálculo (campos entre aspas): importe-o escolhendo "
     u"\"Folha de cálculo\" no tipo de ficheiro.";
@@ -40,6 +47,20 @@ std::u16string Decimal(std::size_t number) {
 std::u16string NotFitLine(std::size_t notFit) {
   if (notFit == 1) return std::u16string(kOneNotFit);
   return Decimal(notFit) + std::u16string(kManyNotFitAfter);
+}
+
+// "3 textos longos demais ficaram cortados em 2954 caracteres (linhas 4, 9, 12)."
+std::u16string CutLine(const std::vector<int>& rows) {
+  std::u16string line = rows.size() == 1 ? std::u16string(kOneCutBefore)
+                                         : Decimal(rows.size()) + std::u16string(kManyCutMiddle);
+  line += Decimal(kLongestImportedText) + std::u16string(kCutAfter);
+  line += rows.size() == 1 ? kOneRow : kManyRows;
+  for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
+    if (i > 0) line += u", ";
+    line += Decimal(static_cast<std::size_t>(rows[i]));
+  }
+  if (rows.size() > kRowsNamed) line += u", …";
+  return line + u").";
 }
 
 std::u16string SeparatorName(char16_t separator) {
@@ -86,6 +107,7 @@ std::u16string ImportMessage(const TImportResult& result) {
               std::u16string(kManyImportedAfter);
   }
   if (result.NotFit > 0) message += std::u16string(kCRLF) + NotFitLine(result.NotFit);
+  if (!result.CutRows.empty()) message += std::u16string(kCRLF) + CutLine(result.CutRows);
   if (result.Sheet) message += SpreadsheetLines(*result.Sheet);
   if (result.LooksLikeSpreadsheet)
     message += std::u16string(kCRLF) + std::u16string(kLooksLikeSpreadsheet);

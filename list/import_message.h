@@ -8,8 +8,9 @@
 namespace list {
 
 // By the number of imported rows: none, "Foi importado UM código." or "Foram importados N
-// códigos."; when rows did not fit, a further line (after CR LF) tells how many; when a NUL ended
-// the reading, a last line tells on which line.
+// códigos."; when rows did not fit, a further line (after CR LF) tells how many; when texts were
+// cut, a line names their rows (ten at most, then "…"); when a NUL ended the reading, a last line
+// tells on which line.
 std::u16string ImportMessage(const TImportResult& result);
 
 // The message after loading a saved list with rows past the last one: the import's words for

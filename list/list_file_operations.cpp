@@ -1,7 +1,11 @@
 #include "list/list_file_operations.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <string>
 #include <vector>
 
+#include "files/file_error.h"
 #include "files/file_reader.h"
 #include "files/file_writer.h"
 #include "list/list_file_reader.h"
@@ -19,6 +23,25 @@ bool NothingThere(const std::filesystem::path& path) {
   return !std::filesystem::exists(std::filesystem::symlink_status(path, error));
 }
 
+std::string WholeFile(const std::filesystem::path& path) {
+  std::string bytes;
+  files::ReadFileChunks(path, [&](std::string_view chunk) {
+    bytes.append(chunk);
+    return true;
+  });
+  return bytes;
+}
+
+// path + ".1", ".2", ... : the first of them with nothing there.
+std::filesystem::path FreeNumberedPath(const std::filesystem::path& path) {
+  for (int number = 1;; ++number) {
+    std::filesystem::path numbered = path;
+    numbered += '.';
+    numbered += std::to_string(number);
+    if (NothingThere(numbered)) return numbered;
+  }
+}
+
 std::size_t RoomFrom(int startRow) {
   return startRow > TListRows::LastRow ? 0 : TListRows::LastRow - startRow + 1;
 }
@@ -26,20 +49,47 @@ std::size_t RoomFrom(int startRow) {
 }  // namespace
 
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
-                             TImportMode mode) {
+                             TImportMode mode, const TImportProgress& onProgress) {
   if (NothingThere(path)) return {};
   // Read first, so that a read error leaves the rows as they were.
   std::vector<TListRow> imported;
-  const TListReading reading = ReadImportRows(
-      path, separator,
+  std::vector<std::size_t> cut;  // indices into imported
+  const TImportRowReader* current = nullptr;
+  TImportRowReader reader(
+      separator,
       [&](std::u16string_view fileName, std::u16string_view text) {
+        if (current->RowTextLength() > kLongestImportedText) {
+          cut.push_back(imported.size());
+          text = text.substr(0, kLongestImportedText);
+        }
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
-      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
-  const TRowsWritten written =
-      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
-  TImportResult result{written.Written, written.NotFit, reading.NulLine};
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()), kLongestKeptLine);
+  current = &reader;
+  std::error_code noSize;
+  const std::uintmax_t total = std::filesystem::file_size(path, noSize);
+  std::uint64_t done = 0;
+  bool cancelled = false;
+  // A FIFO or a device is refused at once: opening one could keep the window waiting.
+  files::ReadFileChunks(
+      path,
+      [&](std::string_view bytes) {
+        done += bytes.size();
+        if (!reader.Feed(bytes)) return false;
+        cancelled = onProgress && !onProgress(done, noSize ? done : total);
+        return !cancelled;
+      },
+      files::TFileKinds::kRegularOnly);
+  if (cancelled) return {.Cancelled = true};
+  reader.Finish();
+  const TListReading reading = reader.Reading();
+  const int startRow = rows.PrepareImport(mode);
+  const TRowsWritten written = rows.WriteRows(startRow, imported, reading.RowsPastLimit);
+  TImportResult result{written.Written, written.NotFit, reading.NulLine, {}};
   result.LooksLikeSpreadsheet = reading.LooksLikeSpreadsheet;
+  for (const std::size_t index : cut) {
+    if (index < written.Written) result.CutRows.push_back(startRow + static_cast<int>(index));
+  }
   return result;
 }
 
@@ -96,12 +146,16 @@ std::filesystem::path SavedListBackupPath(const std::filesystem::path& path) {
 }
 
 void BackUpSavedList(const std::filesystem::path& path) {
-  std::string bytes;
-  files::ReadFileChunks(path, [&](std::string_view chunk) {
-    bytes.append(chunk);
-    return true;
-  });
-  files::WriteFileAtomically(SavedListBackupPath(path), bytes);
+  const std::string bytes = WholeFile(path);
+  const std::filesystem::path backup = SavedListBackupPath(path);
+  std::error_code error;
+  if (std::filesystem::is_regular_file(backup, error)) {
+    if (WholeFile(backup) == bytes) return;
+    // An earlier copy of other rows (another window's, another day's) is kept, never replaced.
+    const std::filesystem::path earlier = FreeNumberedPath(backup);
+    if (::rename(backup.c_str(), earlier.c_str()) != 0) throw files::TFileError(errno, backup);
+  }
+  files::WriteFileAtomically(backup, bytes);
 }
 
 }  // namespace list

@@ -129,9 +129,10 @@ void TImportRowReader::OnLine() {
 }
 
 TListReading ReadImportRows(const std::filesystem::path& path, char16_t separator,
-                            const TRowSink& onRow, std::size_t maxRows) {
+                            const TRowSink& onRow, std::size_t maxRows, files::TFileKinds kinds) {
   TImportRowReader reader(separator, onRow, maxRows);
-  files::ReadFileChunks(path, [&](std::string_view bytes) { return reader.Feed(bytes); });
+  files::ReadFileChunks(
+      path, [&](std::string_view bytes) { return reader.Feed(bytes); }, kinds);
   reader.Finish();
   return reader.Reading();
 }

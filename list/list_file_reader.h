@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "files/file_reader.h"
 #include "list/list_row.h"
 #include "text/line_cutter.h"
 #include "text/text_decoder.h"
@@ -23,6 +24,10 @@ namespace list {
 
 constexpr std::size_t kNoRowLimit = std::numeric_limits<std::size_t>::max();
 constexpr std::size_t kNoLineLimit = std::numeric_limits<std::size_t>::max();
+// Characters of a line (or a spreadsheet field) kept at most by the readers of the command line
+// and the window: far more than a file name and the longest text a symbol holds, with any blanks
+// around them, and little memory for a line of gigabytes.
+constexpr std::size_t kLongestKeptLine = std::size_t{1} << 20;
 
 // What a reading found besides its rows.
 struct TListReading {
@@ -87,9 +92,11 @@ class TImportRowReader {
 
 // Calls onRow for each of the first maxRows rows of the list file at path and returns what else
 // the reading found (the number of valid rows after them among it). Throws TFileError when the
-// file cannot be read; rows given before the failure stay given.
+// file cannot be read or is of a kind that kinds refuses; rows given before the failure stay
+// given.
 TListReading ReadImportRows(const std::filesystem::path& path, char16_t separator,
-                            const TRowSink& onRow, std::size_t maxRows = kNoRowLimit);
+                            const TRowSink& onRow, std::size_t maxRows = kNoRowLimit,
+                            files::TFileKinds kinds = files::TFileKinds::kAny);
 
 // Every row of the list file at path, in file order, without any limit on their number: the
 // reader of the command line. Throws TFileError.

@@ -56,7 +56,7 @@ std::string FormatListFile(std::span<const TListRow> rows, char16_t separator) {
 
 void WriteListFile(const std::filesystem::path& path, std::span<const TListRow> rows,
                    char16_t separator) {
-  files::WriteWholeFile(path, FormatListFile(rows, separator));
+  files::WriteFileAtomically(path, FormatListFile(rows, separator));
 }
 
 void SaveListFile(const std::filesystem::path& path, std::span<const TListRow> rows) {

@@ -18,7 +18,8 @@ namespace list {
 // The bytes of the list file.
 std::string FormatListFile(std::span<const TListRow> rows, char16_t separator);
 
-// Export: creates or empties the file at path and writes the rows. Throws TFileError.
+// Export: writes the rows to the file at path as the saved list is written (SaveListFile), so
+// that a failed write leaves an existing file whole. Throws TFileError.
 void WriteListFile(const std::filesystem::path& path, std::span<const TListRow> rows,
                    char16_t separator);
 

@@ -17,7 +17,49 @@ constexpr char kLF = '\n';
 constexpr char kSeparatorByte = static_cast<char>(kSavedListSeparator);
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
+// The number of bytes at the end of bytes that begin a UTF-8 sequence the end cuts off.
+std::size_t CutSequenceLength(std::string_view bytes) {
+  constexpr std::size_t kLongestSequence = 4;
+  for (std::size_t back = 1; back < kLongestSequence && back <= bytes.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(bytes[bytes.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    return length > back ? back : 0;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool TSavedListMarkCheck::Feed(std::string_view bytes) {
+  if (FDone) return false;
+  const std::size_t endOfFile = bytes.find(kEndOfFile);
+  FPending.append(bytes.substr(0, endOfFile));
+  if (!FMarked) {
+    if (FPending.size() < kUtf8Mark.size() && endOfFile == std::string_view::npos) return true;
+    FMarked = FPending.starts_with(kUtf8Mark);
+    if (!FMarked) {
+      FDone = true;
+      return false;
+    }
+    FPending.erase(0, kUtf8Mark.size());
+  }
+  const std::size_t cut = CutSequenceLength(FPending);
+  FWellFormed = text::IsWellFormedUtf8(std::string_view(FPending).substr(0, FPending.size() - cut));
+  FPending.erase(0, FPending.size() - cut);
+  FDone = !FWellFormed || endOfFile != std::string_view::npos;
+  return !FDone;
+}
+
+TSavedListMark TSavedListMarkCheck::Result() const {
+  return FMarked && FWellFormed && FPending.empty() ? TSavedListMark::kUtf8 : TSavedListMark::kAnsi;
+}
+
+TSavedListMark SavedListMarkOf(std::string_view bytes) {
+  TSavedListMarkCheck check;
+  check.Feed(bytes);
+  return check.Result();
+}
 
 bool TSavedListRowReader::Feed(std::string_view bytes) {
   if (FEnded) return false;
@@ -34,7 +76,7 @@ bool TSavedListRowReader::Feed(std::string_view bytes) {
 
 bool TSavedListRowReader::Begin() {
   FBegun = true;
-  FUtf8 = FStart.starts_with(kUtf8Mark);
+  FUtf8 = FMark == TSavedListMark::kUtf8 && FStart.starts_with(kUtf8Mark);
   const std::string start = std::move(FStart);
   FeedText(std::string_view(start).substr(FUtf8 ? kUtf8Mark.size() : 0));
   return !FEnded;
@@ -89,8 +131,13 @@ void TSavedListRowReader::OnLine(std::string_view line) {
 
 std::size_t ReadSavedListRows(const std::filesystem::path& path, const TRowSink& onRow,
                               std::size_t maxRows) {
-  TSavedListRowReader reader(onRow, maxRows);
   // A FIFO or a device there is refused at once: reading it could wait for ever at start-up.
+  // A file that begins with the mark is read twice: its rest decides how the mark is taken.
+  TSavedListMarkCheck check;
+  files::ReadFileChunks(
+      path, [&](std::string_view bytes) { return check.Feed(bytes); },
+      files::TFileKinds::kRegularOnly);
+  TSavedListRowReader reader(onRow, maxRows, check.Result());
   files::ReadFileChunks(
       path, [&](std::string_view bytes) { return reader.Feed(bytes); },
       files::TFileKinds::kRegularOnly);

@@ -1,11 +1,19 @@
 #include "qr/qr_code_symbol.h"
 
+#include <utility>
+
 namespace qr {
 namespace {
 
 constexpr int kMaxQuietZone = 100;
 
 }  // namespace
+
+TQRCodeSymbol::TQRCodeSymbol(std::u16string data, TQRCodeEncoding encoding, int quietZone,
+                             TQRCodeLevel level)
+    : FData(std::move(data)), FEncoding(encoding), FLevel(level), FGridState(TGridState::kStale) {
+  SetQuietZone(quietZone);
+}
 
 void TQRCodeSymbol::SetData(const std::u16string& value) {
   if (value == FData) return;

@@ -1,8 +1,10 @@
 #pragma once
 // The one object through which the rest of the program obtains a QR Code symbol: set the text, the
 // input encoding and the quiet zone, then read the module grid (quiet zone included). A setter that
-// changes a value only marks the grid stale; the encoder runs when the grid is next read, and
-// nothing of it outlives that read.
+// changes a value marks the grid for encoding; the encoding runs once, when the grid (Rows,
+// Columns, IsBlack) is next read, and nothing of the encoder outlives that read. A new object
+// made without inputs holds no symbol until a setter changes one; an object made with its inputs
+// holds their symbol, also when they equal the defaults (the empty text, qrAuto, 4, level L).
 
 #include <cstdint>
 #include <string>
@@ -42,6 +44,9 @@ T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encodin
 class TQRCodeSymbol {
  public:
   TQRCodeSymbol() = default;
+  // The symbol of data with these inputs; a quietZone outside 0..100 keeps the default 4.
+  TQRCodeSymbol(std::u16string data, TQRCodeEncoding encoding, int quietZone,
+                TQRCodeLevel level = qrLevelL);
 
   const std::u16string& Data() const { return FData; }
   void SetData(const std::u16string& value);

@@ -63,6 +63,16 @@ struct TLongRunDialogs : ui::TDialogs {
     ++Messages;
     std::printf("message: %s\n", text.toUtf8().constData());
   }
+  struct TNoProgress : ui::TProgress {
+    bool Step(qint64, qint64) override { return true; }
+  };
+  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString&) override {
+    return std::make_unique<TNoProgress>();
+  }
+  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+    std::printf("question: %s\n", text.toUtf8().constData());
+    return static_cast<int>(buttons.size()) - 1;
+  }
   void ShowError(QWidget*, const QString& text) override {
     ++Errors;
     std::printf("error box: %s\n", text.toUtf8().constData());

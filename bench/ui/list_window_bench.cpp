@@ -63,6 +63,15 @@ struct TAnsweringDialogs : ui::TDialogs {
   }
   std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
   void ShowMessage(QWidget*, const QString&) override {}
+  struct TNoProgress : ui::TProgress {
+    bool Step(qint64, qint64) override { return true; }
+  };
+  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString&) override {
+    return std::make_unique<TNoProgress>();
+  }
+  int Ask(QWidget*, const QString&, const QStringList& buttons) override {
+    return static_cast<int>(buttons.size()) - 1;
+  }
   void ShowError(QWidget*, const QString& text) override {
     throw std::runtime_error(text.toStdString());
   }

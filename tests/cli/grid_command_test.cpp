@@ -53,6 +53,12 @@ TEST(GridCommandTest, EncodingsChooseTheModeAndTheDefaultIsPlainUtf8) {
   EXPECT_EQ(Grid("--quiet-zone 0 --encoding auto 1234567890123456789012345", scratch).Out.size(),
             21u * 22u);
   EXPECT_EQ(Grid("--quiet-zone 0 1234567890123456789012345", scratch).Out.size(), 25u * 26u);
+  // Every setting the symbol object's default: the empty text in auto mode is the version-1
+  // symbol holding the byte-order mark alone.
+  const TRun empty = Grid("--encoding auto --quiet-zone 4 ''", scratch);
+  EXPECT_EQ(empty.Status, 0) << empty.Err;
+  EXPECT_EQ(empty.Out.size(), 29u * 30u);
+  EXPECT_EQ(empty.Out, Grid("--encoding utf8-with-bom --quiet-zone 4 ''", scratch).Out);
 }
 
 // Every command reads "--", options and values alike: after "--" all is an operand, and an

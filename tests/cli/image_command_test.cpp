@@ -168,6 +168,15 @@ TEST(ImageCommandTest, WrongValuesAreOneLineWithStatusTwoAndNothingWritten) {
       {"a.pdf", "--module-mm 0.05", "millimetres from 0.1 to 10"},
       {"a.pdf", "--module-mm nan", "not 'nan'"},
       {"a.pdf", "--module-mm", "needs a value"},
+      // One rule for every number: digits only (and one point for millimetres), each option once.
+      {"a.png", "--size ' 100'", "not ' 100'"},
+      {"a.png", "--size +100", "not '+100'"},
+      {"a.png", "--module-pixels -3", "not '-3'"},
+      {"a.pdf", "--module-mm ' 1'", "not ' 1'"},
+      {"a.pdf", "--module-mm 1e0", "not '1e0'"},
+      {"a.pdf", "--module-mm .", "not '.'"},
+      {"a.png", "--size 100 --size 200", "--size given twice"},
+      {"a.png", "--quiet-zone 1 --quiet-zone 1", "--quiet-zone given twice"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.out) + " " + c.options);
@@ -185,6 +194,24 @@ TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
   EXPECT_EQ(run.Status, 3);
   EXPECT_EQ(run.Err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "long.png"));
+}
+
+// A path with control characters reaches the terminal escaped, as batch and jpeg print theirs.
+TEST(ImageCommandTest, ControlCharactersInPathsAreEscapedAsTheOtherCommandsDo) {
+  TScratchFolder scratch;
+  const struct {
+    std::string Out;
+    int Status;
+  } cases[] = {
+      {scratch / "a\x1b[31m.gif", 2},     // the format cannot be told: a usage error
+      {scratch / "no\x1b[31m/a.png", 1},  // the folder is missing: an export error
+  };
+  for (const auto& c : cases) {
+    const TRun run = Image("Olá", c.Out, "", scratch);
+    EXPECT_EQ(run.Status, c.Status) << run.Err;
+    EXPECT_EQ(run.Err.find('\x1b'), std::string::npos) << run.Err;
+    EXPECT_NE(run.Err.find("\\x1b[31m"), std::string::npos) << run.Err;
+  }
 }
 
 TEST(ImageCommandTest, HelpShowsEveryOptionWithItsDefault) {

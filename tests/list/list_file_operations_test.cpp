@@ -85,6 +85,29 @@ TEST(Import, LargeFileIsCountedNotKept) {
   EXPECT_EQ(result.Imported + result.NotFit, bytes.size() / block.size() * 1000);
 }
 
+// A line of gigabytes costs neither minutes nor gigabytes: the reading keeps a line's first
+// mebibyte, as `selvarqr batch` does, and the grid a text's first 2954 characters, still too
+// long for a code; the rows cut are told by their grid rows.
+TEST(Import, LongTextsAreCutAndTheirRowsTold) {
+  TTempFolder folder;
+  WriteBytes(folder / "longa.txt", "a;curto\r\nb;" + std::string(3000, 'x') + "\r\nc;" +
+                                       std::string(2954, 'y') + "\r\nd;" +
+                                       std::string(3u << 20, 'z') + "\r\ne;fim\r\n");
+  TListRows rows;
+  rows.SetCellEx(kName, 1, u"cheio");
+  const TImportResult result = ImportListFile(rows, folder / "longa.txt", kSemicolon, imAppend);
+  EXPECT_EQ(result.Imported, 5u);
+  EXPECT_EQ(result.CutRows, (std::vector<int>{3, 5}));
+  EXPECT_EQ(rows.GetCellEx(kText, 2), u"curto");
+  EXPECT_EQ(rows.GetCellEx(kText, 3), std::u16string(2954, u'x'));
+  EXPECT_EQ(rows.GetCellEx(kText, 4), std::u16string(2954, u'y'));
+  EXPECT_EQ(rows.GetCellEx(kText, 5), std::u16string(2954, u'z'));
+  EXPECT_EQ(rows.GetCellEx(kName, 6), u"e");
+  EXPECT_EQ(ImportMessage(result),
+            u"Foram importados 5 códigos.\r\n"
+            u"2 textos longos demais ficaram cortados em 2954 caracteres (linhas 3, 5).");
+}
+
 TEST(Import, MissingFileLeavesTheRowsAndAReadErrorToo) {
   TTempFolder folder;
   TListRows rows;
@@ -168,6 +191,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    {0, 3},
                                    u"Nenhum código importado.\r\n"
                                    u"3 linhas não couberam na tabela (máximo 9999 linhas)."},
+                      TMessageCase{"OneTextWasCut",
+                                   {1, 0, 0, {7}},
+                                   u"Foi importado UM código.\r\n"
+                                   u"1 texto longo demais ficou cortado em 2954 caracteres "
+                                   u"(linha 7)."},
+                      TMessageCase{"ElevenTextsWereCutAndSomeDidNotFit",
+                                   {20, 2, 0, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+                                   u"Foram importados 20 códigos.\r\n"
+                                   u"2 linhas não couberam na tabela (máximo 9999 linhas).\r\n"
+                                   u"11 textos longos demais ficaram cortados em 2954 caracteres "
+                                   u"(linhas 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, …)."},
                       TMessageCase{"ANulEndedTheReading",
                                    {2, 0, 3},
                                    u"Foram importados 2 códigos.\r\n"

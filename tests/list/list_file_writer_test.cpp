@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,31 +155,48 @@ TEST(AtomicSave, ReplacesTheOldListAndLeavesNoTemporaryFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
-// Runs as root too: a file-size limit makes the write fail where permissions would not.
+// Runs as root too: a file-size limit makes the write fail where permissions would not. The
+// saved list and an export over an existing list alike: the old file stays whole.
 TEST(AtomicSave, FailedWriteKeepsTheOldList) {
-  TTempFolder folder;
-  const std::string old = "velho;1\r\n";
-  WriteBytes(folder / "lista.INI", old);
-  const TRows rows(100, TListRow{u"nome", std::u16string(100, u'x')});
+  const struct {
+    const char* Name;
+    void (*Write)(const std::filesystem::path&, std::span<const TListRow>);
+  } writers[] = {
+      {"Fechar", SaveListFile},
+      {"Exportar", [](const std::filesystem::path& path,
+                      std::span<const TListRow> rows) { WriteListFile(path, rows, kTab); }},
+  };
+  for (const auto& writer : writers) {
+    SCOPED_TRACE(writer.Name);
+    TTempFolder folder;
+    const std::string old = "velho;1\r\n";
+    WriteBytes(folder / "lista.INI", old);
+    std::filesystem::permissions(folder / "lista.INI", std::filesystem::perms(0640));
+    const TRows rows(100, TListRow{u"nome", std::u16string(100, u'x')});
 
-  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit previousLimit;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
-  rlimit smallLimit = previousLimit;
-  smallLimit.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
-  std::string message;
-  try {
-    SaveListFile(folder / "lista.INI", rows);
-  } catch (const files::TFileError& error) {
-    message = error.what();
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previousLimit;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &previousLimit), 0);
+    rlimit smallLimit = previousLimit;
+    smallLimit.rlim_cur = 1000;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &smallLimit), 0);
+    std::string message;
+    try {
+      writer.Write(folder / "lista.INI", rows);
+    } catch (const files::TFileError& error) {
+      message = error.what();
+    }
+    ::setrlimit(RLIMIT_FSIZE, &previousLimit);
+    std::signal(SIGXFSZ, previousHandler);
+
+    EXPECT_EQ(message, "File too large");
+    EXPECT_EQ(ReadBytes(folder / "lista.INI"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    // Written, the list keeps its permission bits.
+    writer.Write(folder / "lista.INI", TRows{{u"a", u"b"}});
+    EXPECT_EQ(std::filesystem::status(folder / "lista.INI").permissions(),
+              std::filesystem::perms(0640));
   }
-  ::setrlimit(RLIMIT_FSIZE, &previousLimit);
-  std::signal(SIGXFSZ, previousHandler);
-
-  EXPECT_EQ(message, "File too large");
-  EXPECT_EQ(ReadBytes(folder / "lista.INI"), old);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
 }
 
 TEST(AtomicSave, FolderInThePlaceOfTheListIsAnErrorAndStays) {

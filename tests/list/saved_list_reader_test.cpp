@@ -78,6 +78,59 @@ INSTANTIATE_TEST_SUITE_P(
         TSavedCase{"VerticalTabIsALineBreak", "a;one\vtwo\r\n", {{u"a", u"one\r\ntwo"}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// The file decides how its first bytes EF BB BF are read: as UTF-8's mark only when all the rest
+// is well-formed UTF-8; else the file is ANSI throughout, as a Windows-1252 list written by an
+// older build or another program, whose first name begins with "ï»¿", always was.
+TEST(SavedListReadingFile, AMarkIsUtf8OnlyBeforeWellFormedUtf8) {
+  list_test::TTempFolder folder;
+  // The ç of the first name begins at the last byte of the first 1 MiB piece.
+  const std::string cutAtTheBoundary = std::string((1 << 20) - 4, 'a') + "\xC3\xA7;\xE2\x82\xAC";
+  const std::u16string as(std::size_t{(1 << 20) - 4}, u'a');
+  const struct {
+    const char* Name;
+    std::string Bytes;
+    TRows Rows;
+  } cases[] = {
+      {"Windows-1252 beginning like a mark",
+       list_test::ReadBytes(list_test::TestData("saved_ansi_beginning_like_a_mark.INI")),
+       {{u"ï»¿nome", u"texto"}, {u"Ação", u"Coração €"}}},
+      {"UTF-8 after the mark",
+       "\xEF\xBB\xBF"
+       "a\xC3\xA7\xC3\xA3o;\xE2\x82\xAC\r\n",
+       {{u"ação", u"€"}}},
+      {"a sequence cut off by the end",
+       "\xEF\xBB\xBF"
+       "a;b\xC3",
+       {{u"ï»¿a", u"bÃ"}}},
+      {"ill-formed after byte 26, which ends the file",
+       "\xEF\xBB\xBF"
+       "\xC3\xA7;1\x1A\xFF",
+       {{u"ç", u"1"}}},
+      {"sequences across the first piece's end",
+       "\xEF\xBB\xBF" + cutAtTheBoundary,
+       {{as + u"ç", u"€"}}},
+      {"ill-formed only in the second piece",
+       "\xEF\xBB\xBF" + cutAtTheBoundary + "\xE9",
+       {{u"ï»¿" + as + u"Ã§", u"â‚¬é"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    list_test::WriteBytes(folder / "SvBarcodeB.INI", c.Bytes);
+    TRows rows;
+    ReadSavedListRows(folder / "SvBarcodeB.INI",
+                      [&](std::u16string_view fileName, std::u16string_view text) {
+                        rows.push_back({std::u16string(fileName), std::u16string(text)});
+                      });
+    EXPECT_EQ(rows, c.Rows);
+    // Fed byte by byte, the check tells the same.
+    TSavedListMarkCheck bytewise;
+    for (const char byte : c.Bytes) {
+      if (!bytewise.Feed(std::string_view(&byte, 1))) break;
+    }
+    EXPECT_EQ(bytewise.Result(), SavedListMarkOf(c.Bytes));
+  }
+}
+
 TEST(SavedListReadingFile, FolderGivesThePlatformMessage) {
   list_test::TTempFolder folder;
   try {

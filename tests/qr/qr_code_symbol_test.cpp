@@ -34,6 +34,40 @@ TEST(QRCodeSymbol, OnlyEffectiveSettersEncode) {
   EXPECT_EQ(symbol.Rows(), 221);
 }
 
+// Made with its inputs, an object holds their symbol whatever they are, the defaults included;
+// the grid is the encoder's.
+TEST(QRCodeSymbol, AnObjectMadeWithItsInputsHoldsTheirSymbol) {
+  const struct {
+    const char* Name;
+    std::u16string Data;
+    TQRCodeEncoding Encoding;
+    int QuietZone;
+    TQRCodeLevel Level;
+    int Rows;
+  } cases[] = {
+      {"every input the default: the mark alone", u"", qrAuto, 4, qrLevelL, 21 + 8},
+      {"the empty text in plain UTF-8", u"", qrUTF8BOM, 2, qrLevelL, 21 + 4},
+      {"digits in auto mode", u"0123456789", qrAuto, 0, qrLevelL, 21},
+      {"a quiet zone out of range keeps 4", u"HELLO", qrAlphanumeric, 101, qrLevelH, 21 + 8},
+      {"too long for version 40", std::u16string(2000, u'ç'), qrUTF8BOM, 3, qrLevelL, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const TQRCodeSymbol symbol(c.Data, c.Encoding, c.QuietZone, c.Level);
+    ASSERT_EQ(symbol.Rows(), c.Rows);
+    EXPECT_EQ(symbol.Columns(), c.Rows);
+    const T2DBooleanArray grid = EncodeToGrid(c.Data, c.Encoding, c.Level);
+    const int zone = symbol.QuietZone();
+    EXPECT_EQ(int(grid.size()) + 2 * zone, c.Rows);
+    for (int r = 0; r < c.Rows; ++r) {
+      for (int col = 0; col < c.Rows; ++col) {
+        const bool inGrid = r >= zone && col >= zone && r < c.Rows - zone && col < c.Rows - zone;
+        ASSERT_EQ(symbol.IsBlack(r, col), inGrid && grid[col - zone][r - zone]) << r << "," << col;
+      }
+    }
+  }
+}
+
 TEST(QRCodeSymbol, QuietZoneAndOutsideAreLight) {
   TQRCodeSymbol symbol;
   symbol.SetData(u"https://selvar.example/ação?id=42");

@@ -4,11 +4,15 @@
 // dialog with filters answers with the next of saveFilterAnswers, or the first filter; an open
 // dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
+// A question takes the next of askAnswers; a progress box records its steps and cancels at
+// cancelAtStep.
 
 #include <QString>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "ui/common/dialogs.h"
@@ -22,6 +26,12 @@ struct FakeDialogs : ui::TDialogs {
   int folderAsked = 0;
   std::vector<QString> folderStarts;  // where each folder dialog was asked to open
   std::vector<QString> messages, errors;
+  std::deque<int> askAnswers;  // the index of the button each question gets
+  std::vector<QString> progressTexts;
+  std::vector<std::pair<qint64, qint64>> progressSteps;  // (done, total) of every step told
+  std::size_t cancelAtStep = 0;                          // 1 cancels at the first step; 0 never
+  std::vector<QString> questions;
+  std::vector<QStringList> questionButtons;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -58,8 +68,28 @@ struct FakeDialogs : ui::TDialogs {
     folderStarts.push_back(startFolder);
     return Next(folderAnswers);
   }
+  struct TFakeProgress : ui::TProgress {
+    explicit TFakeProgress(FakeDialogs& dialogs) : Dialogs(dialogs) {}
+    bool Step(qint64 done, qint64 total) override {
+      Dialogs.progressSteps.emplace_back(done, total);
+      return Dialogs.progressSteps.size() != Dialogs.cancelAtStep;
+    }
+    FakeDialogs& Dialogs;
+  };
+  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString& text) override {
+    progressTexts.push_back(text);
+    return std::make_unique<TFakeProgress>(*this);
+  }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+    questions.push_back(text);
+    questionButtons.push_back(buttons);
+    if (askAnswers.empty()) throw std::logic_error("a question came that the test did not expect");
+    const int answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
+  }
 
  private:
   static QString NextFilter(std::deque<QString>& answers, const ui::TFileDialogOptions& options) {

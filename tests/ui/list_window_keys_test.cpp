@@ -72,7 +72,9 @@ TEST_F(ListWindowKeysTest, AccessKeysReachTheBoxAndTheGroups) {
   }
 }
 
-TEST_F(ListWindowKeysTest, EscapeClosesAsTheCloseBoxDoesButFirstEndsAnEdit) {
+// Escape ends a cell edit and nothing else: one Escape too many after an edit must not hide the
+// window without handing the marked rows over. The close box is the way to close without one.
+TEST_F(ListWindowKeysTest, EscapeEndsAnEditAndNothingElse) {
   bGerar.setEnabled(false);
   Fill(1, u"a", u"texto");
   window->SG1DblClickCell(1, kMark);
@@ -83,10 +85,22 @@ TEST_F(ListWindowKeysTest, EscapeClosesAsTheCloseBoxDoesButFirstEndsAnEdit) {
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(Cell(kText, 1), u"texto");
 
+  for (Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    Press(Qt::Key_Escape, modifiers);
+    EXPECT_TRUE(window->isVisible());
+  }
+  Grid().setFocus();
   Press(Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_FALSE(bGerar.isEnabled());
+  EXPECT_EQ(Cell(kText, 1), u"texto");
+  EXPECT_TRUE(Marked(1));
+
+  window->close();  // as the close box: hidden, nothing handed over
   EXPECT_FALSE(window->isVisible());
   EXPECT_EQ(window->result(), QDialog::Rejected);
-  EXPECT_FALSE(bGerar.isEnabled());                             // nothing handed over
+  EXPECT_FALSE(bGerar.isEnabled());
   EXPECT_FALSE(std::filesystem::exists(list::ListFilePath()));  // nor saved
 }
 

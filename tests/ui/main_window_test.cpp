@@ -236,12 +236,20 @@ TEST_F(MainWindowTest, AFileThatCannotBeCreatedShowsTheErrorBox) {
 TEST_F(MainWindowTest, GravarWritesTheFormatOfTheChosenFilter) {
   const struct {
     const char* filter;
-    const char* file;  // the name typed: the filter decides, not the suffix
+    const char* file;  // the name typed: a picture suffix decides, else the filter
     std::string start;
   } cases[] = {
-      {"Jpeg files (*.jpg)", "a.jpg", "\xFF\xD8\xFF"}, {"PNG files (*.png)", "b.png", "\x89PNG"},
-      {"SVG files (*.svg)", "c.svg", "<?xml"},         {"PDF files (*.pdf)", "d.pdf", "%PDF"},
-      {"PNG files (*.png)", "e.jpg", "\x89PNG"},
+      {"Jpeg files (*.jpg)", "a.jpg", "\xFF\xD8\xFF"},
+      {"PNG files (*.png)", "b.png", "\x89PNG"},
+      {"SVG files (*.svg)", "c.svg", "<?xml"},
+      {"PDF files (*.pdf)", "d.pdf", "%PDF"},
+      {"PNG files (*.png)", "e.jpg", "\xFF\xD8\xFF"},
+      {"Jpeg files (*.jpg)", "f.png", "\x89PNG"},
+      {"PDF files (*.pdf)", "g.svg", "<?xml"},
+      {"SVG files (*.svg)", "h.PDF", "%PDF"},
+      {"PNG files (*.png)", "i.jpeg", "\xFF\xD8\xFF"},
+      {"PNG files (*.png)", "j.txt.png", "\x89PNG"},
+      {"SVG files (*.svg)", "k.txt", "<?xml"},  // no picture suffix: the filter's format
   };
   Widgets(form).Memo1->SetText(u"Olá, código");
   for (const auto& c : cases) {
@@ -310,6 +318,37 @@ TEST_F(MainWindowTest, DraggingThePreviewGivesAPngFileOfTheSymbol) {
   ASSERT_TRUE(QFileInfo::exists(form.DraggedFilePath()));
   EXPECT_TRUE(form.DraggedFilePath().endsWith(".png"));
   EXPECT_EQ(test_support::ZbarScan(form.DraggedFilePath().toStdString()), "arrastado");
+}
+
+// A text too long for a symbol: Ctrl+C, "Copiar" and a drag are refused as "Gravar" is, with its
+// message, and put no blank picture anywhere; what the clipboard held stays.
+TEST_F(MainWindowTest, CopyAndDragOfATextTooLongForACodeAreRefusedAsGravarIs) {
+  Widgets(form).Memo1->SetText(std::u16string(3000, u'x'));
+  const QString why =
+      "O texto é longo demais para um código: 3000 de 2953 bytes. "
+      "Não foi gravado nenhum ficheiro.";
+  QGuiApplication::clipboard()->setText(QStringLiteral("antes"));
+  QTest::mouseClick(Widgets(form).PaintBox1, Qt::LeftButton);
+  QTest::keyClick(Widgets(form).PaintBox1, Qt::Key_C, Qt::ControlModifier);
+  Widgets(form).CopyAction->trigger();
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "antes");
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasImage());
+  EXPECT_FALSE(QGuiApplication::clipboard()->mimeData()->hasFormat("image/svg+xml"));
+
+  const QPoint start(50, 50);
+  QTest::mousePress(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier, start);
+  QMouseEvent move(QEvent::MouseMove, QPointF(start + QPoint(40, 0)),
+                   Widgets(form).PaintBox1->mapToGlobal(QPointF(start + QPoint(40, 0))),
+                   Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(Widgets(form).PaintBox1, &move);
+  QTest::mouseRelease(Widgets(form).PaintBox1, Qt::LeftButton, Qt::NoModifier,
+                      start + QPoint(40, 0));
+  EXPECT_FALSE(QFileInfo::exists(form.DraggedFilePath()));
+
+  dialogs.saveAnswers = {};  // "Gravar" asks for no file either
+  Widgets(form).bGravar->click();
+  EXPECT_EQ(dialogs.messages, std::vector<QString>(4, why));
+  EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(MainWindowTest, SairEndsTheProgram) {

@@ -1,7 +1,10 @@
 // The folders of the last save, list file and batch run outlive the program: the next run opens
-// each dialog there and shows the batch folder again.
+// each dialog there, and the batch folder box starts empty.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +15,7 @@
 #include <QToolButton>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "batch/batch_hand_over.h"
 #include "tests/ui/fake_dialogs.h"
@@ -60,19 +64,25 @@ TEST(RememberedFolders, SurviveARestartAndEachDialogOpensThere) {
   }
 
   TRun next;
-  EXPECT_EQ(Widgets(next.form).Edit1->text(), batchFolder.path());
-  EXPECT_EQ(next.form.OutputFolder(), ui::ToU16(batchFolder.path()));
+  // No folder is taken for the run before the user picks one: "Gerar" would write into the last
+  // run's folder, replacing its files, without asking.
+  EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
+  EXPECT_TRUE(next.form.OutputFolder().empty());
+  Widgets(next.form).bGerar->setEnabled(true);
+  Widgets(next.form).bGerar->click();
+  EXPECT_EQ(next.dialogs.messages,
+            std::vector<QString>{QStringLiteral("Tens de indicar a pasta para os códigos.")});
   next.dialogs.saveAnswers = {std::nullopt, In(exports, "e.txt"), std::nullopt};
   next.dialogs.folderAnswers = {std::nullopt};
   next.dialogs.openAnswers = {std::nullopt};
   Widgets(next.form).bGravar->click();
-  Widgets(next.form).bPasta->click();  // cancelled: the box keeps its folder
+  Widgets(next.form).bPasta->click();  // cancelled: the box stays empty
   Widgets(next.list).btImport->click();
   Widgets(next.list).bExportar->click();  // import and export share their folder
   Widgets(next.list).bExportar->click();
   EXPECT_EQ(next.dialogs.saveAsked.at(0).Folder, saves.path());
   EXPECT_EQ(next.dialogs.folderStarts, std::vector<QString>{batchFolder.path()});
-  EXPECT_EQ(Widgets(next.form).Edit1->text(), batchFolder.path());
+  EXPECT_TRUE(Widgets(next.form).Edit1->text().isEmpty());
   EXPECT_EQ(next.dialogs.openAsked.at(0).Folder, lists.path());
   EXPECT_EQ(next.dialogs.saveAsked.at(1).Folder, lists.path());
   EXPECT_EQ(next.dialogs.saveAsked.at(2).Folder, exports.path());
@@ -97,6 +107,41 @@ TEST(RememberedFolders, AFolderThatIsGoneIsNotOffered) {
   next.dialogs.saveAnswers = {std::nullopt};
   Widgets(next.form).bGravar->click();
   EXPECT_TRUE(next.dialogs.saveAsked.at(0).Folder.isEmpty());
+}
+
+// A FIFO where the settings are: never opened, so the start does not wait for a writer; the run
+// goes on with the defaults and says nothing, and remembering a folder leaves the FIFO as it is.
+// A writer stands ready: a window that opens the FIFO after all reads a folder from it.
+TEST(RememberedFolders, ASettingsFileThatIsAFifoGivesTheDefaultsSilently) {
+  QFile::remove(RememberedFoldersFile());
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(RememberedFoldersFile()).absolutePath()));
+  const QByteArray fifo = QFile::encodeName(RememberedFoldersFile());
+  ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+  QTemporaryDir offered, picked;
+  std::thread writer([&] {
+    const int descriptor = ::open(fifo.constData(), O_WRONLY);
+    const QByteArray settings = "[folders]\nbatch=" + QFile::encodeName(offered.path()) + "\n";
+    if (descriptor >= 0) {
+      (void)!::write(descriptor, settings.constData(), static_cast<size_t>(settings.size()));
+      ::close(descriptor);
+    }
+  });
+  {
+    TRun run;
+    run.dialogs.folderAnswers = {picked.path(), std::nullopt};
+    Widgets(run.form).bPasta->click();
+    Widgets(run.form).bPasta->click();
+    EXPECT_EQ(run.dialogs.folderStarts, (std::vector<QString>{QString(), QString()}));
+    EXPECT_EQ(Widgets(run.form).Edit1->text(), picked.path());
+    EXPECT_TRUE(run.dialogs.errors.empty());
+    EXPECT_TRUE(run.dialogs.messages.empty());
+  }
+  EXPECT_TRUE(std::filesystem::is_fifo(fifo.toStdString()));
+  // Lets the writer's opening end, then removes the FIFO.
+  const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+  writer.join();
+  ::close(reader);
+  QFile::remove(RememberedFoldersFile());
 }
 
 TEST(RememberedFolders, ASettingsFileThatCannotBeWrittenIsNoError) {

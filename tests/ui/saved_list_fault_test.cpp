@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
     Widgets(*window).btSair->click();
     if (backupBlocked) {
       EXPECT_EQ(dialogs.errors.size(), 1u);
+      // It names the copy's file and the way out.
+      const QString bak = QFile::decodeName(backup.c_str());
+      EXPECT_EQ(dialogs.errors.at(0), "Cannot write file \"" + bak +
+                                          "\". Is a directory.\r\nA lista guardada não foi "
+                                          "substituída: apaga ou muda o nome de \"" +
+                                          bak + "\" e carrega outra vez em \"Fechar\".");
       EXPECT_EQ(ReadBytes(list::ListFilePath()), longer);
       continue;
     }
@@ -86,6 +93,83 @@ TEST_F(ListWindowTest, ASavedListLongerThanTheGridIsToldAndKeptBeforeTheFirstSav
   Widgets(*window).btSair->click();
   EXPECT_EQ(ReadBytes(backup), longer);
   std::filesystem::remove(backup);
+}
+
+// Two windows (two runs of the program) on one saved list longer than the grid, both closed with
+// "Fechar": the backup is what each loaded, never the shorter list the other saved meanwhile, and
+// an earlier backup of other rows is kept beside it. No row of the long list is lost.
+TEST_F(ListWindowTest, TwoWindowsOnAListLongerThanTheGridLoseNoRowToTheBackup) {
+  std::string longer;
+  for (int row = 1; row <= 12000; ++row) longer += "n" + std::to_string(row) + ";t\r\n";
+  const std::filesystem::path backup = list::ListFilePath().string() + ".bak";
+  const std::filesystem::path earlier = backup.string() + ".1";
+  std::filesystem::remove(backup);
+  std::filesystem::remove(earlier);
+  WriteBytes(backup, "de outro dia;x\r\n");
+  WriteBytes(list::ListFilePath(), longer);
+  window = MakeWindow();
+  std::unique_ptr<ui::TfrmLista> other = MakeWindow();
+  EXPECT_EQ(dialogs.messages.size(), 2u);  // each load tells of the rows that did not fit
+
+  Widgets(*window).btSair->click();
+  EXPECT_EQ(ReadBytes(backup), longer);
+  EXPECT_EQ(ReadBytes(earlier), "de outro dia;x\r\n");
+  dialogs.askAnswers = {1};  // "Substituir"
+  Widgets(*other).btSair->click();
+  EXPECT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_TRUE(dialogs.errors.empty());
+  EXPECT_EQ(ReadBytes(backup), longer) << "the backup was replaced by the shorter list";
+  EXPECT_EQ(ReadBytes(earlier), "de outro dia;x\r\n");
+  EXPECT_FALSE(std::filesystem::exists(backup.string() + ".2"));
+  std::filesystem::remove(backup);
+  std::filesystem::remove(earlier);
+}
+
+// Two windows on one saved list, each adding a row: the later "Fechar" notices that the file
+// changed since it read it and asks. "Juntar" keeps both windows' rows; "Cancelar" writes nothing
+// and asks again next time; "Substituir" writes this window's rows only. A window that saved last
+// is not asked again.
+TEST_F(ListWindowTest, TwoWindowsOnOneSavedListAskBeforeTheLaterDropsTheOthersRows) {
+  WriteBytes(list::ListFilePath(), "a;1\r\n");
+  window = MakeWindow();
+  std::unique_ptr<ui::TfrmLista> other = MakeWindow();
+  Fill(2, u"da janela A", u"x");
+  other->Model().setData(other->Model().CellIndex(kName, 2), QStringLiteral("da janela B"),
+                         Qt::EditRole);
+  other->Model().setData(other->Model().CellIndex(kText, 2), QStringLiteral("y"), Qt::EditRole);
+
+  Widgets(*window).btSair->click();
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;1\r\nda janela A;x\r\n");
+
+  dialogs.askAnswers = {0};  // "Juntar"
+  Widgets(*other).btSair->click();
+  ASSERT_EQ(dialogs.questions.size(), 1u);
+  EXPECT_EQ(dialogs.questions[0],
+            "A lista guardada foi alterada por outra janela ou outro programa depois de ser lida "
+            "aqui.\r\nJuntar: grava as linhas desta tabela e acrescenta-lhes as da lista guardada "
+            "que faltam aqui.\r\nSubstituir: grava só as linhas desta tabela; as outras "
+            "perdem-se.\r\nCancelar: não grava; a lista guardada fica como está.");
+  EXPECT_EQ(dialogs.questionButtons[0],
+            (QStringList{QStringLiteral("&Juntar"), QStringLiteral("&Substituir"),
+                         QStringLiteral("Cancelar")}));
+  const std::string both = "a;1\r\nda janela B;y\r\nda janela A;x\r\n";
+  EXPECT_EQ(ReadBytes(list::ListFilePath()), both);
+  EXPECT_EQ(other->Model().Rows().GetCellEx(kName, 3), u"da janela A");
+  Widgets(*other).btSair->click();  // the last to save: nothing to ask
+  EXPECT_EQ(dialogs.questions.size(), 1u);
+
+  Fill(3, u"mais", u"z");
+  dialogs.askAnswers = {2, 1};  // "Cancelar", then "Substituir"
+  Widgets(*window).btSair->click();
+  EXPECT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(ReadBytes(list::ListFilePath()), both);
+  Widgets(*window).btSair->click();
+  EXPECT_EQ(dialogs.questions.size(), 3u);
+  EXPECT_EQ(ReadBytes(list::ListFilePath()), "a;1\r\nda janela A;x\r\nmais;z\r\n");
+  Widgets(*window).btSair->click();
+  EXPECT_EQ(dialogs.questions.size(), 3u);
+  EXPECT_TRUE(dialogs.errors.empty());
 }
 
 // A saved list that another program turned into a FIFO: the start-up shows an error instead of

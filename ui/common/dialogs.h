@@ -3,7 +3,9 @@
 // each window flow with a scripted fake while the program uses Qt's dialogs.
 
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "list/spreadsheet_preview.h"
@@ -26,6 +28,14 @@ struct TFileDialogOptions {
 struct TSaveChoice {
   QString Path;
   QString Filter;  // one of the filters of options.Filter, as written there
+};
+
+// A long task's progress box.
+class TProgress {
+ public:
+  virtual ~TProgress() = default;
+  // Tells how far the task is; false once the user has cancelled it.
+  virtual bool Step(qint64 done, qint64 total) = 0;
 };
 
 // The first rows a spreadsheet import would give with the options, for its dialog's preview.
@@ -54,8 +64,14 @@ class TDialogs {
   // platform's default place).
   virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;
 
+  // The progress box of a task that may take long, with text and a "Cancelar" button; it shows
+  // only once the task has run for a moment, and goes with the object.
+  virtual std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) = 0;
   // A plain message: no icon, one OK button, the application title as caption.
   virtual void ShowMessage(QWidget* parent, const QString& text) = 0;
+  // A question with the given buttons, in order, the application title as caption: the index of
+  // the button pressed, or the last one's when the box is closed without a choice (Escape).
+  virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
 };

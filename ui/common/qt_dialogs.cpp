@@ -2,7 +2,10 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <algorithm>
 
 #include "ui/common/spreadsheet_import_dialog.h"
 
@@ -39,7 +42,34 @@ void RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text)
   box.exec();
 }
 
+// Qt's progress dialog, over the window that runs the task, which takes no input meanwhile.
+class TQtProgress : public TProgress {
+ public:
+  TQtProgress(QWidget* parent, const QString& text)
+      : FDialog(text, QStringLiteral("Cancelar"), 0, kSteps, parent) {
+    FDialog.setWindowTitle(kApplicationTitle);
+    FDialog.setWindowModality(Qt::WindowModal);
+    FDialog.setMinimumDuration(kShowAfterMilliseconds);
+    FDialog.setAutoReset(false);
+  }
+
+  bool Step(qint64 done, qint64 total) override {
+    // A modal progress dialog handles the events that are waiting when its value changes.
+    FDialog.setValue(total > 0 ? static_cast<int>(std::min(done, total) * kSteps / total) : 0);
+    return !FDialog.wasCanceled();
+  }
+
+ private:
+  static constexpr int kSteps = 1000;
+  static constexpr int kShowAfterMilliseconds = 500;
+  QProgressDialog FDialog;
+};
+
 }  // namespace
+
+std::unique_ptr<TProgress> TQtDialogs::StartProgress(QWidget* parent, const QString& text) {
+  return std::make_unique<TQtProgress>(parent, text);
+}
 
 std::optional<QString> TQtDialogs::SaveFileName(QWidget* parent,
                                                 const TFileDialogOptions& options) {
@@ -80,6 +110,19 @@ std::optional<QString> TQtDialogs::ExistingFolder(QWidget* parent, const QString
 
 void TQtDialogs::ShowMessage(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::NoIcon, text);
+}
+
+int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& buttons) {
+  QMessageBox box(QMessageBox::Question, kApplicationTitle, text, QMessageBox::NoButton, parent);
+  QList<QAbstractButton*> added;
+  for (const QString& caption : buttons) added << box.addButton(caption, QMessageBox::ActionRole);
+  if (!added.isEmpty()) {
+    box.setDefaultButton(qobject_cast<QPushButton*>(added.first()));
+    box.setEscapeButton(added.last());
+  }
+  box.exec();
+  const qsizetype pressed = added.indexOf(box.clickedButton());
+  return static_cast<int>(pressed < 0 ? added.size() - 1 : pressed);
 }
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {

@@ -16,7 +16,9 @@ class TQtDialogs : public TDialogs {
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
       QWidget* parent, const TSpreadsheetPreviewer& preview) override;
   std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
+  std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) override;
   void ShowMessage(QWidget* parent, const QString& text) override;
+  int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
 };
 

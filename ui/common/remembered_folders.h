@@ -1,7 +1,8 @@
 #pragma once
 // The folders the user last worked in, kept across runs in the XDG config folder
 // ($XDG_CONFIG_HOME/Selvar/SelvarQRCode.conf, ~/.config when it is not set), so that each
-// dialog opens where the user left it.
+// dialog opens where the user left it. A settings file that is not a regular file (a FIFO, a
+// folder) is neither read nor written: every dialog then opens in its default place.
 
 #include <QString>
 

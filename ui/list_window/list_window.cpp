@@ -15,11 +15,13 @@
 #include <QShortcut>
 #include <QTableView>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "batch/batch_hand_over.h"
 #include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
+#include "list/list_file_writer.h"
 #include "list/list_paths.h"
 #include "list/separators.h"
 #include "list/spreadsheet_preview.h"
@@ -55,6 +57,8 @@ constexpr const char* kFontFamily = "Tahoma";
 constexpr const char* kRowNumberFontFamily = "Calibri";
 constexpr int kClearItem = 0;  // "Limpar" in "Importação"
 constexpr QKeyCombination kUndoKeys = Qt::CTRL | Qt::Key_Z;
+constexpr int kKeepBothAnswer = 0;  // the buttons of the question of a changed saved list
+constexpr int kReplaceAnswer = 1;
 
 QToolButton* MakePictureButton(QWidget* parent, TListIcon icon, const QString& hint,
                                const char* name) {
@@ -351,8 +355,14 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
     ClearAllNoneBox();
     return;
   }
+  // A big file is read with a progress box, and can be cancelled.
+  const std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
   ImportRows(*name, [&](list::TListRows& rows, list::TImportMode mode) {
-    return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode);
+    return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode,
+                                [&](std::uint64_t done, std::uint64_t total) {
+                                  return progress->Step(static_cast<qint64>(done),
+                                                        static_cast<qint64>(total));
+                                });
   });
 }
 
@@ -378,8 +388,23 @@ void TfrmLista::ImportRows(
   const list::TImportMode mode = rImp->ItemIndex() == kClearItem ? list::imClear : list::imAppend;
   std::optional<list::TListRows> before;
   if (mode == list::imClear) before = FModel->Rows();
-  const list::TImportResult result =
-      FModel->ChangeRows([&](list::TListRows& rows) { return read(rows, mode); });
+  list::TImportResult result;
+  try {
+    result = FModel->ChangeRows([&](list::TListRows& rows) { return read(rows, mode); });
+  } catch (const files::TFileError& error) {
+    // Refused for its kind (a FIFO, a device), nothing of the system names the file: the
+    // message does.
+    std::error_code ignored;
+    const std::filesystem::file_status status = std::filesystem::status(error.Path(), ignored);
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status) ||
+        std::filesystem::is_directory(status)) {
+      throw;
+    }
+    throw std::runtime_error(
+        t::CannotReadFileText(QFileInfo(name).absoluteFilePath(), QString::fromUtf8(error.what()))
+            .toStdString());
+  }
+  if (result.Cancelled) return;  // nothing read into the grid, nothing to tell
   RememberFolderOf(fuListFile, name);
   FDialogs.ShowMessage(this, ToQString(list::ImportMessage(result)));
   ClearAllNoneBox();
@@ -414,20 +439,56 @@ void TfrmLista::btSairClick() {
 }
 
 void TfrmLista::SaveList() {
-  // The grid holds only the first rows of a longer saved list: the whole file is kept first.
-  if (FSavedListLongerThanGrid) {
-    list::BackUpSavedList(FListFilePath);
-    FSavedListLongerThanGrid = false;
+  const std::optional<list::TFileStamp> stamp = list::FileStampOf(FListFilePath);
+  const bool changed = stamp && stamp != FSavedListStamp;
+  std::optional<std::vector<list::TListRow>> both;
+  if (changed) {
+    const int answer =
+        FDialogs.Ask(this, t::kSavedListChanged, {t::kKeepBoth, t::kReplace, t::kCancel});
+    if (answer == kKeepBothAnswer) {
+      both = FModel->ChangeRows(
+          [this](list::TListRows& rows) { return list::KeepBoth(rows, FListFilePath); });
+    } else if (answer != kReplaceAnswer) {
+      return;
+    }
   }
-  list::SaveList(FListFilePath, FModel->Rows());
+  // The grid holds only the first rows of a longer saved list: the whole file is kept first.
+  // A file that changed meanwhile is not the one loaded, whose copy the load made.
+  if (FSavedListLongerThanGrid && !changed) {
+    try {
+      list::BackUpSavedList(FListFilePath);
+    } catch (const files::TFileError& error) {
+      if (error.Path() != list::SavedListBackupPath(FListFilePath)) throw;
+      throw std::runtime_error(t::BackupFailedText(QFile::decodeName(error.Path().c_str()),
+                                                   QString::fromUtf8(error.what()))
+                                   .toStdString());
+    }
+  }
+  FSavedListLongerThanGrid = false;
+  if (both) {
+    list::SaveListFile(FListFilePath, *both);
+    // Rows kept that the grid has no room for: the next save copies them first.
+    FSavedListLongerThanGrid = both->size() > FModel->Rows().FilledRows().size();
+  } else {
+    list::SaveList(FListFilePath, FModel->Rows());
+  }
+  FSavedListStamp = list::FileStampOf(FListFilePath);
 }
 
 void TfrmLista::LoadList() {
+  // Told before the reading, so that a change during it counts as a change.
+  FSavedListStamp = list::FileStampOf(FListFilePath);
   const list::TImportResult result = FModel->ChangeRows(
       [this](list::TListRows& rows) { return list::LoadSavedList(rows, FListFilePath); });
   ClearAllNoneBox();
   FSavedListLongerThanGrid = result.NotFit > 0;
   if (FSavedListLongerThanGrid) {
+    // Copied now, while the file is the one read, so that another window's save cannot take it
+    // away first; "Fechar" copies it again (and then says why, should it fail).
+    try {
+      list::BackUpSavedList(FListFilePath);
+    } catch (const files::TFileError&) {
+    }
     const std::u16string backupName =
         ToU16(QFile::decodeName(list::SavedListBackupPath(FListFilePath).filename().c_str()));
     FDialogs.ShowMessage(this, ToQString(list::SavedListTooLongMessage(result, backupName)));
@@ -479,9 +540,11 @@ bool TfrmLista::GridDropEvent(QEvent* event) {
 }
 
 void TfrmLista::keyPressEvent(QKeyEvent* event) {
-  // Escape closes as the close box does: hidden, nothing handed over.
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
+  // Escape ends a cell edit (the editor takes it) and does nothing else: QDialog would hide the
+  // window without handing the marked rows over, one Escape too many after an edit. Only the
+  // title bar's close box closes without a hand-over.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
     return;
   }
   QDialog::keyPressEvent(event);

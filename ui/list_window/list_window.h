@@ -12,6 +12,7 @@
 
 #include "list/list_file_operations.h"
 #include "list/rows_undo.h"
+#include "list/saved_list_change.h"
 
 class QCheckBox;
 class QFrame;
@@ -77,7 +78,10 @@ class TfrmLista : public QDialog {
   void btSairClick();
 
   // The saved list: rewritten at "Fechar", read once at creation. One longer than the grid is
-  // told at load and copied to SvBarcodeB.INI.bak before the first save drops its last rows.
+  // told at load and copied to SvBarcodeB.INI.bak then and again before the first save drops its
+  // last rows (an earlier, other copy is kept as .bak.1, ...). A saved list that changed since
+  // this window read or wrote it (another window's "Fechar") is not replaced without asking:
+  // keep both, replace, or save nothing.
   void SaveList();
   void LoadList();
 
@@ -87,6 +91,7 @@ class TfrmLista : public QDialog {
   void RowsHandedOver(bool any);
 
  protected:
+  // Escape does nothing but end a cell edit.
   void keyPressEvent(QKeyEvent* event) override;
   // Takes drags and drops of one local file over the grid, and the grid's keys.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -145,6 +150,8 @@ class TfrmLista : public QDialog {
   std::unique_ptr<TRowHeights> FRowHeights;
   list::TRowsUndo FUndo;
   bool FSavedListLongerThanGrid = false;  // until its backup is made
+  // The saved list as this window last read or wrote it; nothing when there was none.
+  std::optional<list::TFileStamp> FSavedListStamp;
 };
 
 }  // namespace ui

@@ -54,6 +54,35 @@ inline const QString kSpreadsheetExportFilter =
 inline const QStringList kSpreadsheetSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
                                                  QStringLiteral("tab")};
 
+// The progress box of a long import.
+inline const QString kImporting = QStringLiteral("A importar o ficheiro…");
+
+// A file to import that is not a regular file (a FIFO, a device), named as the picture errors
+// name theirs: `Cannot read file "<path>". Is a FIFO, not a regular file`.
+inline QString CannotReadFileText(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot read file \"") + path + QStringLiteral("\". ") + reason;
+}
+
+// "Fechar" when the copy of a saved list longer than the grid cannot be made (a folder, a FIFO or
+// a dangling link where it goes): which file, why, and the way out; the list is not replaced.
+inline QString BackupFailedText(const QString& path, const QString& reason) {
+  return QStringLiteral("Cannot write file \"") + path + QStringLiteral("\". ") + reason +
+         QStringLiteral(".\r\nA lista guardada não foi substituída: apaga ou muda o nome de \"") +
+         path + QStringLiteral("\" e carrega outra vez em \"Fechar\".");
+}
+
+// "Fechar" when the saved list changed since this window read it (another window of the program,
+// another program): keep both lists, replace the other, or save nothing.
+inline const QString kSavedListChanged = QStringLiteral(
+    "A lista guardada foi alterada por outra janela ou outro programa depois de ser lida aqui.\r\n"
+    "Juntar: grava as linhas desta tabela e acrescenta-lhes as da lista guardada que faltam "
+    "aqui.\r\n"
+    "Substituir: grava só as linhas desta tabela; as outras perdem-se.\r\n"
+    "Cancelar: não grava; a lista guardada fica como está.");
+inline const QString kKeepBoth = QStringLiteral("&Juntar");
+inline const QString kReplace = QStringLiteral("&Substituir");
+inline const QString kCancel = QStringLiteral("Cancelar");
+
 // The footer: "Linhas preenchidas: 12   Marcadas: 3".
 inline QString FooterText(qsizetype filled, qsizetype marked) {
   return QStringLiteral("Linhas preenchidas: ") + QString::number(filled) +

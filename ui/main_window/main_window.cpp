@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
@@ -106,6 +107,29 @@ picture::TPictureFormat FormatOfFilter(const QString& filter) {
     if (entry.Filter == filter) return entry.Format;
   }
   return picture::TPictureFormat::kJpeg;
+}
+
+// The suffixes that name a picture format, in any case.
+struct TFormatSuffix {
+  const char* Suffix;
+  picture::TPictureFormat Format;
+};
+
+constexpr TFormatSuffix kFormatSuffixes[] = {
+    {"jpg", picture::TPictureFormat::kJpeg}, {"jpeg", picture::TPictureFormat::kJpeg},
+    {"png", picture::TPictureFormat::kPng},  {"svg", picture::TPictureFormat::kSvg},
+    {"pdf", picture::TPictureFormat::kPdf},
+};
+
+// A name typed with a picture suffix gets that format, whichever filter is chosen: a PNG called
+// "code.jpg" would be opened as a JPEG and fail. Any other name has the filter's format (and the
+// dialog has added the filter's suffix to a name without one).
+picture::TPictureFormat FormatOfChoice(const TSaveChoice& choice) {
+  const QString suffix = QFileInfo(choice.Path).suffix();
+  for (const TFormatSuffix& entry : kFormatSuffixes) {
+    if (suffix.compare(QLatin1String(entry.Suffix), Qt::CaseInsensitive) == 0) return entry.Format;
+  }
+  return FormatOfFilter(choice.Filter);
 }
 
 // The symbol of text in format with the defaults of `selvarqr image`.
@@ -318,11 +342,8 @@ void TForm1::FormCreate() {
   Panel4->hide();
   bDados->hide();
   bPasta->hide();
-  // The folder of the last batch run, when it still is one.
-  if (const QString folder = RememberedFolder(fuBatch); !folder.isEmpty()) {
-    FOutputFolder = ToU16(folder);
-    Edit1->setText(folder);
-  }
+  // Edit1 and the output folder start empty, so that "Gerar" asks for a folder before it writes
+  // anything: the last run's folder is only where the folder dialog opens.
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
   FTextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
@@ -376,11 +397,16 @@ void TForm1::MakeExportPicture() {
 }
 
 void TForm1::bGravarClick() {
+  if (!ShowsASymbol()) return;
   std::string writtenPath;
-  if (SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename) == TSaveResult::kTooLong) {
-    FDialogs.ShowMessage(this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()),
-                                                          qr::MaxByteModeCapacity()));
-  }
+  SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename);
+}
+
+bool TForm1::ShowsASymbol() {
+  if (picture::PreviewVersion(FQRCodeBitmap) != 0) return true;
+  FDialogs.ShowMessage(
+      this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()), qr::MaxByteModeCapacity()));
+  return false;
 }
 
 TForm1::TSaveResult TForm1::SaveShownSymbol(std::string& writtenPath,
@@ -409,7 +435,7 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurabili
       this, {QString(), SaveFilters(), texts::kJpegSuffix, RememberedFolder(fuSave)});
   if (!choice) return std::nullopt;
   const std::string path = choice->Path.toStdString();
-  const picture::TPictureFormat format = FormatOfFilter(choice->Filter);
+  const picture::TPictureFormat format = FormatOfChoice(*choice);
   if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
@@ -441,10 +467,12 @@ QString TForm1::DraggedFilePath() const {
 }
 
 void TForm1::CopySymbol() {
+  if (!ShowsASymbol()) return;
   QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
 }
 
 void TForm1::PreviewDrag() {
+  if (!ShowsASymbol()) return;
   auto* drag = new QDrag(PaintBox1);
   drag->setMimeData(SymbolMimeData(true));
   drag->exec(Qt::CopyAction);

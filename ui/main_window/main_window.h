@@ -79,10 +79,10 @@ class TForm1 : public QWidget {
   std::optional<std::string> SaveToJpegfile(
       int compress, files::TDurability durability = files::TDurability::kBeforeRename);
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
-  // SVG.
+  // SVG. A text too long for a symbol puts nothing there and says why, as "Gravar" does.
   void CopySymbol();
   // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
-  // lets go.
+  // lets go. A text too long for a symbol starts no drag and says why, as "Gravar" does.
   void PreviewDrag();
   // The symbol of the text box as the clipboard and drags give it; with a file, the PNG is also
   // written into the window's drag folder and named by a file URL.
@@ -119,6 +119,9 @@ class TForm1 : public QWidget {
   // writtenPath, flushed to the disk as durability says. A text that fits no symbol writes
   // nothing. Throws TExportError.
   TSaveResult SaveShownSymbol(std::string& writtenPath, files::TDurability durability);
+  // False, after the message that says so, when the text fits no symbol: a blank picture would
+  // be a code that reads as nothing.
+  bool ShowsASymbol();
   // One row of a batch run: shown in the text box, written (not yet flushed: the run notes its
   // folder in sync), and counted in tally.
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);

@@ -60,7 +60,7 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   TImageOptions options;
   std::optional<std::string> file, output;
   std::vector<TOption> table = PictureOptionTable(options.Picture);
-  table.push_back(OnceOption("--output", "-o", "-o", output));
+  table.push_back(ValueOption("--output", "-o", output));
   table.push_back(FileOption(file));
   const TParsedArguments parsed = ParseArguments(args, table);
   if (parsed.Help) return std::nullopt;

@@ -53,7 +53,7 @@ struct TJpegOptions {
 int RunJpegCommand(const TArguments& args) {
   TJpegOptions options;
   const TOption table[] = {
-      OnceOption("--output", "-o", "-o", options.Output),
+      ValueOption("--output", "-o", options.Output),
       FileOption(options.File),
       {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
   };

@@ -76,12 +76,9 @@ TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption>
   return parsed;
 }
 
-TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
-                   std::optional<std::string>& value) {
-  return {name, shortName, true, [shown, &value](const std::string& given) {
-            if (value) throw TUsageError(std::string(shown) + " given twice");
-            value = given;
-          }};
+TOption ValueOption(std::string_view name, std::string_view shortName,
+                    std::optional<std::string>& value) {
+  return {name, shortName, true, [&value](const std::string& given) { value = given; }};
 }
 
 std::optional<int> WholeNumber(const std::string& text, int min, int max) {

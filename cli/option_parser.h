@@ -34,10 +34,10 @@ struct TParsedArguments {
 // an Apply refuses, unless help was asked for.
 TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options);
 
-// An option with a value that may be given once, stored into value (which must outlive it); given
-// again, it throws TUsageError naming it as shown ("-o given twice").
-TOption OnceOption(std::string_view name, std::string_view shortName, std::string_view shown,
-                   std::optional<std::string>& value);
+// An option with a value, stored into value (which must outlive it); the parser refuses it
+// given twice, as every option.
+TOption ValueOption(std::string_view name, std::string_view shortName,
+                    std::optional<std::string>& value);
 
 // The one rule of every number an option takes: digits only (no sign, no blanks), and for a
 // number with a fraction one "." among them. True when text follows it.

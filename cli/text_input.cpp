@@ -40,7 +40,7 @@ bool ReadTextFile(const std::string& path, std::string& bytes) {
 }  // namespace
 
 TOption FileOption(std::optional<std::string>& file) {
-  return OnceOption("--file", "", "--file", file);
+  return ValueOption("--file", "", file);
 }
 
 void CheckTextOperand(const std::vector<std::string>& operands,

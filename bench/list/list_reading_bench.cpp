@@ -21,9 +21,10 @@ constexpr int kRows = 1000000;
 // Row i's name and text: about 40 bytes of text, every tenth with a comma, every hundredth with
 // quotes, a few accented letters.
 std::string Text(int i) {
-  std::string text = "https://selvar.example/produto/" + std::to_string(i) + " ação";
-  if (i % 10 == 0) text += ", lote " + std::to_string(i % 97);
-  if (i % 100 == 0) text += " \"especial\"";
+  std::string text = "https://selvar.example/produto/";
+  text.append(std::to_string(i)).append(" ação");
+  if (i % 10 == 0) text.append(", lote ").append(std::to_string(i % 97));
+  if (i % 100 == 0) text.append(" \"especial\"");
   return text;
 }
 
@@ -33,16 +34,17 @@ std::filesystem::path Written(const char* name, bool csv) {
   std::ofstream out(path, std::ios::binary);
   if (csv) out << "ficheiro,texto\n";
   for (int i = 1; i <= kRows; ++i) {
-    const std::string name = "r" + std::to_string(i);
+    const std::string name = 'r' + std::to_string(i);
     std::string text = Text(i);
     if (!csv) {
       out << name << ';' << text << "\r\n";
       continue;
     }
     if (text.find_first_of(",\"") != std::string::npos) {
-      std::string quoted = "\"";
-      for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-      text = quoted + "\"";
+      std::string quoted(1, '"');
+      for (char c : text) quoted.append(c == '"' ? 2 : 1, c);  // a quote doubled
+      quoted.push_back('"');
+      text = std::move(quoted);
     }
     out << name << ',' << text << '\n';
   }

@@ -12,11 +12,11 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
+#include "batch/too_long_reason.h"
 #include "files/file_error.h"
 #include "files/replacing_file.h"
 #include "files/run_sync.h"
 #include "picture/picture_ending.h"
-#include "picture/status_text.h"
 #include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 
@@ -40,10 +40,10 @@ bool InShard(std::uint64_t hash, const TShard& shard) {
   return hash % shard.Count == shard.Index;
 }
 
-// The row's failure when its text fits no symbol: the window's status-bar note, as `jpeg` says it.
+// The row's failure when its text fits no symbol, as `jpeg` says it.
 TBatchFailure TooLong(const TStoredRow& row, std::size_t index, std::size_t capacity) {
   return {index + 1, text::DecodeUtf8(row.FileName).value_or(u""),
-          text::EncodeUtf8(picture::TooLongText(row.TextBytes, capacity)) + "; nothing written"};
+          TooLongReason(row.TextBytes, capacity) + "; nothing written"};
 }
 
 // The rows this run writes: in its shard, with a text that fits, and not replaced by a later such

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/too_long_reason.h"
 #include "cli/commands.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
@@ -11,8 +12,8 @@
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
 #include "picture/preview_raster.h"
-#include "picture/status_text.h"
 #include "picture/symbol_picture.h"
+#include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 
 namespace cli {
@@ -106,7 +107,8 @@ int RunImageCommand(const TArguments& args) {
   }
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {
-    const std::string status = text::EncodeUtf8(picture::StatusText(options.Text, 0));
+    const std::string status =
+        batch::TooLongReason(text::Utf8Length(options.Text), qr::MaxByteModeCapacity(qr::qrLevelL));
     PrintError(kCommand, status + "; nothing written");
     return kExitNoSymbol;
   }

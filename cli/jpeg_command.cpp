@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "batch/too_long_reason.h"
 #include "cli/commands.h"
 #include "cli/level_option.h"
 #include "cli/option_parser.h"
@@ -13,7 +14,6 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "picture/status_text.h"
 #include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 
@@ -85,11 +85,11 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
   // A white picture would be a code that reads as nothing.
   const picture::TRaster preview = picture::PreviewRaster(text, level);
   if (picture::PreviewVersion(preview) == 0) {
-    const std::string status = level == qr::qrLevelL
-                                   ? text::EncodeUtf8(picture::StatusText(text, 0))
-                                   : "the text fits no QR Code symbol at level " +
-                                         std::string(1, LevelLetter(level)) + " (at most " +
-                                         std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
+    const std::string status =
+        level == qr::qrLevelL
+            ? batch::TooLongReason(text::Utf8Length(text), qr::MaxByteModeCapacity(level))
+            : "the text fits no QR Code symbol at level " + std::string(1, LevelLetter(level)) +
+                  " (at most " + std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
     PrintError(command, status + "; no picture written");
     return kExitNoSymbol;
   }

@@ -136,6 +136,8 @@ bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output) {
   TCompression compression;
   if (Compress(compression, picture, quality, output)) return true;
   if (compression.Destination.OutputRefused) return false;
+  // Memory running out is told as everywhere else, not by libjpeg's number for it.
+  if (compression.Errors.Manager.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();
   throw TExportError("JPEG error #" + std::to_string(compression.Errors.Manager.msg_code));
 }
 

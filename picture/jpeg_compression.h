@@ -20,7 +20,8 @@ class TJpegOutput {
 };
 
 // Compresses a non-empty picture at quality 1..100 into output. False when output refused bytes.
-// Throws TExportError "JPEG error #N", N being libjpeg's message code, when the library refuses.
+// Throws TExportError "JPEG error #N", N being libjpeg's message code, when the library refuses,
+// and std::bad_alloc when memory runs out (an output that throws it included).
 bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output);
 
 // The complete stream in memory.

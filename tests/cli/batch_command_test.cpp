@@ -201,8 +201,8 @@ TEST(BatchCommandTest, OnlyWhatIsWrittenIsCountedAndNothingBlocksOrLeavesTheFold
   EXPECT_EQ(run.Out, "4 files written to " + out.string() +
                          "\n1 file name repeated: the last row of each was written\n");
   EXPECT_EQ(run.Err,
-            "selvarqr batch: row 2 (longo): Texto longo demais: 3000 de 2953 bytes; nothing "
-            "written\nselvarqr batch: row 5 (rep): Texto longo demais: 3000 de 2953 bytes; "
+            "selvarqr batch: row 2 (longo): text too long: 3000 of 2953 bytes; nothing "
+            "written\nselvarqr batch: row 5 (rep): text too long: 3000 of 2953 bytes; "
             "nothing written\nselvarqr batch: row 6 (fifo): Cannot create file \"" +
                 (out / "fifo.jpg").string() + "\". Is a FIFO, not a regular file\n");
   EXPECT_EQ(test_support::ZbarScan(out / "rep.jpg"), "depois");
@@ -249,7 +249,7 @@ TEST(BatchCommandTest, EachFormatWritesItsSuffixAndJpegStaysTheDefault) {
     const std::string um = scratch / (std::string(r.folder) + "/um." + r.suffix);
     EXPECT_FALSE(std::filesystem::exists(scratch / (std::string(r.folder) + "/longo." + r.suffix)));
     if (r.status != 0) {
-      EXPECT_NE(run.Err.find("row 2 (longo): Texto longo demais"), std::string::npos) << run.Err;
+      EXPECT_NE(run.Err.find("row 2 (longo): text too long"), std::string::npos) << run.Err;
     }
     if (r.suffix == std::string("svg")) {
       ASSERT_EQ(std::system(("rsvg-convert " + Quoted(um) + " -o " + Quoted(um + ".png")).c_str()),
@@ -607,9 +607,9 @@ TEST(BatchCommandTest, ARowOfExactlyTheCapacityIsWrittenAtEveryLevel) {
         scratch);
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "1 file written to " + out + "\n");
-    EXPECT_EQ(run.Err, "selvarqr batch: row 2 (longo): Texto longo demais: " +
-                           std::to_string(c.capacity + 1) + " de " + std::to_string(c.capacity) +
-                           " bytes; nothing written\n");
+    EXPECT_EQ(run.Err,
+              "selvarqr batch: row 2 (longo): text too long: " + std::to_string(c.capacity + 1) +
+                  " of " + std::to_string(c.capacity) + " bytes; nothing written\n");
     EXPECT_EQ(test_support::ZbarScan(out + "/cheio.jpg"), full);
     EXPECT_FALSE(std::filesystem::exists(out + "/longo.jpg"));
   }

@@ -300,8 +300,8 @@ TEST(BatchCommandFaultTest, AOneLineListOfTensOfMegabytesIsReadInBoundedMemory) 
   const TRun run = Batch(scratch, "ulimit -v 30000; ");
   EXPECT_EQ(run.Status, 1);
   EXPECT_EQ(run.Out, "0 files written to " + (scratch / "out") + "\n");
-  EXPECT_EQ(run.Err, "selvarqr batch: row 1 (longo): Texto longo demais: " +
-                         std::to_string(kTextBytes) + " de 2953 bytes; nothing written\n");
+  EXPECT_EQ(run.Err, "selvarqr batch: row 1 (longo): text too long: " + std::to_string(kTextBytes) +
+                         " of 2953 bytes; nothing written\n");
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ TEST(ImageCommandTest, ATextThatFitsNoSymbolWritesNothingWithStatusThree) {
   TScratchFolder scratch;
   const TRun run = Image(std::string(2954, 'a'), scratch / "long.png", "", scratch);
   EXPECT_EQ(run.Status, 3);
-  EXPECT_EQ(run.Err, "selvarqr image: Texto longo demais: 2954 de 2953 bytes; nothing written\n");
+  EXPECT_EQ(run.Err, "selvarqr image: text too long: 2954 of 2953 bytes; nothing written\n");
   EXPECT_FALSE(std::filesystem::exists(scratch / "long.png"));
 }
 

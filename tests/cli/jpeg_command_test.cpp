@@ -101,7 +101,7 @@ TEST(JpegCommandTest, TextThatFitsNoSymbolWritesNoFileWithStatus3) {
   const std::string out = folder / "white.jpg";
   const TRun run = RunJpegCommand({text, "-o", out}, folder);
   EXPECT_EQ(run.Status, 3);
-  EXPECT_NE(run.Stderr.find("Texto longo demais: 4000 de 2953 bytes"), std::string::npos);
+  EXPECT_NE(run.Stderr.find("text too long: 4000 of 2953 bytes"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(out));
 
   const std::string earlier = folder / "earlier.jpg";

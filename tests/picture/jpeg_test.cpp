@@ -202,4 +202,15 @@ TEST(JpegTest, AFailedSaveLeavesTheEarlierPictureAndNothingElse) {
   }
 }
 
+// libjpeg's own out-of-memory error is told as any other memory exhaustion, not as its number.
+TEST(JpegCompression, MemoryRunningOutIsBadAllocNotAJpegErrorNumber) {
+  struct TNoMemory : picture::TJpegOutput {
+    bool Write(const std::uint8_t*, std::size_t) override { throw std::bad_alloc(); }
+  } output;
+  const picture::TRaster picture =
+      picture::ExportPicture(picture::PreviewRaster(u"sem memória"), 11);
+  picture::TRasterScanlines rows(picture);
+  EXPECT_THROW(picture::CompressJpeg(rows, picture::kExportJpegQuality, output), std::bad_alloc);
+}
+
 }  // namespace

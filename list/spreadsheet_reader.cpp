@@ -34,6 +34,10 @@ constexpr std::u16string_view kHeaderWords[] = {
     u"contenu",  u"inhalt",    u"dados",     u"data",    u"url",
     u"valor",    u"value",     u"wert"};
 
+bool IsHighSurrogate(char16_t c) {
+  return c >= 0xD800 && c <= 0xDBFF;
+}
+
 char16_t LowerCase(char16_t c) {
   if ((c >= u'A' && c <= u'Z') || (c >= u'À' && c <= u'Þ' && c != u'×')) return c + 32;
   return c;
@@ -136,7 +140,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   void Finish() {
     if (!FBegun) Begin();
     if (FDecoder && !FEnded) {
-      std::u16string text;
+      std::u16string text = std::move(FHighSurrogate);
       FDecoder->Finish(text);
       FeedUtf8(text::EncodeUtf8(text));
     }
@@ -193,10 +197,17 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
       if (nul != std::string_view::npos) EndAtNul();
       return !FEnded;
     }
-    std::u16string text;
+    std::u16string text = std::move(FHighSurrogate);
+    FHighSurrogate.clear();
     FDecoder->Decode(bytes, text);
     const std::size_t nul = text.find(u'\0');
-    if (nul != std::u16string::npos) text.resize(nul);
+    if (nul != std::u16string::npos) {
+      text.resize(nul);
+    } else if (!text.empty() && IsHighSurrogate(text.back())) {
+      // Its pair may come with the next bytes: encoded alone it would be two U+FFFD.
+      FHighSurrogate.push_back(text.back());
+      text.pop_back();
+    }
     FeedUtf8(text::EncodeUtf8(text));
     if (nul != std::u16string::npos) EndAtNul();
     return !FEnded;
@@ -319,6 +330,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   bool FEnded = false;
   bool FUtf8Only = false;                      // a byte-order mark said UTF-8 or UTF-16
   std::optional<text::TTextDecoder> FDecoder;  // UTF-16 only
+  std::u16string FHighSurrogate;               // the last decoded unit, until its pair comes
   std::optional<TCsvStream> FStream;
   std::size_t FRecords = 0;
   std::size_t FFieldCount = 0;       // fields of the current record so far

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build/fuzz and runs each on its seed corpus:
-#   fuzz.sh SECONDS [TARGET...]    (targets: import saved_list encoder jpeg_export; default all)
+#   fuzz.sh SECONDS [TARGET...]    (targets: import saved_list spreadsheet encoder jpeg_export; default all)
 # New inputs go to a scratch corpus, never into fuzz/corpus. A crash, a broken property, a leak
 # or a hang fails the run and leaves its input in build/fuzz/artifacts/.
 set -euo pipefail
@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(import saved_list encoder jpeg_export)
+[[ ${#targets[@]} -gt 0 ]] || targets=(import saved_list spreadsheet encoder jpeg_export)
 
 build="$root/build/fuzz"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ \

@@ -24,6 +24,7 @@
 #include <string>
 
 #include "batch/batch_hand_over.h"
+#include "bench/support/quiet_dialogs.h"
 #include "tests/support/headless_session.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/radio_group.h"
@@ -34,44 +35,16 @@ namespace {
 
 constexpr int kSampleEvery = 1000;
 
-struct TLongRunDialogs : ui::TDialogs {
-  QString Folder;
+struct TLongRunDialogs : TQuietDialogs {
   int Messages = 0, Errors = 0;
 
-  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::TSaveChoice> SaveFileAndFilter(QWidget*,
-                                                   const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget* parent,
-                                                   const ui::TFileDialogOptions& options) override {
-    const std::optional<QString> path = OpenFileName(parent, options);
-    if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
-  }
-  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget*, const ui::TSpreadsheetPreviewer&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return Folder; }
   void ShowMessage(QWidget*, const QString& text) override {
     ++Messages;
     std::printf("message: %s\n", text.toUtf8().constData());
   }
-  struct TNoProgress : ui::TProgress {
-    bool Step(qint64, qint64) override { return true; }
-  };
-  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString&) override {
-    return std::make_unique<TNoProgress>();
-  }
-  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+  int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override {
     std::printf("question: %s\n", text.toUtf8().constData());
-    return static_cast<int>(buttons.size()) - 1;
+    return TQuietDialogs::Ask(parent, text, buttons);
   }
   void ShowError(QWidget*, const QString& text) override {
     ++Errors;

@@ -9,46 +9,14 @@
 #include <memory>
 
 #include "batch/batch_hand_over.h"
+#include "bench/support/quiet_dialogs.h"
 #include "ui/common/dialogs.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
 
 namespace {
 
-struct TNoDialogs : ui::TDialogs {
-  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::TSaveChoice> SaveFileAndFilter(QWidget*,
-                                                   const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget* parent,
-                                                   const ui::TFileDialogOptions& options) override {
-    const std::optional<QString> path = OpenFileName(parent, options);
-    if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
-  }
-  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget*, const ui::TSpreadsheetPreviewer&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  struct TNoProgress : ui::TProgress {
-    bool Step(qint64, qint64) override { return true; }
-  };
-  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString&) override {
-    return std::make_unique<TNoProgress>();
-  }
-  int Ask(QWidget*, const QString&, const QStringList& buttons) override {
-    return static_cast<int>(buttons.size()) - 1;
-  }
-  void ShowError(QWidget*, const QString&) override {}
-};
+using TNoDialogs = TQuietDialogs;
 
 // 1999 characters of Portuguese prose: about 2100 bytes of UTF-8, a version 37 symbol.
 std::u16string LongMixedText() {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "batch/batch_hand_over.h"
+#include "bench/support/quiet_dialogs.h"
 #include "list/list_paths.h"
 #include "list/list_rows.h"
 #include "ui/common/dialogs.h"
@@ -39,39 +40,7 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 }
 
 // Answers every open dialog with one file and swallows the messages.
-struct TAnsweringDialogs : ui::TDialogs {
-  QString File;
-  std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<ui::TSaveChoice> SaveFileAndFilter(QWidget*,
-                                                   const ui::TFileDialogOptions&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> OpenFileName(QWidget*, const ui::TFileDialogOptions&) override {
-    return File;
-  }
-  std::optional<ui::TSaveChoice> OpenFileAndFilter(QWidget* parent,
-                                                   const ui::TFileDialogOptions& options) override {
-    const std::optional<QString> path = OpenFileName(parent, options);
-    if (!path) return std::nullopt;
-    return ui::TSaveChoice{*path, options.Filter.section(QStringLiteral(";;"), 0, 0)};
-  }
-  std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget*, const ui::TSpreadsheetPreviewer&) override {
-    return std::nullopt;
-  }
-  std::optional<QString> ExistingFolder(QWidget*, const QString&) override { return std::nullopt; }
-  void ShowMessage(QWidget*, const QString&) override {}
-  struct TNoProgress : ui::TProgress {
-    bool Step(qint64, qint64) override { return true; }
-  };
-  std::unique_ptr<ui::TProgress> StartProgress(QWidget*, const QString&) override {
-    return std::make_unique<TNoProgress>();
-  }
-  int Ask(QWidget*, const QString&, const QStringList& buttons) override {
-    return static_cast<int>(buttons.size()) - 1;
-  }
+struct TAnsweringDialogs : TQuietDialogs {
   void ShowError(QWidget*, const QString& text) override {
     throw std::runtime_error(text.toStdString());
   }

@@ -385,24 +385,34 @@ TEST(BatchCommandTest, TheOutputFolderIsTakenAsGivenAndMadeWithItsParents) {
   EXPECT_EQ(test_support::ZbarScan(scratch / "x/y/z/a.jpg"), "1");
 }
 
+// The list of the killed-run tests: row i is named i, its text 900 + i letters.
+constexpr int kKilledRunRows = 80;
+
+// Starts `selvarqr batch` on that list into out with two jobs, its pid written to scratch/pid,
+// and kills it with SIGKILL once ten pictures are there; false when it ended by itself.
+bool KillARunAfterTenPictures(const TScratchFolder& scratch, const std::string& out) {
+  std::string list;
+  for (int i = 0; i < kKilledRunRows; ++i) {
+    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
+  }
+  WriteFile(scratch / "list.txt", list);
+  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
+                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
+                              " --jobs 2 > /dev/null 2>&1 & pid=$!; echo $pid > " +
+                              Quoted(scratch / "pid") + "; while [ $(ls " + Quoted(out) +
+                              " 2>/dev/null | grep -c '\\.jpg$') -lt 10 ]; do sleep 0.01; done; " +
+                              "kill -9 $pid; wait $pid 2>/dev/null";
+  return std::system(command.c_str()) != 0;
+}
+
 // A run killed part-way leaves whole pictures or none (each is written beside its place and
 // renamed into it, so the wait counts pictures, not the temporary files); running it again with
 // --skip-existing writes only the files that are missing and counts the others.
 TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
-  constexpr int kRows = 80;
+  constexpr int kRows = kKilledRunRows;
   TScratchFolder scratch;
-  std::string list;
-  for (int i = 0; i < kRows; ++i) {
-    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
-  }
-  WriteFile(scratch / "list.txt", list);
   const std::string out = scratch / "out";
-  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
-                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
-                              " --jobs 2 > /dev/null 2>&1 & pid=$!; while [ $(ls " + Quoted(out) +
-                              " 2>/dev/null | grep -c '\\.jpg$') -lt 10 ]; do sleep 0.01; done; " +
-                              "kill -9 $pid; wait $pid 2>/dev/null";
-  ASSERT_NE(std::system(command.c_str()), 0);
+  ASSERT_TRUE(KillARunAfterTenPictures(scratch, out));
   std::set<std::string> before;
   for (const auto& entry : std::filesystem::directory_iterator(out)) {
     if (entry.path().extension() == ".jpg") before.insert(entry.path().filename().string());
@@ -425,21 +435,10 @@ TEST(BatchCommandTest, AKilledRunIsResumedBySkippingTheFilesThatExist) {
 // and a cut picture, replaces a dangling link, fails the row of a folder in a file's place with
 // the reason, removes the temporary files the killed run left, and writes what is missing.
 TEST(BatchCommandTest, AResumedRunWritesTheMissingAndBrokenFilesAndLeavesNoTemporaryFile) {
-  constexpr int kRows = 80;
+  constexpr int kRows = kKilledRunRows;
   TScratchFolder scratch;
-  std::string list;
-  for (int i = 0; i < kRows; ++i) {
-    list += std::to_string(i) + ";" + std::string(900 + i, 'a' + i % 26) + "\r\n";
-  }
-  WriteFile(scratch / "list.txt", list);
   const std::string out = scratch / "out";
-  const std::string command = Quoted(test_support::kSelvarqr) + " batch " +
-                              Quoted(scratch / "list.txt") + " -o " + Quoted(out) +
-                              " --jobs 2 > /dev/null 2>&1 & pid=$!; echo $pid > " +
-                              Quoted(scratch / "pid") + "; while [ $(ls " + Quoted(out) +
-                              " 2>/dev/null | grep -c '\\.jpg$') -lt 10 ]; do sleep 0.01; done; " +
-                              "kill -9 $pid; wait $pid 2>/dev/null";
-  ASSERT_NE(std::system(command.c_str()), 0);
+  ASSERT_TRUE(KillARunAfterTenPictures(scratch, out));
   std::vector<int> written, missing;
   for (int i = 0; i < kRows; ++i) {
     (std::filesystem::exists(out + "/" + std::to_string(i) + ".jpg") ? written : missing)

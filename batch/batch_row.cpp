@@ -30,18 +30,23 @@ bool FitsAtLevel(const std::u16string& text, qr::TQRCodeLevel level) {
 }
 
 // The exported JPEG of the row at level.
-TRowResult WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
-                             const std::u16string& text, qr::TQRCodeLevel level) {
+std::optional<TRowSymbol> WriteExportedJpeg(const std::string& folder,
+                                            const std::u16string& fileName,
+                                            const std::u16string& text, qr::TQRCodeLevel level) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  if (!FitsAtLevel(text, level)) return TRowResult::kTooLong;
+  if (!FitsAtLevel(text, level)) return std::nullopt;
   const picture::TRaster preview = picture::PreviewRaster(text, level);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
-  return TRowResult::kWritten;
+  return RowSymbol(text, preview, picture::kPreviewQuietZone, TBatchFormat{std::nullopt, level});
+}
+
+TRowResult ResultOf(const std::optional<TRowSymbol>& symbol) {
+  return symbol ? TRowResult::kWritten : TRowResult::kTooLong;
 }
 
 }  // namespace
@@ -55,20 +60,36 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
 
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text) {
-  return WriteExportedJpeg(folder, fileName, text, qr::qrLevelL);
+  return ResultOf(WriteExportedJpeg(folder, fileName, text, qr::qrLevelL));
 }
 
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text, const TBatchFormat& format) {
+  return ResultOf(WriteBatchRowFile(folder, fileName, text, format));
+}
+
+std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
+                                            const std::u16string& fileName,
+                                            const std::u16string& text,
+                                            const TBatchFormat& format) {
   if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Level);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
-  if (!FitsAtLevel(text, format.Level)) return TRowResult::kTooLong;
+  if (!FitsAtLevel(text, format.Level)) return std::nullopt;
   const picture::TRaster modules =
       picture::SymbolRaster(text, format.Picture->QuietZone, format.Level);
   picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
                             picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
-  return TRowResult::kWritten;
+  return RowSymbol(text, modules, format.Picture->QuietZone, format);
+}
+
+TRowSymbol DescribeBatchRow(const std::u16string& text, const TBatchFormat& format) {
+  if (!format.Picture) {
+    return RowSymbol(text, picture::PreviewRaster(text, format.Level), picture::kPreviewQuietZone,
+                     format);
+  }
+  return RowSymbol(text, picture::SymbolRaster(text, format.Picture->QuietZone, format.Level),
+                   format.Picture->QuietZone, format);
 }
 
 }  // namespace batch

@@ -3,9 +3,11 @@
 // The command line writes its rows here; the window checks its names here and exports the same
 // picture from its text box, so both give the same files byte for byte.
 
+#include <optional>
 #include <string>
 
 #include "batch/batch_format.h"
+#include "batch/row_symbol.h"
 
 namespace batch {
 
@@ -31,5 +33,12 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
 // The same in format (at its level): folder/fileName.<suffix>.
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text, const TBatchFormat& format);
+// The same, telling the symbol written, or nothing when the text fits no symbol.
+std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
+                                            const std::u16string& fileName,
+                                            const std::u16string& text, const TBatchFormat& format);
+
+// The symbol that format's file of text shows, without writing it (the text fits a symbol).
+TRowSymbol DescribeBatchRow(const std::u16string& text, const TBatchFormat& format);
 
 }  // namespace batch

@@ -12,6 +12,7 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
+#include "batch/record_order.h"
 #include "batch/too_long_reason.h"
 #include "files/file_error.h"
 #include "files/replacing_file.h"
@@ -100,27 +101,53 @@ TBatchOutcome RunParallelBatch(
   std::mutex mutex;
   std::condition_variable finished;
 
+  TRecordOrder records(settings.OnRecord);
+  const TRowChecks checks{settings.Verify, records.Wanted()};
+  std::atomic<std::size_t> readBack{0};
+
+  // Writes row i, or counts it as there already, and returns its file's record.
+  const auto writeRow = [&](std::size_t i, const TStoredRow& row,
+                            const std::u16string& name) -> std::optional<TRowRecord> {
+    const std::string path = BatchFilePath(settings.Folder, name, settings.Format.Suffix());
+    CheckBatchFileName(path, name);
+    const std::u16string text = text::DecodeUtf8(row.Text).value_or(u"");
+    if (settings.SkipExisting && picture::IsWholePictureFile(path, settings.Format.FileFormat())) {
+      ++skipped;
+      if (!records.Wanted()) return std::nullopt;
+      return CheckRowFile(i + 1, path, DescribeBatchRow(text, settings.Format), settings.Format,
+                          {false, true});
+    }
+    const std::optional<TRowSymbol> symbol =
+        WriteBatchRowFile(settings.Folder, name, text, settings.Format);
+    if (!symbol) {
+      const std::lock_guard lock(mutex);
+      outcome.Failures.push_back(TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
+      return std::nullopt;
+    }
+    TRowRecord record = CheckRowFile(i + 1, path, *symbol, settings.Format, checks);
+    if (record.ReadBack == TReadBackState::kReadBack) ++readBack;
+    if (record.ReadBack == TReadBackState::kNotReadBack) {
+      const std::lock_guard lock(mutex);
+      outcome.NotReadBack.push_back({i + 1, name, record.Reason});
+    }
+    return record;
+  };
   const auto worker = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < rows.Size();) {
-      if (!write[i]) continue;
+      if (!write[i]) {
+        records.Finish(i, std::nullopt);
+        continue;
+      }
       const TStoredRow row = rows.Row(i);
       const std::u16string name = text::DecodeUtf8(row.FileName).value_or(u"");
+      std::optional<TRowRecord> record;
       try {
-        const std::string path = BatchFilePath(settings.Folder, name, settings.Format.Suffix());
-        CheckBatchFileName(path, name);
-        if (settings.SkipExisting &&
-            picture::IsWholePictureFile(path, settings.Format.FileFormat())) {
-          ++skipped;
-        } else if (WriteBatchRow(settings.Folder, name, text::DecodeUtf8(row.Text).value_or(u""),
-                                 settings.Format) == TRowResult::kTooLong) {
-          const std::lock_guard lock(mutex);
-          outcome.Failures.push_back(
-              TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
-        }
+        record = writeRow(i, row, name);
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);
         outcome.Failures.push_back({i + 1, name, error.what()});
       }
+      records.Finish(i, std::move(record));
       if (done.fetch_add(1) + 1 == total) {
         const std::lock_guard lock(mutex);
         finished.notify_all();
@@ -146,8 +173,10 @@ TBatchOutcome RunParallelBatch(
     outcome.SyncFailure = error.what();
   }
   onProgress(done, total);
-  std::sort(outcome.Failures.begin(), outcome.Failures.end(),
-            [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; });
+  const auto byRow = [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; };
+  std::sort(outcome.Failures.begin(), outcome.Failures.end(), byRow);
+  std::sort(outcome.NotReadBack.begin(), outcome.NotReadBack.end(), byRow);
+  outcome.FilesReadBack = readBack;
   outcome.FilesSkipped = skipped;
   outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;
   return outcome;

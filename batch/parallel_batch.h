@@ -9,6 +9,7 @@
 
 #include "batch/batch_format.h"
 #include "batch/batch_rows.h"
+#include "batch/row_check.h"
 
 namespace batch {
 
@@ -25,6 +26,10 @@ struct TBatchOutcome {
   std::size_t RepeatedNames = 0;        // file names that more than one row wrote
   // Why the written files may not be on the disk (the system's description), or empty.
   std::string SyncFailure;
+  // With TBatchSettings::Verify: the files written that zbar gave back, and the rows whose file
+  // it did not (the file stays), in row order. FilesWritten counts both.
+  std::size_t FilesReadBack = 0;
+  std::vector<TBatchFailure> NotReadBack;
 };
 
 // Shard Index of Count (0 <= Index < Count) takes the files whose name falls to it by a stable
@@ -43,6 +48,11 @@ struct TBatchSettings {
   // A row whose file is already there whole (a regular file that ends as its format ends) is
   // counted, not written; any other file there is written as in any run.
   bool SkipExisting = false;
+  // Every file written is read back from the disk (verify/) before it counts as read back.
+  bool Verify = false;
+  // When set, gets the record of every row that wrote a file or found it there (with its SHA-256),
+  // in row order, one call at a time from the run's threads: the manifest.
+  std::function<void(const TRowRecord&)> OnRecord;
 };
 
 // The largest number of rows a run takes.

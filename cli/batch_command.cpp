@@ -1,7 +1,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -11,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "batch/manifest_line.h"
 #include "batch/parallel_batch.h"
 #include "cli/commands.h"
 #include "cli/level_option.h"
@@ -33,7 +36,7 @@ constexpr std::string_view kHelp =
     "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
     "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
     "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
-    "                      [--module-mm X] [--quiet-zone N]\n"
+    "                      [--module-mm X] [--quiet-zone N] [--verify] [--manifest FILE.csv]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
     "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
@@ -54,6 +57,14 @@ constexpr std::string_view kHelp =
     "                        interrupted run\n"
     "  --shard K/N           write only shard K of N (K from 0 to N-1): N runs of the same list,\n"
     "                        on any machines, write disjoint files that together are this run's\n"
+    "  --verify              read every file written back from the disk with zbar and compare\n"
+    "                        its bytes with the row's text; a row whose file does not read back\n"
+    "                        is listed with the reason and counted apart, its file is kept, and\n"
+    "                        the exit status is 1\n"
+    "  --manifest FILE.csv   write one CSV line (RFC 4180, CR LF, no header) per file written or\n"
+    "                        found: row,file,version,level,modules,module size,bytes,read back\n"
+    "                        (yes, no or not checked),sha256; the manifests of the --shard runs\n"
+    "                        of a list, put one after the other, are the whole list's\n"
     "  List options:\n";
 
 constexpr std::string_view kHelpEnd =
@@ -63,13 +74,15 @@ constexpr std::string_view kHelpEnd =
     "A failing row does not stop the others; they are listed at the end. A row whose text fits\n"
     "no symbol writes no file and is listed. When rows share a file name, the last whose text\n"
     "fits is written, and a line says how many names repeated.\n"
-    "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short, it gave no row or\n"
-    "the files could not be flushed to the disk,\n"
+    "Exit status: 0 all written, 1 some rows failed, a NUL cut the list short, it gave no row,\n"
+    "the files could not be flushed to the disk, a file did not read back or the manifest could\n"
+    "not be written,\n"
     "2 bad usage, unreadable LIST or unusable DIR.\n";
 
 struct TBatchOptions {
   TListArguments List;
   batch::TBatchSettings Settings;
+  std::optional<std::string> Manifest;
 };
 
 int ParseJobs(const std::string& value) {
@@ -125,7 +138,50 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
     PrintError("batch", "row " + std::to_string(failure.Row) + " (" +
                             text::EncodeUtf8(failure.FileName) + "): " + failure.Reason);
   }
+  for (const batch::TBatchFailure& failure : outcome.NotReadBack) {
+    PrintError("batch", "row " + std::to_string(failure.Row) + " (" +
+                            text::EncodeUtf8(failure.FileName) +
+                            "): does not read back: " + failure.Reason + "; the file is kept");
+  }
 }
+
+// The manifest's file, written line by line as the rows finish.
+class TManifest {
+ public:
+  // Throws TUsageError when path cannot be created.
+  explicit TManifest(const std::string& path) : FPath(path), FFile(std::fopen(path.c_str(), "wb")) {
+    if (FFile == nullptr) {
+      throw TUsageError("cannot create the manifest '" + path + "': " + std::strerror(errno));
+    }
+  }
+  TManifest(const TManifest&) = delete;
+  TManifest& operator=(const TManifest&) = delete;
+  ~TManifest() {
+    if (FFile != nullptr) std::fclose(FFile);
+  }
+
+  // Called from the run's threads one at a time; an error is kept for Close.
+  void Add(const batch::TRowRecord& record) {
+    const std::string line = batch::ManifestLine(record);
+    if (std::fwrite(line.data(), 1, line.size(), FFile) != line.size() && FError == 0) {
+      FError = errno;
+    }
+  }
+
+  // Closes the file; false after telling why it is not whole.
+  bool Close() {
+    if (std::fclose(FFile) != 0 && FError == 0) FError = errno;
+    FFile = nullptr;
+    if (FError == 0) return true;
+    PrintError("batch", "the manifest '" + FPath + "' is not whole: " + std::strerror(FError));
+    return false;
+  }
+
+ private:
+  std::string FPath;
+  std::FILE* FFile;
+  int FError = 0;
+};
 
 }  // namespace
 
@@ -144,6 +200,8 @@ int RunBatchCommand(const TArguments& args) {
        [&](const std::string&) { options.Settings.SkipExisting = true; }},
       {"--shard", "", true,
        [&](const std::string& value) { options.Settings.Shard = ParseShard(value); }},
+      {"--verify", "", false, [&](const std::string&) { options.Settings.Verify = true; }},
+      ValueOption("--manifest", "", options.Manifest),
   };
   table.insert(table.end(), std::begin(own), std::end(own));
   const std::vector<TOption> listTable = ListOptionTable(options.List);
@@ -151,6 +209,7 @@ int RunBatchCommand(const TArguments& args) {
   options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   TListRowsRead reading;
+  std::optional<TManifest> manifest;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
     if (parsed.Help) {
@@ -168,8 +227,15 @@ int RunBatchCommand(const TArguments& args) {
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
     }
+    if (options.Manifest && options.Manifest->empty()) {
+      throw TUsageError("--manifest takes the name of the file to write");
+    }
     PrepareOutputFolder(options.Settings.Folder);
     reading = ReadListRows("batch", options.List, rows);
+    if (options.Manifest) {
+      manifest.emplace(*options.Manifest);
+      options.Settings.OnRecord = [&](const batch::TRowRecord& record) { manifest->Add(record); };
+    }
   } catch (const TUsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
@@ -192,6 +258,12 @@ int RunBatchCommand(const TArguments& args) {
   ReportFailures(outcome);
   std::string summary =
       Plural(outcome.FilesWritten, "file", "files") + " written to " + options.Settings.Folder;
+  if (options.Settings.Verify) {
+    summary += ", " + std::to_string(outcome.FilesReadBack) + " read back";
+    if (!outcome.NotReadBack.empty()) {
+      summary += ", " + std::to_string(outcome.NotReadBack.size()) + " not";
+    }
+  }
   if (options.Settings.SkipExisting) {
     summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
   }
@@ -203,8 +275,9 @@ int RunBatchCommand(const TArguments& args) {
   if (!outcome.SyncFailure.empty()) {
     PrintError("batch", "the files written may not be on the disk: " + outcome.SyncFailure);
   }
-  const bool complete =
-      outcome.Failures.empty() && reading.NulLine == 0 && outcome.SyncFailure.empty();
+  const bool manifestWhole = !manifest || manifest->Close();
+  const bool complete = outcome.Failures.empty() && outcome.NotReadBack.empty() &&
+                        reading.NulLine == 0 && outcome.SyncFailure.empty() && manifestWhole;
   return complete ? kExitSuccess : kExitSomeFailed;
 }
 

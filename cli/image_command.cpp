@@ -8,6 +8,7 @@
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
+#include "cli/read_back_check.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
@@ -22,6 +23,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: selvarqr image (TEXT | --file PATH) -o OUT.{png,svg,pdf,jpg} [--format FORMAT]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
+    "                      [--verify]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L) as a picture in the\n"
     "format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or --format where it\n"
     "tells none. PNG is 1-bit grey with every module the same whole number of pixels; SVG and\n"
@@ -34,7 +36,8 @@ constexpr std::string_view kUsage =
     "  TEXT                  the text, in UTF-8\n";
 
 constexpr std::string_view kExitHelp =
-    "\nExit status: 0 written, 1 the file could not be created or written, 2 bad usage or input,\n"
+    "\nExit status: 0 written, 1 the file could not be created or written (or, with --verify,\n"
+    "read back), 2 bad usage or input,\n"
     "3 the text fits no symbol (nothing is written; an existing OUT stays as it was).\n";
 
 struct TImageOptions {
@@ -42,6 +45,7 @@ struct TImageOptions {
   std::string Output;
   picture::TPictureFormat Format = picture::TPictureFormat::kJpeg;
   TPictureArguments Picture;
+  bool Verify = false;
 };
 
 picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
@@ -63,6 +67,7 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   std::vector<TOption> table = PictureOptionTable(options.Picture);
   table.push_back(ValueOption("--output", "-o", output));
   table.push_back(FileOption(file));
+  table.push_back({"--verify", "", false, [&](const std::string&) { options.Verify = true; }});
   const TParsedArguments parsed = ParseArguments(args, table);
   if (parsed.Help) return std::nullopt;
   CheckTextOperand(parsed.Operands, file);
@@ -85,13 +90,17 @@ int RunImageCommand(const TArguments& args) {
   try {
     std::optional<TImageOptions> parsed = ParseImageOptions(args);
     if (!parsed) {
-      std::fputs(std::string(kUsage).append(PictureOptionsHelp()).append(kExitHelp).c_str(),
+      std::fputs(std::string(kUsage)
+                     .append(kVerifyHelp)
+                     .append(PictureOptionsHelp())
+                     .append(kExitHelp)
+                     .c_str(),
                  stdout);
       return kExitSuccess;
     }
     options = *std::move(parsed);
     if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize()) {
-      return WriteGravarJpeg(kCommand, options.Text, options.Output);
+      return WriteGravarJpeg(kCommand, options.Text, options.Output, qr::qrLevelL, options.Verify);
     }
     pictureOptions = PictureOptionsFor(options.Format, options.Picture);
     modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone);
@@ -118,7 +127,9 @@ int RunImageCommand(const TArguments& args) {
     PrintError(kCommand, error.what());
     return kExitSomeFailed;
   }
-  return kExitSuccess;
+  if (!options.Verify) return kExitSuccess;
+  return CheckReadBack(kCommand, options.Output, options.Format,
+                       {text::EncodeUtf8(options.Text), modules.Width});
 }
 
 }  // namespace cli

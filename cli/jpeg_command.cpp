@@ -8,6 +8,7 @@
 #include "cli/level_option.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
+#include "cli/read_back_check.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
@@ -22,7 +23,7 @@ namespace {
 
 std::string Help() {
   return "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
-         "                     [--level L|M|Q|H]\n"
+         "                     [--level L|M|Q|H] [--verify]\n"
          "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
          "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
          "top-left corner of a white square, quality 100. The square is 402 pixels a side, or "
@@ -36,9 +37,11 @@ std::string Help() {
          "\n"
          "                        bytes fits no symbol and is not read further, nor written)\n"
          "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with "
-         "'-'\n\n"
-         "Exit status: 0 written, 1 the file could not be created or written, 2 bad usage or "
-         "input,\n"
+         "'-'\n" +
+         std::string(kVerifyHelp) +
+         "\n"
+         "Exit status: 0 written, 1 the file could not be created or written (or, with --verify,\n"
+         "read back), 2 bad usage or input,\n"
          "3 the text fits no symbol (no file is written, and an existing OUT.jpg stays as it "
          "was).\n";
 }
@@ -46,6 +49,7 @@ std::string Help() {
 struct TJpegOptions {
   std::optional<std::string> File, Output;
   qr::TQRCodeLevel Level = qr::qrLevelL;
+  bool Verify = false;
 };
 
 }  // namespace
@@ -56,6 +60,7 @@ int RunJpegCommand(const TArguments& args) {
       ValueOption("--output", "-o", options.Output),
       FileOption(options.File),
       {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
+      {"--verify", "", false, [&](const std::string&) { options.Verify = true; }},
   };
   std::u16string text;
   try {
@@ -77,11 +82,11 @@ int RunJpegCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
 
-  return WriteGravarJpeg("jpeg", text, *options.Output, options.Level);
+  return WriteGravarJpeg("jpeg", text, *options.Output, options.Level, options.Verify);
 }
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    qr::TQRCodeLevel level) {
+                    qr::TQRCodeLevel level, bool verify) {
   // A white picture would be a code that reads as nothing.
   const picture::TRaster preview = picture::PreviewRaster(text, level);
   if (picture::PreviewVersion(preview) == 0) {
@@ -101,7 +106,9 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
     PrintError(command, error.what());
     return kExitSomeFailed;
   }
-  return kExitSuccess;
+  if (!verify) return kExitSuccess;
+  return CheckReadBack(command, output, picture::TPictureFormat::kJpeg,
+                       {text::EncodeUtf8(text), preview.Width});
 }
 
 }  // namespace cli

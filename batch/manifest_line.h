@@ -1,0 +1,15 @@
+#pragma once
+// A run's manifest: one RFC 4180 line per file, with no header, so that the manifests of the
+// shards of a list, put one after the other, are the manifest of the whole list.
+//   row,file,version,level,modules,module size,bytes,read back,sha256
+
+#include <string>
+
+#include "batch/row_check.h"
+
+namespace batch {
+
+// The record's line, CR LF at its end; a field with a comma, a quote or a line break is quoted.
+std::string ManifestLine(const TRowRecord& record);
+
+}  // namespace batch

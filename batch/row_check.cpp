@@ -1,0 +1,39 @@
+#include "batch/row_check.h"
+
+#include <filesystem>
+
+#include "files/file_error.h"
+#include "verify/read_back.h"
+#include "verify/sha256.h"
+
+namespace batch {
+
+TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymbol& symbol,
+                        const TBatchFormat& format, const TRowChecks& checks) {
+  TRowRecord record;
+  record.Row = row;
+  record.FileName = std::filesystem::path(path).filename().string();
+  record.Symbol = symbol;
+  record.Level = format.Level;
+  if (!checks.Verify && !checks.Hash) return record;
+  std::string bytes;
+  try {
+    bytes = verify::WrittenFileBytes(path);
+  } catch (const files::TFileError& error) {
+    if (checks.Verify) {
+      record.ReadBack = TReadBackState::kNotReadBack;
+      record.Reason = "it cannot be read back: " + std::string(error.what());
+    }
+    return record;
+  }
+  if (checks.Hash) record.Sha256 = verify::Sha256Hex(bytes);
+  if (checks.Verify) {
+    const verify::TReadBack readBack =
+        verify::ReadBackBytes(bytes, format.FileFormat(), {symbol.Payload, symbol.PictureModules});
+    record.ReadBack = readBack.ReadBack ? TReadBackState::kReadBack : TReadBackState::kNotReadBack;
+    record.Reason = readBack.Reason;
+  }
+  return record;
+}
+
+}  // namespace batch

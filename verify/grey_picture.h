@@ -1,0 +1,18 @@
+#pragma once
+// A picture as a reader sees it: 8-bit grey, rows top-down, no padding between rows.
+
+#include <cstdint>
+#include <vector>
+
+namespace verify {
+
+struct TGreyPicture {
+  int Width = 0;
+  int Height = 0;
+  std::vector<std::uint8_t> Pixels;  // Width * Height bytes, 0 black to 255 white
+};
+
+// picture with every pixel made factor x factor pixels (factor >= 1).
+TGreyPicture Enlarged(const TGreyPicture& picture, int factor);
+
+}  // namespace verify

@@ -1,0 +1,60 @@
+#include <csetjmp>
+#include <cstddef>
+#include <string>
+
+#include "picture/jpeg_errors.h"
+#include "verify/picture_decoding.h"
+#include "verify/read_back_error.h"
+
+namespace verify {
+namespace {
+
+// Lives outside the frame that calls setjmp, so that the long jump skips no destructor.
+struct TJpegReading {
+  jpeg_decompress_struct Info{};
+  picture::TJpegErrors Errors{};
+  TGreyPicture Picture;
+
+  TJpegReading() = default;
+  TJpegReading(const TJpegReading&) = delete;
+  TJpegReading& operator=(const TJpegReading&) = delete;
+  ~TJpegReading() { jpeg_destroy_decompress(&Info); }
+};
+
+// Returns false after libjpeg's error; reading.Errors tells which.
+bool Decode(TJpegReading& reading, std::string_view bytes) {
+  jpeg_decompress_struct& info = reading.Info;
+  info.err = picture::EscapingErrorManager(reading.Errors);
+  if (setjmp(reading.Errors.Escape) != 0) return false;
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_GRAYSCALE;
+  jpeg_start_decompress(&info);
+  TGreyPicture& picture = reading.Picture;
+  picture.Width = static_cast<int>(info.output_width);
+  picture.Height = static_cast<int>(info.output_height);
+  picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * picture.Height);
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW row = picture.Pixels.data() + static_cast<std::size_t>(info.output_scanline) *
+                                               static_cast<std::size_t>(picture.Width);
+    jpeg_read_scanlines(&info, &row, 1);
+  }
+  jpeg_finish_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+TGreyPicture DecodeJpeg(std::string_view bytes) {
+  TJpegReading reading;
+  if (!Decode(reading, bytes)) {
+    char message[JMSG_LENGTH_MAX];
+    reading.Errors.Manager.format_message(reinterpret_cast<j_common_ptr>(&reading.Info), message);
+    throw TReadBackError("libjpeg cannot decode it: " + std::string(message));
+  }
+  return std::move(reading.Picture);
+}
+
+}  // namespace verify

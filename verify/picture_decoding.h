@@ -1,0 +1,23 @@
+#pragma once
+// The bytes of a picture file as a reader sees them: decoded or drawn into 8-bit grey. Each
+// throws TReadBackError with the library's reason when the bytes are not a picture it can read.
+
+#include <string_view>
+
+#include "verify/grey_picture.h"
+
+namespace verify {
+
+// A JPEG file through libjpeg, at its own size.
+TGreyPicture DecodeJpeg(std::string_view bytes);
+
+// A PNG file through libpng, at its own size; transparency is shown on white.
+TGreyPicture DecodePng(std::string_view bytes);
+
+// An SVG file drawn through librsvg on white, side x side pixels for its whole picture.
+TGreyPicture RenderSvg(std::string_view bytes, int side);
+
+// The first page of a PDF file drawn through poppler on white, side pixels wide.
+TGreyPicture RenderPdf(std::string_view bytes, int side);
+
+}  // namespace verify

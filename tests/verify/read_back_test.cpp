@@ -1,0 +1,192 @@
+#include "verify/read_back.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "picture/export_picture.h"
+#include "picture/jpeg_compression.h"
+#include "picture/jpeg_file.h"
+#include "picture/nearest_neighbour.h"
+#include "picture/preview_raster.h"
+#include "picture/symbol_picture.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+#include "text/utf8.h"
+#include "verify/picture_decoding.h"
+#include "verify/qr_scan.h"
+
+namespace {
+
+using picture::TPictureFormat;
+
+// What a file of text shows in format: the picture "Gravar" exports for kJpeg without options,
+// else the symbol with the quiet zone and size that the options give.
+struct TWritten {
+  std::string Payload;
+  int PictureModules = 0;
+};
+
+TWritten WriteGravarJpeg(const std::string& path, const std::u16string& text) {
+  const picture::TRaster preview = picture::PreviewRaster(text);
+  picture::WriteJpegFile(path, picture::ExportPicture(preview, static_cast<int>(text.size())),
+                         picture::kExportJpegQuality);
+  return {text::EncodeUtf8(text), preview.Width};
+}
+
+TWritten WritePicture(const std::string& path, const std::u16string& text,
+                      const picture::TPictureOptions& options) {
+  const picture::TRaster modules = picture::SymbolRaster(text, options.QuietZone);
+  picture::WritePictureFile(path, picture::PictureBytes(modules, options));
+  return {text::EncodeUtf8(text), modules.Width};
+}
+
+verify::TExpectedSymbol Expected(const TWritten& written) {
+  return {written.Payload, written.PictureModules};
+}
+
+const std::u16string kAccented = u"Olá, ação — 12,50 €";
+const std::u16string kNonLatin = u"Łódź Ωmega 東京 Привет 😀";
+const std::u16string kVersion40 = std::u16string(2953, u'z');
+
+struct TFormatCase {
+  const char* what;
+  std::string name;
+  std::optional<picture::TPictureOptions> options;  // nothing: the picture of "Gravar"
+};
+
+const std::vector<TFormatCase>& FormatCases() {
+  static const std::vector<TFormatCase> cases = {
+      {"Gravar's JPEG", "gravar.jpg", std::nullopt},
+      {"whole-pixel JPEG", "modules.jpg", picture::TPictureOptions{TPictureFormat::kJpeg}},
+      {"PNG", "symbol.png", picture::TPictureOptions{TPictureFormat::kPng}},
+      {"SVG", "symbol.svg", picture::TPictureOptions{TPictureFormat::kSvg}},
+      {"PDF", "symbol.pdf", picture::TPictureOptions{TPictureFormat::kPdf}},
+  };
+  return cases;
+}
+
+TPictureFormat FormatOf(const TFormatCase& c) {
+  return c.options ? c.options->Format : TPictureFormat::kJpeg;
+}
+
+TWritten Write(const TFormatCase& c, const std::string& path, const std::u16string& text) {
+  return c.options ? WritePicture(path, text, *c.options) : WriteGravarJpeg(path, text);
+}
+
+// Every format, as each writer leaves it on the disk, gives the text's bytes back: plain ASCII,
+// accents, characters of other scripts and outside the BMP, and the largest symbol.
+TEST(ReadBackTest, EveryFormatGivesTheEncodedBytesBack) {
+  test_support::TScratchFolder folder;
+  for (const TFormatCase& c : FormatCases()) {
+    for (const std::u16string& text :
+         {std::u16string(u"https://www.selvar.pt/?id=1"), kAccented, kNonLatin, kVersion40}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::to_string(text.size()) + " characters");
+      const std::string path = folder / c.name;
+      const TWritten written = Write(c, path, text);
+      const verify::TReadBack readBack = verify::ReadBackFile(path, FormatOf(c), Expected(written));
+      EXPECT_TRUE(readBack.ReadBack) << readBack.Reason;
+      EXPECT_EQ(readBack.Reason, "");
+    }
+  }
+}
+
+// What the check must catch when something changes a file after it was written: bytes overwritten
+// in the middle (a bad disk, a careless tool), a file cut short, a file replaced by the picture of
+// another text, a file gone. Each fails with a reason of its own; none passes.
+TEST(ReadBackTest, DamagedFilesDoNotReadBack) {
+  test_support::TScratchFolder folder;
+  const struct {
+    const char* what;
+    void (*damage)(const std::string& path, const TFormatCase& c);
+    const char* reasonStart;  // empty: any reason of the format's library
+  } damages[] = {
+      {"middle overwritten",
+       [](const std::string& path, const TFormatCase&) {
+         std::string bytes = test_support::ReadBytes(path);
+         for (std::size_t i = bytes.size() / 3; i < bytes.size() * 2 / 3; ++i) bytes[i] = '\x55';
+         test_support::WriteBytes(path, bytes);
+       },
+       ""},
+      {"cut short",
+       [](const std::string& path, const TFormatCase&) {
+         std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+       },
+       ""},
+      {"another text's picture",
+       [](const std::string& path, const TFormatCase& c) { Write(c, path, u"outro texto"); },
+       "it reads as other bytes than were encoded (11 bytes read, 26 encoded"},
+      {"removed",
+       [](const std::string& path, const TFormatCase&) { std::filesystem::remove(path); },
+       "it cannot be read: "},
+  };
+  for (const TFormatCase& c : FormatCases()) {
+    for (const auto& d : damages) {
+      SCOPED_TRACE(std::string(c.what) + ", " + d.what);
+      const std::string path = folder / c.name;
+      const TWritten written = Write(c, path, kAccented);
+      ASSERT_TRUE(verify::ReadBackFile(path, FormatOf(c), Expected(written)).ReadBack);
+      d.damage(path, c);
+      const verify::TReadBack readBack = verify::ReadBackFile(path, FormatOf(c), Expected(written));
+      EXPECT_FALSE(readBack.ReadBack);
+      EXPECT_NE(readBack.Reason, "");
+      EXPECT_EQ(readBack.Reason.rfind(d.reasonStart, 0), 0u) << readBack.Reason;
+    }
+  }
+}
+
+// A picture whose modules are smaller than a pixel (the version 40 symbol squeezed into 120
+// pixels, as a careless resize would leave it) holds no readable symbol, at twice the scale
+// neither: zbar finds nothing, and the check says so rather than trusting the grid it came from.
+TEST(ReadBackTest, ModulesTooSmallToReadDoNotReadBack) {
+  const picture::TRaster modules = picture::SymbolRaster(kVersion40, picture::kDefaultQuietZone);
+  constexpr int kSide = 120;
+  const std::vector<int> map = picture::StretchMap(modules.Width, kSide, kSide);
+  const picture::TRaster small = picture::MapPicture(modules, {map, map});
+  const std::vector<std::uint8_t> jpeg = picture::CompressJpeg(small, picture::kExportJpegQuality);
+  const std::string bytes(jpeg.begin(), jpeg.end());
+  const std::string payload = text::EncodeUtf8(kVersion40);
+  const verify::TReadBack readBack =
+      verify::ReadBackBytes(bytes, TPictureFormat::kJpeg, {payload, modules.Width});
+  EXPECT_FALSE(readBack.ReadBack);
+  EXPECT_EQ(readBack.Reason, "zbar finds no QR Code in it, at its scale nor at twice it");
+}
+
+// zbar misses the largest symbol drawn one pixel a module, and finds it at twice the scale: the
+// second look is what saves such a file.
+TEST(ReadBackTest, ASecondLookAtTwiceTheScale) {
+  picture::TPictureOptions options{TPictureFormat::kPng};
+  options.ModulePixels = 1;
+  const picture::TRaster modules = picture::SymbolRaster(kVersion40, options.QuietZone);
+  const std::string png = picture::PictureBytes(modules, options);
+  ASSERT_EQ(verify::ScanQrCode(verify::DecodePng(png)), std::nullopt);
+  const std::string payload = text::EncodeUtf8(kVersion40);
+  const verify::TReadBack readBack =
+      verify::ReadBackBytes(png, TPictureFormat::kPng, {payload, modules.Width});
+  EXPECT_TRUE(readBack.ReadBack) << readBack.Reason;
+}
+
+// Bytes that are no picture of the format are told by its library, and never crash the reader.
+TEST(ReadBackTest, BytesThatAreNoPicture) {
+  const struct {
+    TPictureFormat format;
+    const char* reasonStart;
+  } cases[] = {
+      {TPictureFormat::kJpeg, "libjpeg cannot decode it: "},
+      {TPictureFormat::kPng, "libpng cannot decode it: "},
+      {TPictureFormat::kSvg, "librsvg cannot draw it: "},
+      {TPictureFormat::kPdf, "poppler cannot open it: "},
+  };
+  for (const auto& c : cases) {
+    for (const std::string& bytes : {std::string(), std::string("not a picture at all")}) {
+      const verify::TReadBack readBack = verify::ReadBackBytes(bytes, c.format, {"x", 25});
+      EXPECT_FALSE(readBack.ReadBack);
+      EXPECT_EQ(readBack.Reason.rfind(c.reasonStart, 0), 0u) << readBack.Reason;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+// --verify and --manifest seen from outside: the files read back, the manifest checked against
+// the files with sha256sum and zbarimg, and a file damaged between its writing and its reading
+// back (file_damager.cpp preloaded) caught, reported, kept and given status 1.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
+#include "tests/support/selvarqr_run.h"
+#include "tests/support/sha256sum.h"
+#include "tests/support/zbar_scan.h"
+
+namespace {
+
+using test_support::Quoted;
+using test_support::Selvarqr;
+using test_support::TRun;
+using test_support::TScratchFolder;
+
+const std::string kDamager = SELVAR_FILE_DAMAGER;
+
+// The program runs with the damager preloaded; files whose name ends with name are damaged.
+std::string Damaging(const std::string& name) {
+  // A sanitized build checks that its runtime is loaded first; the damager must come before it.
+  return "export SELVAR_DAMAGE_NAME=" + Quoted(name) + " LD_PRELOAD=" + Quoted(kDamager) +
+         " ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0\"; ";
+}
+
+// One RFC 4180 record without line breaks inside fields.
+std::vector<std::string> Fields(const std::string& line) {
+  std::vector<std::string> fields(1);
+  bool quoted = false;
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+// The manifest's records, each line checked to end in CR LF.
+std::vector<std::vector<std::string>> Records(const std::string& manifest) {
+  std::vector<std::vector<std::string>> records;
+  std::istringstream lines(manifest);
+  for (std::string line; std::getline(lines, line);) {
+    EXPECT_TRUE(line.ends_with('\r')) << line;
+    if (line.ends_with('\r')) line.pop_back();
+    records.push_back(Fields(line));
+  }
+  return records;
+}
+
+// What zbarimg reads in the file; SVG and PDF drawn first by rsvg-convert and pdftoppm, which
+// zbarimg's own reading of them needs.
+std::string ExternalScan(const std::string& path) {
+  const std::string png = path + ".png";
+  std::string command;
+  if (path.ends_with(".svg")) command = "rsvg-convert " + Quoted(path) + " -o " + Quoted(png);
+  if (path.ends_with(".pdf")) {
+    command = "pdftoppm -r 300 -png -singlefile " + Quoted(path) + " " + Quoted(path);
+  }
+  if (command.empty()) return test_support::ZbarScan(path);
+  if (std::system(command.c_str()) != 0) return "(" + command + " failed)";
+  return test_support::ZbarScan(png);
+}
+
+enum TColumn { kRow, kFile, kVersion, kLevel, kModules, kModuleSize, kBytes, kReadBack, kSha256 };
+
+struct TListRow {
+  std::string Name, Text;
+};
+
+// Short and long, accents, other scripts, a name with a comma and a quote, every export size.
+const std::vector<TListRow> kListRows = {
+    {"um", "https://www.selvar.pt/?id=1"},    {"acentos", "Olá, ação — 12,50 €"},
+    {"escritas", "Łódź Ωmega 東京 Привет 😀"}, {"nome, \"aspas\"", "x"},
+    {"longo", std::string(1200, '7')},        {"v40", std::string(2953, 'z')},
+};
+
+std::string ListFile(const TScratchFolder& scratch) {
+  std::string list = "\xEF\xBB\xBF";
+  for (const TListRow& row : kListRows) list += row.Name + ";" + row.Text + "\r\n";
+  const std::string path = scratch / "lista.txt";
+  test_support::WriteBytes(path, list);
+  return path;
+}
+
+// Every format, checked and recorded: each row reads back, and the manifest tells what sha256sum
+// and zbarimg, run apart, find in each file.
+TEST(VerifyCommandTest, EveryFormatReadsBackAndTheManifestAgreesWithTheFiles) {
+  TScratchFolder scratch;
+  const std::string list = ListFile(scratch);
+  for (const char* format : {"jpeg", "png", "svg", "pdf"}) {
+    SCOPED_TRACE(format);
+    const std::string folder = scratch / format,
+                      manifest = scratch / (format + std::string(".csv"));
+    const TRun run = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(folder) + " --format " +
+                                  format + " --verify --manifest " + Quoted(manifest) + " --jobs 2",
+                              scratch);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "6 files written to " + folder + ", 6 read back\n");
+    const auto records = Records(test_support::ReadBytes(manifest));
+    ASSERT_EQ(records.size(), kListRows.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      const std::vector<std::string>& record = records[i];
+      ASSERT_EQ(record.size(), 9u);
+      const std::string path = folder + "/" + record[kFile];
+      EXPECT_EQ(record[kRow], std::to_string(i + 1));
+      EXPECT_EQ(std::filesystem::path(record[kFile]).stem(), kListRows[i].Name);
+      EXPECT_EQ(record[kReadBack], "yes");
+      EXPECT_EQ(record[kLevel], "L");
+      EXPECT_EQ(record[kSha256], test_support::Sha256Sum(path));
+      EXPECT_EQ(ExternalScan(path), kListRows[i].Text);
+      EXPECT_EQ(record[kBytes], std::to_string(kListRows[i].Text.size()));
+      EXPECT_EQ(std::stoi(record[kModules]), 17 + 4 * std::stoi(record[kVersion]));
+    }
+    EXPECT_EQ(records.back()[kVersion], "40");
+  }
+}
+
+// The file of one row is damaged after it was written and before it is read back: the run goes
+// on, lists that row with its reason, counts it apart, keeps its file, records "no", and ends
+// with status 1; whatever the number of jobs.
+TEST(VerifyCommandTest, ADamagedFileIsCaughtKeptAndFailsTheRun) {
+  TScratchFolder scratch;
+  const std::string list = ListFile(scratch);
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    const std::string folder = scratch / ("saida" + std::string(jobs)),
+                      manifest = scratch / "m.csv";
+    const TRun run = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(folder) +
+                                  " --verify --manifest " + Quoted(manifest) + " --jobs " + jobs,
+                              scratch, Damaging("/escritas.jpg"));
+    EXPECT_EQ(run.Status, 1);
+    EXPECT_EQ(run.Out, "6 files written to " + folder + ", 5 read back, 1 not\n");
+    EXPECT_TRUE(run.Err.starts_with("selvarqr batch: row 3 (escritas): does not read back: "))
+        << run.Err;
+    EXPECT_TRUE(run.Err.ends_with("; the file is kept\n")) << run.Err;
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder + "/escritas.jpg"));
+    const auto records = Records(test_support::ReadBytes(manifest));
+    ASSERT_EQ(records.size(), kListRows.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      EXPECT_EQ(records[i][kReadBack], i == 2 ? "no" : "yes") << i;
+    }
+  }
+}
+
+// image and jpeg check their one file the same way: "read back" on stdout, or the reason and
+// status 1 with the file kept.
+TEST(VerifyCommandTest, OneFileCommandsReadTheirFileBack) {
+  TScratchFolder scratch;
+  for (const std::string command : {"image", "jpeg"}) {
+    for (const std::string name : {"codigo.jpg", "codigo.png", "codigo.svg", "codigo.pdf"}) {
+      if (command == "jpeg" && name != "codigo.jpg") continue;
+      SCOPED_TRACE(command + " " + name);
+      const std::string path = scratch / name;
+      const std::string arguments = command + " 'Olá 東京' -o " + Quoted(path) + " --verify";
+      const TRun good = Selvarqr(arguments, scratch);
+      EXPECT_EQ(good.Status, 0) << good.Err;
+      EXPECT_EQ(good.Out, path + ": read back\n");
+      const TRun damaged = Selvarqr(arguments, scratch, Damaging(name));
+      EXPECT_EQ(damaged.Status, 1);
+      EXPECT_TRUE(
+          damaged.Err.starts_with("selvarqr " + command + ": '" + path + "' does not read back: "))
+          << damaged.Err;
+      EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    }
+  }
+}
+
+// Without --verify the manifest still records every file and its SHA-256, "not checked"; the
+// manifests of the shards of a list, put together, are the manifest of the whole run.
+TEST(VerifyCommandTest, ShardManifestsMakeTheWholeRunsManifest) {
+  TScratchFolder scratch;
+  const std::string list = ListFile(scratch);
+  const TRun whole = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(scratch / "todos") +
+                                  " --format png --manifest " + Quoted(scratch / "todos.csv"),
+                              scratch);
+  ASSERT_EQ(whole.Status, 0) << whole.Err;
+  EXPECT_EQ(whole.Out, "6 files written to " + scratch / "todos" + "\n");
+  std::vector<std::string> joined;
+  for (const char* shard : {"0/3", "1/3", "2/3"}) {
+    const std::string manifest = scratch / "parte.csv";
+    const TRun part =
+        Selvarqr("batch " + Quoted(list) + " -o " + Quoted(scratch / "partes") +
+                     " --format png --shard " + shard + " --manifest " + Quoted(manifest),
+                 scratch);
+    ASSERT_EQ(part.Status, 0) << part.Err;
+    std::istringstream lines(test_support::ReadBytes(manifest));
+    for (std::string line; std::getline(lines, line);) joined.push_back(line);
+  }
+  std::sort(joined.begin(), joined.end(),
+            [](const std::string& a, const std::string& b) { return std::stoi(a) < std::stoi(b); });
+  std::string together;
+  for (const std::string& line : joined) together += line + "\n";
+  const std::string manifest = test_support::ReadBytes(scratch / "todos.csv");
+  EXPECT_EQ(together, manifest);
+  for (const auto& record : Records(manifest)) EXPECT_EQ(record[kReadBack], "not checked");
+}
+
+}  // namespace

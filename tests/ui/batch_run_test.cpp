@@ -111,7 +111,8 @@ TEST_F(BatchRunTest, WritesOneFilePerRowShowingProgressThenPutsBackTheTextAndSay
   EXPECT_EQ(Widgets(form).sTC->text(), "13 / 2000");
   EXPECT_EQ(form.CurrentFileName(), u"a.jpg");
   ASSERT_EQ(dialogs.messages.size(), 1u);
-  EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path());
+  EXPECT_EQ(dialogs.messages[0], "Foram gerados 3 códigos na pasta:  \n\r" + folder.path() +
+                                     "\nLidos de volta: 3 códigos.");
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
@@ -144,7 +145,7 @@ TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
                                  "\nNomes de ficheiro repetidos: 1 (ficou o código da última "
-                                 "linha de cada nome)."});
+                                 "linha de cada nome).\nLidos de volta: 1 código."});
 }
 
 // The summary counts the files written and says, row by row, what wrote nothing: texts too long
@@ -173,7 +174,8 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
         {u"b", u"dois"}},
        {},
        "3 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
-       "\nNomes de ficheiro repetidos: 1 (ficou o código da última linha de cada nome).",
+       "\nNomes de ficheiro repetidos: 1 (ficou o código da última linha de cada nome)."
+       "\nLidos de volta: 3 códigos.",
        {"a.jpg", "b.jpg", "rep.jpg"}},
       {"single mode",
        true,
@@ -181,20 +183,20 @@ TEST_F(BatchRunTest, TheSummaryCountsTheFilesAndNamesTheRowsThatWroteNothing) {
        {"%F/um.jpg", std::nullopt, "%F/um.jpg", "%F/quatro.jpg"},
        "2 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 2)."
        "\nGravação cancelada (linhas 3).\nNomes de ficheiro repetidos: 1 (ficou o código da "
-       "última linha de cada nome).",
+       "última linha de cada nome).\nLidos de volta: 2 códigos.",
        {"quatro.jpg", "um.jpg"}},
       {"single mode into two folders",
        true,
        {{u"a", u"um"}, {u"b", u"dois"}, {u"c", u"três"}},
        {"%F/um.jpg", "%F/outra/dois.jpg", "%F/tres.jpg"},
-       "3 códigos em várias pastas.",
+       "3 códigos em várias pastas.\nLidos de volta: 3 códigos.",
        {"tres.jpg", "um.jpg"}},
       {"more than ten rows too long",
        false,
        manyTooLong,
        {},
        "1 códigos na pasta:  \n\r%F\nTexto longo demais para um código, nada gravado (linhas 1, "
-       "2, 3, 4, 5, 6, 7, 8, 9, 10, …).",
+       "2, 3, 4, 5, 6, 7, 8, 9, 10, …).\nLidos de volta: 1 código.",
        {"ok.jpg"}},
   };
   for (const auto& c : cases) {
@@ -300,7 +302,7 @@ TEST_F(BatchRunTest, BackInSingleModeEveryRowAsksForItsFile) {
   EXPECT_FALSE(std::filesystem::exists(File("b.jpg")));
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{"Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
-                                 "\nGravação cancelada (linhas 2)."});
+                                 "\nGravação cancelada (linhas 2).\nLidos de volta: 1 código."});
 }
 
 TEST_F(BatchRunTest, TheCommandLineWritesTheSameBytesAsTheWindow) {

@@ -9,6 +9,24 @@ void TBatchTally::Written(const std::string& path) {
   ++FWrites[path];
 }
 
+void TBatchTally::Checked(const std::string& path, int row, bool readBack) {
+  FChecks[path] = {row, readBack};
+}
+
+int TBatchTally::ReadBack() const {
+  return static_cast<int>(std::count_if(FChecks.begin(), FChecks.end(),
+                                        [](const auto& check) { return check.second.ReadBack; }));
+}
+
+std::vector<int> TBatchTally::NotReadBackRows() const {
+  std::vector<int> rows;
+  for (const auto& [path, check] : FChecks) {
+    if (!check.ReadBack) rows.push_back(check.Row);
+  }
+  std::sort(rows.begin(), rows.end());
+  return rows;
+}
+
 int TBatchTally::RepeatedNames() const {
   return static_cast<int>(std::count_if(FWrites.begin(), FWrites.end(),
                                         [](const auto& write) { return write.second > 1; }));

@@ -14,6 +14,9 @@ class TBatchTally {
   void Written(const std::string& path);
   void TooLong(int row) { FTooLongRows.push_back(row); }
   void Cancelled(int row) { FCancelledRows.push_back(row); }
+  // The file at path that row just wrote was read back (readBack) or was not, with "Verificar
+  // cada código". A file that several rows wrote counts once, as the last of them left it.
+  void Checked(const std::string& path, int row, bool readBack);
 
   // Distinct files written.
   int Files() const { return static_cast<int>(FWrites.size()); }
@@ -24,10 +27,20 @@ class TBatchTally {
   std::string CommonFolder() const;
   const std::vector<int>& TooLongRows() const { return FTooLongRows; }
   const std::vector<int>& CancelledRows() const { return FCancelledRows; }
+  // Whether any file was read back or tried; how many files were read back, and the rows whose
+  // file was not, in order.
+  bool AnyChecked() const { return !FChecks.empty(); }
+  int ReadBack() const;
+  std::vector<int> NotReadBackRows() const;
 
  private:
   std::map<std::string, int> FWrites;  // path -> rows that wrote it
   std::vector<int> FTooLongRows, FCancelledRows;
+  struct TCheck {
+    int Row;
+    bool ReadBack;
+  };
+  std::map<std::string, TCheck> FChecks;  // path -> the last row that wrote it, and its check
 };
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/main_window/main_window.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,7 @@
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
+#include "ui/common/remembered_choices.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/batch_tally.h"
@@ -57,7 +59,9 @@ constexpr int kStatusBarHeight = 20;
 constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
-constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
+constexpr int kCaptionRoom = 6;
+constexpr int kVerifyBoxGap = 24;  // between "Dados para os códigos" and "Verificar cada código" //
+                                   // beyond Qt's size hint, each side of a button's caption
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
 constexpr int kLabelToButtonGap = 4;
 constexpr QRect kPastaPlace(129, 8, 36, 22);
@@ -252,6 +256,13 @@ void TForm1::CreateButtonBar() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
+  VerifyBox = new QCheckBox(texts::kVerifyEach, Panel3);
+  VerifyBox->setToolTip(texts::kVerifyEachHint);
+  VerifyBox->setGeometry(bDados->geometry().right() + 1 + kVerifyBoxGap, 10,
+                         VerifyBox->sizeHint().width(), 22);
+  VerifyBox->setChecked(RememberedVerifyEach());
+  VerifyBox->hide();
+  Name(VerifyBox, "VerifyBox");
 }
 
 void TForm1::CreateFolderBar() {
@@ -305,6 +316,8 @@ void TForm1::ConnectControls() {
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::rbSelClick); });
+  connect(VerifyBox, &QCheckBox::toggled, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::VerifyBoxClick); });
   for (auto [button, handler] :
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
@@ -371,6 +384,7 @@ void TForm1::rbSelClick() {
   bGravar->setEnabled(single);
   bDados->setVisible(!single);
   bPasta->setVisible(!single);
+  VerifyBox->setVisible(!single);
 }
 
 void TForm1::Update() {
@@ -399,7 +413,26 @@ void TForm1::MakeExportPicture() {
 void TForm1::bGravarClick() {
   if (!ShowsASymbol()) return;
   std::string writtenPath;
-  SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename);
+  if (SaveShownSymbol(writtenPath, files::TDurability::kBeforeRename) != TSaveResult::kWritten) {
+    return;
+  }
+  const verify::TReadBack readBack = ReadBackWritten(writtenPath);
+  if (readBack.ReadBack) {
+    StatusPanel2->setText(texts::ReadBackStatusText(SymbolStatusText()));
+  } else {
+    FDialogs.ShowMessage(this, texts::NotReadBackText(QString::fromStdString(writtenPath),
+                                                      QString::fromStdString(readBack.Reason)));
+  }
+}
+
+verify::TReadBack TForm1::ReadBackWritten(const std::string& path) const {
+  // The JPEG shows the preview's modules; the other formats the symbol with their own quiet zone.
+  const int symbolModules = FQRCodeBitmap.Width - 2 * picture::kPreviewQuietZone;
+  const int pictureModules = FWrittenFormat == picture::TPictureFormat::kJpeg
+                                 ? FQRCodeBitmap.Width
+                                 : symbolModules + 2 * picture::kDefaultQuietZone;
+  const std::string payload = text::EncodeUtf8(Memo1->Text());
+  return verify::ReadBackFile(path, FWrittenFormat, {payload, pictureModules});
 }
 
 bool TForm1::ShowsASymbol() {
@@ -436,6 +469,7 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurabili
   if (!choice) return std::nullopt;
   const std::string path = choice->Path.toStdString();
   const picture::TPictureFormat format = FormatOfChoice(*choice);
+  FWrittenFormat = format;
   if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
@@ -479,6 +513,7 @@ void TForm1::PreviewDrag() {
 }
 
 void TForm1::SaveToJpegNamed(const std::string& fileName, files::TDurability durability) {
+  FWrittenFormat = picture::TPictureFormat::kJpeg;
   picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, durability);
 }
@@ -537,6 +572,9 @@ void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSyn
     case TSaveResult::kWritten:
       sync.Add(std::filesystem::path(writtenPath).parent_path());
       tally.Written(writtenPath);
+      if (VerifyBox->isChecked()) {
+        tally.Checked(writtenPath, row, ReadBackWritten(writtenPath).ReadBack);
+      }
       break;
     case TSaveResult::kTooLong:
       tally.TooLong(row);
@@ -557,9 +595,17 @@ void TForm1::ShowBatchSummary(const TBatchTally& tally) {
                              : ToQString(FOutputFolder);
   const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
                                  : texts::BatchDoneInSeveralFoldersText(tally.Files());
-  FDialogs.ShowMessage(this,
-                       done + texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
-                                                    tally.RepeatedNames()));
+  const QString readBack = tally.AnyChecked()
+                               ? texts::ReadBackNoteText(tally.ReadBack(), tally.NotReadBackRows())
+                               : QString();
+  FDialogs.ShowMessage(this, done +
+                                 texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
+                                                       tally.RepeatedNames()) +
+                                 readBack);
+}
+
+void TForm1::VerifyBoxClick() {
+  RememberVerifyEach(VerifyBox->isChecked());
 }
 
 void TForm1::bDadosClick() {

@@ -11,9 +11,12 @@
 
 #include "files/replacing_file.h"
 #include "files/run_sync.h"
+#include "picture/picture_format.h"
 #include "picture/raster.h"
+#include "verify/read_back.h"
 
 class QAction;
+class QCheckBox;
 class QDialog;
 class QMimeData;
 class QFrame;
@@ -72,6 +75,8 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
+  // "Verificar cada código" turned on or off: remembered for the next runs.
+  void VerifyBoxClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -127,6 +132,9 @@ class TForm1 : public QWidget {
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
+  // The file just written at path (in FWrittenFormat) read back from the disk: does it give the
+  // text box's bytes?
+  verify::TReadBack ReadBackWritten(const std::string& path) const;
 
   // Widgets, named as the rest of the program and the tests know them, by area.
   // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
@@ -145,6 +153,8 @@ class TForm1 : public QWidget {
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
+  // "Verificar cada código", shown in batch mode: each file of a run is read back.
+  QCheckBox* VerifyBox = nullptr;
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
@@ -164,6 +174,8 @@ class TForm1 : public QWidget {
   std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
+  // The format of the last file written.
+  picture::TPictureFormat FWrittenFormat = picture::TPictureFormat::kJpeg;
 };
 
 }  // namespace ui

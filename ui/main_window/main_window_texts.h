@@ -37,6 +37,13 @@ inline const QString kGenerateHowTo = QStringLiteral(
     "Para gerar: em \"Vários códigos\", marca as linhas em \"Dados para os códigos\" e fecha a "
     "lista com \"Fechar\".");
 
+inline const QString kVerifyEach = QStringLiteral("Verif&icar cada código");
+inline const QString kVerifyEachHint = QStringLiteral(
+    "Cada ficheiro gravado é lido de volta do disco por um leitor de códigos e comparado com o "
+    "texto.");
+// The status bar's note after "Gravar" read the saved file back.
+inline const QString kReadBack = QStringLiteral("Lido de volta ✔");
+
 // "N / 2000"
 inline QString CounterText(int length, int limit) {
   return QString::number(length) + QStringLiteral(" / ") + QString::number(limit);
@@ -100,6 +107,31 @@ inline QString BatchNotesText(const std::vector<int>& tooLongRows,
              QStringLiteral(" (ficou o código da última linha de cada nome).");
   }
   return notes;
+}
+
+// The status bar after "Gravar" read its file back: the symbol's note and "Lido de volta ✔".
+inline QString ReadBackStatusText(const QString& note) {
+  return note + QStringLiteral(" · ") + kReadBack;
+}
+
+// "Gravar" wrote a file that does not give its text back; reason (English, from the reader)
+// says why. The file stays, for the user to look at.
+inline QString NotReadBackText(const QString& path, const QString& reason) {
+  return QStringLiteral("O ficheiro foi gravado, mas não foi lido de volta: ") + reason +
+         QStringLiteral(".") + QChar(u'\n') + QStringLiteral("Ficou em ") + path +
+         QStringLiteral(" para o poderes ver; não o uses sem o verificar.");
+}
+
+// The summary's line of a run with "Verificar cada código", after a line break: how many files
+// were read back and, at most ten, the rows whose file was not.
+inline QString ReadBackNoteText(int readBack, const std::vector<int>& notReadBackRows) {
+  QString note = QStringLiteral("\nLidos de volta: ") + QString::number(readBack) +
+                 (readBack == 1 ? QStringLiteral(" código") : QStringLiteral(" códigos"));
+  if (!notReadBackRows.empty()) {
+    note += QStringLiteral("; não lidos de volta, ficheiros mantidos (linhas ") +
+            RowNumbers(notReadBackRows) + QStringLiteral(")");
+  }
+  return note + QStringLiteral(".");
 }
 
 }  // namespace ui::texts

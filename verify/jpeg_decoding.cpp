@@ -21,8 +21,11 @@ struct TJpegReading {
   ~TJpegReading() { jpeg_destroy_decompress(&Info); }
 };
 
+// libjpeg decodes at 1/1, 1/2, 1/4 or 1/8 of the size.
+constexpr unsigned kLargestScaleDenominator = 8;
+
 // Returns false after libjpeg's error; reading.Errors tells which.
-bool Decode(TJpegReading& reading, std::string_view bytes) {
+bool Decode(TJpegReading& reading, std::string_view bytes, int minSide) {
   jpeg_decompress_struct& info = reading.Info;
   info.err = picture::EscapingErrorManager(reading.Errors);
   if (setjmp(reading.Errors.Escape) != 0) return false;
@@ -31,6 +34,12 @@ bool Decode(TJpegReading& reading, std::string_view bytes) {
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_GRAYSCALE;
+  info.scale_num = 1;
+  info.scale_denom = 1;
+  while (info.scale_denom < kLargestScaleDenominator &&
+         info.image_width / (info.scale_denom * 2) >= static_cast<unsigned>(minSide)) {
+    info.scale_denom *= 2;
+  }
   jpeg_start_decompress(&info);
   TGreyPicture& picture = reading.Picture;
   picture.Width = static_cast<int>(info.output_width);
@@ -47,9 +56,9 @@ bool Decode(TJpegReading& reading, std::string_view bytes) {
 
 }  // namespace
 
-TGreyPicture DecodeJpeg(std::string_view bytes) {
+TGreyPicture DecodeJpeg(std::string_view bytes, int minSide) {
   TJpegReading reading;
-  if (!Decode(reading, bytes)) {
+  if (!Decode(reading, bytes, minSide)) {
     char message[JMSG_LENGTH_MAX];
     reading.Errors.Manager.format_message(reinterpret_cast<j_common_ptr>(&reading.Info), message);
     throw TReadBackError("libjpeg cannot decode it: " + std::string(message));

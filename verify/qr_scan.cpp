@@ -21,7 +21,7 @@ struct TImageDeleter {
 
 }  // namespace
 
-std::optional<std::string> ScanQrCode(const TGreyPicture& picture) {
+std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpacing) {
   if (picture.Width < 1 || picture.Height < 1) return std::nullopt;
   const std::unique_ptr<zbar::zbar_image_scanner_t, TScannerDeleter> scanner(
       zbar::zbar_image_scanner_create());
@@ -30,6 +30,10 @@ std::optional<std::string> ScanQrCode(const TGreyPicture& picture) {
   zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
   zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
   zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_BINARY, 1);
+  zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY,
+                                      lineSpacing);
+  zbar::zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY,
+                                      lineSpacing);
   const std::unique_ptr<zbar::zbar_image_t, TImageDeleter> image(zbar::zbar_image_create());
   zbar::zbar_image_set_format(image.get(), kGreyFourcc);
   zbar::zbar_image_set_size(image.get(), static_cast<unsigned>(picture.Width),

@@ -14,6 +14,15 @@ namespace {
 
 // zbar misses a small share of good symbols at one scale and finds them at another.
 constexpr int kRetryFactor = 2;
+// The first look goes along every second to fourth line of pixels, two for three pixels of a
+// module: looking along every line costs five times as much and finds no more symbols in
+// pictures of modules two pixels or more wide. The second look takes every line.
+constexpr int kMinLineSpacing = 2;
+constexpr int kMaxLineSpacing = 4;
+
+int FirstLookSpacing(const TGreyPicture& picture, int modules) {
+  return std::clamp(2 * picture.Width / modules / 3, kMinLineSpacing, kMaxLineSpacing);
+}
 
 TGreyPicture Decoded(std::string_view bytes, picture::TPictureFormat format, int modules,
                      int factor) {
@@ -28,16 +37,22 @@ TGreyPicture Decoded(std::string_view bytes, picture::TPictureFormat format, int
     case picture::TPictureFormat::kJpeg:
       break;
   }
-  return DecodeJpeg(bytes);
+  return DecodeJpeg(bytes, modules * kMinPixelsPerModule);
 }
 
 std::optional<std::string> Scanned(std::string_view bytes, picture::TPictureFormat format,
                                    int modules) {
   const TGreyPicture picture = Decoded(bytes, format, modules, 1);
-  if (std::optional<std::string> payload = ScanQrCode(picture)) return payload;
+  if (std::optional<std::string> payload =
+          ScanQrCode(picture, FirstLookSpacing(picture, modules))) {
+    return payload;
+  }
   // Vector pictures are drawn anew at the larger scale; raster ones have no more to show than
-  // their own pixels, each made four.
+  // their own pixels (a JPEG's all of them), each made four.
   if (picture::IsVector(format)) return ScanQrCode(Decoded(bytes, format, modules, kRetryFactor));
+  if (format == picture::TPictureFormat::kJpeg) {
+    return ScanQrCode(Enlarged(DecodeJpeg(bytes), kRetryFactor));
+  }
   return ScanQrCode(Enlarged(picture, kRetryFactor));
 }
 

@@ -9,6 +9,7 @@ packages=(
   clang libclang-rt-14-dev valgrind
   qt6-translations-l10n librsvg2-bin scdoc gzip dpkg-dev file
   libpng-dev libcairo2-dev poppler-utils nodejs libcsv-dev
+  libzbar-dev librsvg2-dev libpoppler-glib-dev nettle-dev
   desktop-file-utils appstream man-db groff-base bash-completion lintian
 )
 

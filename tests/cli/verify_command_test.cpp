@@ -72,7 +72,7 @@ std::string ExternalScan(const std::string& path) {
   std::string command;
   if (path.ends_with(".svg")) command = "rsvg-convert " + Quoted(path) + " -o " + Quoted(png);
   if (path.ends_with(".pdf")) {
-    command = "pdftoppm -r 300 -png -singlefile " + Quoted(path) + " " + Quoted(path);
+    command = "pdftoppm -r 150 -png -singlefile " + Quoted(path) + " " + Quoted(path);
   }
   if (command.empty()) return test_support::ZbarScan(path);
   if (std::system(command.c_str()) != 0) return "(" + command + " failed)";
@@ -211,6 +211,30 @@ TEST(VerifyCommandTest, ShardManifestsMakeTheWholeRunsManifest) {
   const std::string manifest = test_support::ReadBytes(scratch / "todos.csv");
   EXPECT_EQ(together, manifest);
   for (const auto& record : Records(manifest)) EXPECT_EQ(record[kReadBack], "not checked");
+}
+
+}  // namespace
+
+namespace {
+
+// A manifest that cannot be made stops the run before its first row (status 2, nothing written);
+// one whose bytes do not all reach the file (/dev/full) is told at the end, with status 1.
+TEST(VerifyCommandTest, AManifestThatCannotBeWrittenIsTold) {
+  TScratchFolder scratch;
+  const std::string list = ListFile(scratch);
+  const TRun missing = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(scratch / "a") +
+                                    " --manifest " + Quoted(scratch / "nada/m.csv"),
+                                scratch);
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_EQ(missing.Err, "selvarqr batch: cannot create the manifest '" + scratch / "nada/m.csv" +
+                             "': No such file or directory\n");
+  EXPECT_TRUE(std::filesystem::is_empty(scratch / "a"));
+  const TRun full = Selvarqr(
+      "batch " + Quoted(list) + " -o " + Quoted(scratch / "b") + " --manifest /dev/full", scratch);
+  EXPECT_EQ(full.Status, 1);
+  EXPECT_EQ(full.Err,
+            "selvarqr batch: the manifest '/dev/full' is not whole: No space left on device\n");
+  EXPECT_EQ(full.Out, "6 files written to " + scratch / "b" + "\n");
 }
 
 }  // namespace

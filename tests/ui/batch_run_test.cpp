@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -171,8 +171,7 @@ TEST_F(BatchRunTest, AStoppedRunKeepsWholeFilesAndCountsTheRowsNotRun) {
 
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_EQ(test_support::ZbarScan(File("r1.jpg")), "um");
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList{QStringLiteral("r1.jpg")});
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("r1.jpg")});
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0], "Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
                                        "\nParado: 3 linhas não foram executadas.");

@@ -583,9 +583,9 @@ void TForm1::ShowBatchSummary(const TBatchTally& tally) {
                              : ToQString(FOutputFolder);
   const QString done = oneFolder ? texts::BatchDoneText(tally.Files(), folder)
                                  : texts::BatchDoneInSeveralFoldersText(tally.Files());
-  FDialogs.ShowMessage(this, done + texts::BatchNotesText(tally.TooLongRows(),
-                                                         tally.CancelledRows(),
-                                                         tally.RepeatedNames(), tally.NotRun()));
+  FDialogs.ShowMessage(this,
+                       done + texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
+                                                    tally.RepeatedNames(), tally.NotRun()));
 }
 
 void TForm1::bDadosClick() {

@@ -17,6 +17,8 @@ class TBatchTally {
   // The file at path that row just wrote was read back (readBack) or was not, with "Verificar
   // cada código". A file that several rows wrote counts once, as the last of them left it.
   void Checked(const std::string& path, int row, bool readBack);
+  // Rows left when the run was stopped.
+  void NotRun(int rows) { FNotRun = rows; }
 
   // Distinct files written.
   int Files() const { return static_cast<int>(FWrites.size()); }
@@ -32,6 +34,7 @@ class TBatchTally {
   bool AnyChecked() const { return !FChecks.empty(); }
   int ReadBack() const;
   std::vector<int> NotReadBackRows() const;
+  int NotRun() const { return FNotRun; }
 
  private:
   std::map<std::string, int> FWrites;  // path -> rows that wrote it
@@ -41,6 +44,7 @@ class TBatchTally {
     bool ReadBack;
   };
   std::map<std::string, TCheck> FChecks;  // path -> the last row that wrote it, and its check
+  int FNotRun = 0;
 };
 
 }  // namespace ui

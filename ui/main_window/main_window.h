@@ -77,6 +77,8 @@ class TForm1 : public QWidget {
   void bSairClick();
   // "Verificar cada código" turned on or off: remembered for the next runs.
   void VerifyBoxClick();
+  // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
+  void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -130,6 +132,8 @@ class TForm1 : public QWidget {
   // One row of a batch run: shown in the text box, written (not yet flushed: the run notes its
   // folder in sync), and counted in tally.
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
+  // The rows of a run, one after the other, until the last or until "Parar".
+  void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
   // The file just written at path (in FWrittenFormat) read back from the disk: does it give the
@@ -155,6 +159,7 @@ class TForm1 : public QWidget {
   QPushButton* bSair = nullptr;
   // "Verificar cada código", shown in batch mode: each file of a run is read back.
   QCheckBox* VerifyBox = nullptr;
+  QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
@@ -176,6 +181,8 @@ class TForm1 : public QWidget {
   picture::TRaster FImage1;
   // The format of the last file written.
   picture::TPictureFormat FWrittenFormat = picture::TPictureFormat::kJpeg;
+  bool FBatchRunning = false;
+  bool FStopRequested = false;
 };
 
 }  // namespace ui

@@ -9,7 +9,8 @@
 namespace verify {
 
 // The payload of the first QR Code symbol zbar finds in picture, as bytes (zbar's binary mode:
-// no character set is guessed), or nothing when it finds none. zbar looks along every
+// no character set is guessed), or nothing when it finds none; TReadBackError when zbar cannot
+// be loaded (loaded_library.h). zbar looks along every
 // lineSpacing-th row and column of pixels (1: all of them); fewer lines cost less and miss
 // nothing while a module spans more pixels than they skip. Safe on several threads at once.
 std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpacing = 1);

@@ -4,33 +4,52 @@
 #include <string>
 
 #include "verify/cairo_grey.h"
+#include "verify/loaded_library.h"
 #include "verify/picture_decoding.h"
 #include "verify/read_back_error.h"
 
 namespace verify {
 namespace {
 
-struct TObjectDeleter {
-  void operator()(gpointer object) const { g_object_unref(object); }
+// The functions of librsvg (and of the GLib it loads) the drawing calls, loaded at the first.
+struct TRsvg {
+  TLoadedLibrary Library{"librsvg-2.so.2"};
+#define SELVAR_RSVG(name) decltype(::name)* name = Library.Function<decltype(::name)>(#name)
+  SELVAR_RSVG(rsvg_handle_new_from_data);
+  SELVAR_RSVG(rsvg_handle_render_document);
+  SELVAR_RSVG(g_object_unref);
+  SELVAR_RSVG(g_error_free);
+#undef SELVAR_RSVG
 };
+
+const TRsvg& Rsvg() {
+  static const TRsvg rsvg;
+  return rsvg;
+}
 
 [[noreturn]] void Refuse(GError* error) {
   const std::string message = error != nullptr ? error->message : "unknown error";
-  if (error != nullptr) g_error_free(error);
+  if (error != nullptr) Rsvg().g_error_free(error);
   throw TReadBackError("librsvg cannot draw it: " + message);
 }
 
 }  // namespace
 
 TGreyPicture RenderSvg(std::string_view bytes, int side) {
+  const TRsvg& rsvg = Rsvg();
   GError* error = nullptr;
-  const std::unique_ptr<RsvgHandle, TObjectDeleter> handle(rsvg_handle_new_from_data(
-      reinterpret_cast<const guint8*>(bytes.data()), bytes.size(), &error));
+  const auto unref = [&](RsvgHandle* handle) { rsvg.g_object_unref(handle); };
+  const std::unique_ptr<RsvgHandle, decltype(unref)> handle(
+      rsvg.rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(bytes.data()), bytes.size(),
+                                     &error),
+      unref);
   if (!handle) Refuse(error);
   const TSurface surface = WhiteSurface(side, side);
   const TContext context(cairo_create(surface.get()));
   const RsvgRectangle viewport{0, 0, static_cast<double>(side), static_cast<double>(side)};
-  if (!rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) Refuse(error);
+  if (!rsvg.rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
+    Refuse(error);
+  }
   return GreyOf(surface.get());
 }
 

@@ -15,13 +15,16 @@ namespace {
 // zbar misses a small share of good symbols at one scale and finds them at another.
 constexpr int kRetryFactor = 2;
 // The first look goes along every second to fourth line of pixels, two for three pixels of a
-// module: looking along every line costs five times as much and finds no more symbols in
-// pictures of modules two pixels or more wide. The second look takes every line.
+// module, when modules are 4 pixels or more: looking along every line costs five times as much
+// and finds no more symbols there. Smaller modules, stretched unevenly in the picture of "Gravar",
+// are looked at along every line, as is every picture at the second look.
 constexpr int kMinLineSpacing = 2;
 constexpr int kMaxLineSpacing = 4;
 
 int FirstLookSpacing(const TGreyPicture& picture, int modules) {
-  return std::clamp(2 * picture.Width / modules / 3, kMinLineSpacing, kMaxLineSpacing);
+  const int pixelsPerModule = picture.Width / modules;
+  if (pixelsPerModule < kMinPixelsPerModule) return 1;
+  return std::clamp(2 * pixelsPerModule / 3, kMinLineSpacing, kMaxLineSpacing);
 }
 
 TGreyPicture Decoded(std::string_view bytes, picture::TPictureFormat format, int modules,

@@ -36,7 +36,7 @@ bool Decode(TJpegReading& reading, std::string_view bytes, int minSide) {
   info.out_color_space = JCS_GRAYSCALE;
   info.scale_num = 1;
   info.scale_denom = 1;
-  while (info.scale_denom < kLargestScaleDenominator &&
+  while (minSide > 0 && info.scale_denom < kLargestScaleDenominator &&
          info.image_width / (info.scale_denom * 2) >= static_cast<unsigned>(minSide)) {
     info.scale_denom *= 2;
   }

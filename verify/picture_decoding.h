@@ -10,7 +10,7 @@ namespace verify {
 
 // A JPEG file through libjpeg, at the smallest of its own size, a half, a quarter and an eighth
 // that is at least minSide pixels wide (libjpeg's scaled decoding, much cheaper than decoding
-// whole and shrinking).
+// whole and shrinking); at its own size when minSide is 0.
 TGreyPicture DecodeJpeg(std::string_view bytes, int minSide = 0);
 
 // A PNG file through libpng, at its own size; transparency is shown on white.

@@ -190,3 +190,24 @@ TEST(ReadBackTest, BytesThatAreNoPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A JPEG is decoded at its own size unless a smaller side is enough: then at the smallest of
+// libjpeg's scales (1/2, 1/4, 1/8) that keeps that side.
+TEST(ReadBackTest, JpegDecodedAtItsOwnSizeOrTheSmallestScaleThatKeepsTheSide) {
+  const picture::TRaster preview = picture::PreviewRaster(u"Olá");
+  const std::vector<std::uint8_t> jpeg =
+      picture::CompressJpeg(picture::ExportPicture(preview, 3), picture::kExportJpegQuality);
+  const std::string bytes(jpeg.begin(), jpeg.end());
+  const struct {
+    int minSide, side;
+  } cases[] = {{0, 402}, {402, 402}, {300, 402}, {201, 201}, {150, 201}, {100, 101}, {1, 51}};
+  for (const auto& c : cases) {
+    const verify::TGreyPicture picture = verify::DecodeJpeg(bytes, c.minSide);
+    EXPECT_EQ(picture.Width, c.side) << c.minSide;
+    EXPECT_EQ(picture.Height, c.side) << c.minSide;
+  }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "list/spreadsheet_preview.h"
+#include "picture/code_options.h"
 
 class QWidget;
 
@@ -74,6 +75,9 @@ class TDialogs {
   virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // "Opções do código", opened on current: the options chosen, or nullopt when cancelled.
+  virtual std::optional<picture::TCodeOptions> CodeOptions(
+      QWidget* parent, const picture::TCodeOptions& current) = 0;
 };
 
 }  // namespace ui

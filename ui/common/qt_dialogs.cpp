@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/common/code_options_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
 namespace ui {
@@ -127,6 +128,13 @@ int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& but
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::Critical, text);
+}
+
+std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
+                                                             const picture::TCodeOptions& current) {
+  TCodeOptionsDialog dialog(current, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Options();
 }
 
 }  // namespace ui

@@ -11,6 +11,7 @@
 
 #include "files/replacing_file.h"
 #include "files/run_sync.h"
+#include "picture/code_options.h"
 #include "picture/raster.h"
 
 class QAction;
@@ -63,6 +64,8 @@ class TForm1 : public QWidget {
   const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
   // The picture of the last export, as it was written.
   const picture::TRaster& Image1() const { return FImage1; }
+  // "Opções do código" as chosen (or remembered from an earlier run).
+  const picture::TCodeOptions& CodeOptions() const { return FCodeOptions; }
 
   // Event handlers, also driven directly by tests.
   void Memo1Change();
@@ -72,6 +75,9 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
+  // "Opções do código…": the options dialog, asked again while its colours break a rule (a
+  // message says which); what it gives is remembered, and the preview follows.
+  void bOpcoesClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -127,6 +133,8 @@ class TForm1 : public QWidget {
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
+  // The symbol of the text box in format, with the options.
+  std::string SymbolBytes(picture::TPictureFormat format) const;
 
   // Widgets, named as the rest of the program and the tests know them, by area.
   // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
@@ -139,12 +147,14 @@ class TForm1 : public QWidget {
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair",
+  // and "Opções do código…" before "Sair".
   QFrame* Panel3 = nullptr;
   QPushButton* bGerar = nullptr;
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
+  QPushButton* bOpcoes = nullptr;
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
@@ -164,6 +174,7 @@ class TForm1 : public QWidget {
   std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
+  picture::TCodeOptions FCodeOptions;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -99,7 +100,11 @@ QLineEdit* TCodeOptionsDialog::ColourRow(QFormLayout* form, const QString& capti
   });
   row->addWidget(edit);
   row->addWidget(pick);
-  form->addRow(caption, row);
+  // A label of its own, so that its access key reaches the box ("&" would show in a row of a
+  // layout).
+  auto* label = new QLabel(caption, this);
+  label->setBuddy(edit);
+  form->addRow(label, row);
   return edit;
 }
 

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +87,27 @@ TEST_F(CodeOptionsTest, TheButtonOpensTheDialogOnTheDefaultsAndTheChoiceIsShownA
   EXPECT_EQ(dialogs.codeOptionsShown.back(), ChosenOptions());
   EXPECT_EQ(next.CodeOptions(), ChosenOptions());  // cancelled: unchanged
   EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// A settings file edited by hand: each value out of range or unreadable, and colours that break
+// the contrast rule, give their defaults; the readable values are kept.
+TEST_F(CodeOptionsTest, RememberedValuesThatAreWrongGiveTheirDefaults) {
+  {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Selvar"),
+                       QStringLiteral("SelvarQRCode"));
+    settings.setValue(QStringLiteral("code/level"), QStringLiteral("Z"));
+    settings.setValue(QStringLiteral("code/eci"), true);
+    settings.setValue(QStringLiteral("code/quiet-zone"), 101);
+    settings.setValue(QStringLiteral("code/module-pixels"), QStringLiteral("x"));
+    settings.setValue(QStringLiteral("code/module-mm"), 0.05);
+    settings.setValue(QStringLiteral("code/dark"), QStringLiteral("#fffde7"));
+    settings.setValue(QStringLiteral("code/light"), QStringLiteral("#ffffff"));
+    settings.sync();
+  }
+  ui::TForm1 next(dialogs, handOver);
+  picture::TCodeOptions expected;
+  expected.Symbol.Utf8Eci = true;
+  EXPECT_EQ(next.CodeOptions(), expected);
 }
 
 // Colours readers cannot use are refused with the rule they break, and the dialog opens again on

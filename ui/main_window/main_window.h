@@ -78,6 +78,8 @@ class TForm1 : public QWidget {
   // "Opções do código…": the options dialog, asked again while its colours break a rule (a
   // message says which); what it gives is remembered, and the preview follows.
   void bOpcoesClick();
+  // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
+  void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -131,6 +133,8 @@ class TForm1 : public QWidget {
   // One row of a batch run: shown in the text box, written (not yet flushed: the run notes its
   // folder in sync), and counted in tally.
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
+  // The rows of a run, one after the other, until the last or until "Parar".
+  void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
   // The symbol of the text box in format, with the options.
@@ -155,6 +159,7 @@ class TForm1 : public QWidget {
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
   QPushButton* bOpcoes = nullptr;
+  QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
@@ -175,6 +180,8 @@ class TForm1 : public QWidget {
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
   picture::TCodeOptions FCodeOptions;
+  bool FBatchRunning = false;
+  bool FStopRequested = false;
 };
 
 }  // namespace ui

@@ -27,8 +27,7 @@ cairo_surface_t* cairo_pdf_surface_create_for_stream(cairo_write_func_t write, v
 }
 void cairo_pdf_surface_set_metadata(cairo_surface_t* surface, cairo_pdf_metadata_t metadata,
                                     const char* utf8) {
-  Cairo<&cairo_pdf_surface_set_metadata>("cairo_pdf_surface_set_metadata")(surface, metadata,
-                                                                           utf8);
+  Cairo<&cairo_pdf_surface_set_metadata>("cairo_pdf_surface_set_metadata")(surface, metadata, utf8);
 }
 cairo_status_t cairo_surface_status(cairo_surface_t* surface) {
   return Cairo<&cairo_surface_status>("cairo_surface_status")(surface);

@@ -2,8 +2,10 @@
 // its first use: a PNG, SVG or PDF run, and the window until a JPEG is written, start without it.
 // A function used anywhere in the program must be listed here, or the link fails naming it.
 
+// clang-format off
 #include <cstdio>  // jpeglib.h uses FILE and size_t without declaring them
 #include <jpeglib.h>
+// clang-format on
 
 #include "on_demand/on_demand_library.h"
 

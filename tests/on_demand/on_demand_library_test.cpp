@@ -1,11 +1,11 @@
 // Libraries loaded at first use: a missing library or function is an error that names it, never a
 // null function called later.
 
+#include "on_demand/on_demand_library.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "on_demand/on_demand_library.h"
 
 namespace {
 

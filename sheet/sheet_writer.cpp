@@ -67,7 +67,14 @@ TSheetWriter::TSheetWriter(const TSheetSettings& settings, TSink sink)
   // Millimetres from here on, as the layouts are given.
   cairo_scale(FCairo, 1 / kMmPerPoint, 1 / kMmPerPoint);
   cairo_select_font_face(FCairo, kCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-  Check();
+  try {
+    Check();
+  } catch (...) {
+    // No destructor runs for a writer that was never made.
+    cairo_destroy(FCairo);
+    cairo_surface_destroy(FSurface);
+    throw;
+  }
 }
 
 TSheetWriter::~TSheetWriter() {

@@ -250,8 +250,8 @@ void TellSummary(const TRunTally& tally, const std::string& path) {
   if (tally.Small == 0) return;
   PrintError(kCommand, "warning: " + Plural(tally.Small, "code has", "codes have") +
                            " modules under " + sheet::MillimetreText(sheet::kReadableModuleMm) +
-                           " (the smallest " + sheet::MillimetreText(tally.SmallestModuleMm) +
-                           "), which many phone cameras cannot read at a normal distance");
+                           " mm (the smallest " + sheet::MillimetreText(tally.SmallestModuleMm) +
+                           " mm), which many phone cameras cannot read at a normal distance");
 }
 
 }  // namespace

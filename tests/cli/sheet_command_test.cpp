@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -151,5 +152,153 @@ INSTANTIATE_TEST_SUITE_P(BuiltIn, SheetLayoutTest, testing::ValuesIn(kSheets),
                            std::replace(name.begin(), name.end(), '-', '_');
                            return "layout_" + name;
                          });
+
+struct TSheetRefusal {
+  const char* Name;
+  std::string List;  // the list file's bytes
+  std::string Options;
+  int Status;
+  const char* Told;  // in stderr
+  bool Written = false;
+};
+
+const std::string kTwoRows = "a;um\r\nb;dois\r\n";
+
+const TSheetRefusal kRefusals[] = {
+    {"label_too_small_for_any_code", kTwoRows, "--layout custom:2x2,20x6,5x5", 2,
+     "a label of 20 mm x 6 mm with its caption leaves no room for a code (try --caption none)"},
+    {"label_too_small_without_caption", kTwoRows, "--layout custom:2x2,2x2,5x5 --caption none", 2,
+     "too small for any code: its modules would be under 0.1 mm"},
+    {"code_mm_larger_than_the_label", kTwoRows, "--layout L7651 --code-mm 30", 2,
+     "a code of 30 mm with its quiet zone does not fit"},
+    {"start_past_the_sheet", kTwoRows, "--layout L7160 --start 22", 2,
+     "--start 22 is past the sheet: L7160 has 21 labels"},
+    {"unreadable_template_file", kTwoRows, "--layout X-1 --templates /nonexistent/t.xml", 2,
+     "cannot read the template file '/nonexistent/t.xml': No such file or directory"},
+    {"unknown_layout", kTwoRows, "--layout L9999", 2,
+     "unknown layout 'L9999' (see 'selvarqr sheet --list-layouts')"},
+    {"page_size_of_a_named_layout", kTwoRows, "--layout L7160 --page-size letter", 2,
+     "--page-size is for a custom layout; L7160 has its own page"},
+    {"custom_past_the_page", kTwoRows, "--layout custom:3x1,80x30,0x0 --page-size letter", 2,
+     "its labels go past the page's edge"},
+    {"both_sizes", kTwoRows, "--code-mm 20 --module-mm 0.5", 2,
+     "give --code-mm or --module-mm, not both"},
+    {"caption_kind", kTwoRows, "--caption both", 2, "--caption takes name, text or none"},
+    {"zero_rows", "sem separador\r\n", "", 1, "gave no row"},
+    {"text_too_long", "a;um\r\nb;" + std::string(3000, 'x') + "\r\nc;tres\r\n", "", 1,
+     "row 2 (b, sheet 1 label 2): text too long: 3000 of 2953 bytes", true},
+    {"module_too_large_for_one_row", "a;um\r\nb;" + std::string(300, 'x') + "\r\n",
+     "--layout L7651 --module-mm 0.45", 1,
+     "row 2 (b, sheet 1 label 2): its code is larger than the label at --module-mm 0.45", true},
+    {"small_modules_warned", "a;" + std::string(1000, 'x') + "\r\n", "--layout L7651", 0,
+     "warning: 1 code has modules under 0.33 mm (the smallest 0.1", true},
+};
+
+class SheetRefusalTest : public testing::TestWithParam<TSheetRefusal> {};
+
+// What the command cannot do is told on one line, with the status --help gives; a refused run
+// or one without rows writes no file.
+TEST_P(SheetRefusalTest, TellsWhatIsWrong) {
+  const TSheetRefusal& c = GetParam();
+  TScratchFolder scratch;
+  test_support::WriteBytes(scratch / "list.txt", c.List);
+  const std::string pdf = scratch / "labels.pdf";
+  const TRun run = Selvarqr(
+      "sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) + " " + c.Options, scratch);
+  EXPECT_EQ(run.Status, c.Status) << run.Err;
+  EXPECT_NE(run.Err.find(c.Told), std::string::npos) << run.Err;
+  EXPECT_EQ(std::filesystem::exists(pdf), c.Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SheetRefusalTest, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// The text pdftotext finds in pdf.
+std::string PdfText(const std::string& pdf) {
+  std::FILE* pipe = ::popen(("pdftotext " + Quoted(pdf) + " - 2>/dev/null").c_str(), "r");
+  std::string text;
+  char buffer[4096];
+  std::size_t got;
+  while (pipe != nullptr && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
+    text.append(buffer, got);
+  }
+  if (pipe != nullptr) ::pclose(pipe);
+  return text;
+}
+
+// A caption of 2,000 characters is cut with "…" after two lines of the smallest size, on its
+// label; the code above it still reads.
+TEST(SheetCommandTest, ACaptionOfTwoThousandCharactersIsCut) {
+  TScratchFolder scratch;
+  std::string name;
+  for (int word = 0; name.size() < 2000; ++word) name += "palavra" + std::to_string(word) + " ";
+  name.resize(2000);
+  test_support::WriteBytes(scratch / "list.txt", name + ";o texto\r\n");
+  const std::string pdf = scratch / "labels.pdf";
+  const TRun run =
+      Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf), scratch);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  const std::string text = PdfText(pdf);
+  EXPECT_NE(text.find("palavra0 palavra1"), std::string::npos) << text;
+  EXPECT_NE(text.find("…"), std::string::npos) << text;
+  EXPECT_EQ(text.find("palavra100"), std::string::npos);
+  const TGreyPicture page = test_support::RenderPage(pdf, 1, kDpi, scratch / "page");
+  test_support::WriteCut(page, Pixels(7.25), Pixels(15.15), Pixels(63.5), Pixels(38.1),
+                         scratch / "label.pgm");
+  EXPECT_EQ(test_support::ZbarScan(scratch / "label.pgm"), "o texto");
+}
+
+constexpr char kTemplate[] = R"(<?xml version="1.0"?>
+<Glabels-templates>
+  <Template brand="Selvar Test" part="1234" size="US-Letter" _description="Test labels">
+    <Meta category="label"/>
+    <Label-rectangle id="0" width="3in" height="2.5in" round="0.1in" x_waste="0" y_waste="0">
+      <Markup-margin size="0.1in"/>
+      <Layout nx="2" ny="4" x0="1in" y0="0.5in" dx="3.5in" dy="2.5in"/>
+    </Label-rectangle>
+  </Template>
+</Glabels-templates>
+)";
+
+// A gLabels template file is read with --templates and its sheet used by name.
+TEST(SheetCommandTest, UsesAGlabelsTemplate) {
+  TScratchFolder scratch;
+  test_support::WriteBytes(scratch / "test-templates.xml", kTemplate);
+  test_support::WriteBytes(scratch / "list.txt", ListOf(3));
+  const std::string pdf = scratch / "labels.pdf";
+  const std::string templates = " --templates " + Quoted(scratch / "test-templates.xml");
+  const TRun listed = Selvarqr("sheet --list-layouts" + templates, scratch);
+  EXPECT_EQ(listed.Status, 0);
+  EXPECT_NE(listed.Out.find("Selvar-Test-1234  2x4  76.2x63.5mm  Letter  Test labels"),
+            std::string::npos)
+      << listed.Out;
+  const TRun run = Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) +
+                                " --layout selvar-test-1234" + templates,
+                            scratch);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(test_support::PdfPageSize(pdf), "612 x 792 pts (letter)");
+  const TGreyPicture page = test_support::RenderPage(pdf, 1, kDpi, scratch / "page");
+  std::vector<std::string> cuts;
+  for (int label = 0; label < 3; ++label) {
+    cuts.push_back(scratch / ("label-" + std::to_string(label) + ".pgm"));
+    test_support::WriteCut(page, Pixels(25.4 + (label % 2) * 88.9), Pixels(12.7 + label / 2 * 63.5),
+                           Pixels(76.2), Pixels(63.5), cuts.back());
+  }
+  EXPECT_EQ(test_support::ZbarScanFiles(cuts), RowText(1) + RowText(2) + RowText(3));
+}
+
+// Without glabels-data the built-in sheets are all there and nothing is said about templates.
+TEST(SheetCommandTest, ListsTheBuiltInLayoutsWithoutTheTemplates) {
+  if (std::filesystem::exists("/usr/share/libglabels-3.0/templates")) {
+    GTEST_SKIP() << "glabels-data is installed";
+  }
+  TScratchFolder scratch;
+  const TRun run = Selvarqr("sheet --list-layouts", scratch);
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Err, "");
+  EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 8);
+  EXPECT_NE(run.Out.find("L7651  5x13  38.1x21.2mm  A4"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find("5160  3x10  66.67x25.4mm  Letter"), std::string::npos) << run.Out;
+}
 
 }  // namespace

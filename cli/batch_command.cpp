@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kMaxJobs = 256;
 constexpr unsigned kMaxShards = 1000000;
+constexpr int kSmallestSymbolModules = 21;  // version 1
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator SEP] [--csv [--header yes|no|auto]\n"
     "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
@@ -167,6 +168,12 @@ int RunBatchCommand(const TArguments& args) {
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
+      // With --size a module's pixels depend on each row's symbol; otherwise on nothing.
+      if (options.Settings.Format.Picture->SidePixels == 0) {
+        const int smallest =
+            kSmallestSymbolModules + 2 * options.Settings.Format.Picture->QuietZone;
+        WarnSmallPrintedModules("batch", smallest, *options.Settings.Format.Picture);
+      }
     }
     PrepareOutputFolder(options.Settings.Folder);
     reading = ReadListRows("batch", options.List, rows);

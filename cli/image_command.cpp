@@ -97,6 +97,7 @@ int RunImageCommand(const TArguments& args) {
     modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone);
     if (modules.Width > 2 * pictureOptions.QuietZone) {
       CheckPictureSize(modules.Width, pictureOptions);
+      WarnSmallPrintedModules(kCommand, modules.Width, pictureOptions);
     }
   } catch (const TUsageError& error) {
     PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr image --help')");

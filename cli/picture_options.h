@@ -19,9 +19,10 @@ struct TPictureArguments {
   std::optional<int> SidePixels;
   std::optional<int> QuietZone;
   std::optional<double> ModuleMm;
+  std::optional<int> Dpi;
 
   // Whether any option other than --format was given.
-  bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm; }
+  bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm || Dpi; }
 };
 
 // The options --format, --module-pixels, --size, --quiet-zone and --module-mm, for a command's
@@ -34,6 +35,11 @@ std::vector<TOption> PictureOptionTable(TPictureArguments& given);
 // (--module-pixels and --size to SVG and PDF, --module-mm to PNG and JPEG).
 picture::TPictureOptions PictureOptionsFor(picture::TPictureFormat format,
                                            const TPictureArguments& given);
+
+// Warns on stderr (as command) when a module of the picture of modules modules a side would be
+// printed under picture::kReadableModuleMm; nothing is said when its printed size is unknown.
+void WarnSmallPrintedModules(std::string_view command, int modules,
+                             const picture::TPictureOptions& options);
 
 // Checks that the symbol of modules modules a side can be drawn as options say. Throws
 // TUsageError when --size is below the modules or the picture would be wider than allowed.

@@ -12,7 +12,8 @@ namespace picture {
 // The PNG stream (1-bit grey) of the black pixels of modules (one pixel a module, quiet zone
 // included) drawn as layout says, white elsewhere. layout must fit modules, as RasterLayout makes
 // it. Throws TExportError "PNG error: <libpng's message>" when libpng refuses (a side of 0
-// among others) or runs out of memory.
-std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout);
+// among others) or runs out of memory. A dpi above 0 is recorded as the picture's resolution
+// (pHYs, in pixels a metre), so that it prints at its size; 0 records none.
+std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, int dpi = 0);
 
 }  // namespace picture

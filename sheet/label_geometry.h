@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "picture/symbol_picture.h"
 #include "sheet/caption_fit.h"
 #include "sheet/sheet_layout.h"
 
@@ -19,7 +20,7 @@ constexpr double kCaptionBandMm =
     kCaptionMaxLines * kCaptionLargestPoints * kCaptionLineSpacing * kMmPerPoint;
 // The smallest module drawn at all, and the smallest most phone cameras read at a normal distance.
 constexpr double kSmallestModuleMm = 0.1;
-constexpr double kReadableModuleMm = 0.33;
+constexpr double kReadableModuleMm = picture::kReadableModuleMm;
 // A version 1 symbol, the smallest, is 21 modules a side.
 constexpr int kSmallestSymbolModules = 21;
 

@@ -23,6 +23,7 @@
 #include "picture/jpeg_file.h"
 #include "picture/pdf_file.h"
 #include "picture/picture_file.h"
+#include "picture/symbol_picture.h"
 #include "qr/byte_mode_capacity.h"
 #include "sheet/label_geometry.h"
 #include "sheet/sheet_writer.h"
@@ -35,8 +36,6 @@ namespace {
 constexpr std::string_view kCommand = "sheet";
 constexpr double kMinCodeMm = 3;
 constexpr double kMaxCodeMm = 500;
-constexpr double kMinModuleMm = 0.1;
-constexpr double kMaxModuleMm = 10;
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr sheet LIST -o LABELS.pdf [--layout NAME | --layout custom:...\n"
@@ -124,7 +123,8 @@ std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
        }},
       {"--module-mm", "", true,
        [&](const std::string& value) {
-         given.ModuleMm = ParseMillimetres("--module-mm", value, kMinModuleMm, kMaxModuleMm);
+         given.ModuleMm =
+             ParseMillimetres("--module-mm", value, picture::kMinModuleMm, picture::kMaxModuleMm);
        }},
       {"--level", "", true, [&](const std::string& value) { given.Level = ParseLevel(value); }},
       {"--start", "", true,

@@ -186,13 +186,12 @@ void TellFailure(std::size_t row, const batch::TStoredRow& stored,
   const std::string where = "row " + std::to_string(row) + " (" + std::string(stored.FileName) +
                             ", sheet " + std::to_string(outcome.Sheet) + " label " +
                             std::to_string(outcome.Label) + "): ";
-  if (outcome.Result == sheet::TLabelResult::kTooLong) {
-    PrintError(kCommand, where + batch::TooLongReason(stored.TextBytes,
-                                                      qr::MaxByteModeCapacity(settings.Level)));
-  } else {
-    PrintError(kCommand, where + "its code is larger than the label at --module-mm " +
-                             sheet::MillimetreText(settings.Size.Mm) + "; the label is left blank");
-  }
+  const std::string why =
+      outcome.Result == sheet::TLabelResult::kTooLong
+          ? batch::TooLongReason(stored.TextBytes, qr::MaxByteModeCapacity(settings.Level))
+          : "its code is larger than the label at --module-mm " +
+                sheet::MillimetreText(settings.Size.Mm);
+  PrintError(kCommand, where + why + "; the label is left blank");
 }
 
 // Draws every row's label through writer, telling failures on stderr.

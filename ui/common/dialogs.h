@@ -10,6 +10,7 @@
 
 #include "list/spreadsheet_preview.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -74,6 +75,9 @@ class TDialogs {
   virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // The print dialog (Qt's, in Portuguese) set up for printer: true when the user chose to print,
+  // printer then holding the printer, page and copies chosen; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -127,6 +128,11 @@ int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& but
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::Critical, text);
+}
+
+bool TQtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace ui

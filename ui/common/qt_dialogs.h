@@ -20,6 +20,7 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace ui

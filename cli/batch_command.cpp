@@ -34,7 +34,7 @@ constexpr std::string_view kHelp =
     "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
     "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
     "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
-    "                      [--module-mm X] [--quiet-zone N]\n"
+    "                      [--module-mm X] [--quiet-zone N] [--dpi N]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
     "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"

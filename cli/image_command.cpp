@@ -22,6 +22,7 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: selvarqr image (TEXT | --file PATH) -o OUT.{png,svg,pdf,jpg} [--format FORMAT]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
+    "                      [--dpi N]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L) as a picture in the\n"
     "format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or --format where it\n"
     "tells none. PNG is 1-bit grey with every module the same whole number of pixels; SVG and\n"

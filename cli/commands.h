@@ -29,5 +29,6 @@ int RunImageCommand(const TArguments& args);
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
                     const qr::TSymbolOptions& options = {});
 int RunBatchCommand(const TArguments& args);
+int RunSheetCommand(const TArguments& args);
 
 }  // namespace cli

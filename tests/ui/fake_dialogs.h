@@ -6,8 +6,10 @@
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
 // cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
-// codeOptionsAnswers (nullopt = cancel).
+// codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
+// a PDF file (nullopt = cancel).
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -35,6 +37,7 @@ struct FakeDialogs : ui::TDialogs {
   std::vector<QStringList> questionButtons;
   std::deque<std::optional<picture::TCodeOptions>> codeOptionsAnswers;
   std::vector<picture::TCodeOptions> codeOptionsShown;  // what each options dialog opened on
+  std::deque<std::optional<QString>> printAnswers;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -94,6 +97,14 @@ struct FakeDialogs : ui::TDialogs {
     std::optional<picture::TCodeOptions> answer = codeOptionsAnswers.front();
     codeOptionsAnswers.pop_front();
     return answer;
+  }
+
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    const std::optional<QString> path = Next(printAnswers);
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
   }
   int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
     questions.push_back(text);

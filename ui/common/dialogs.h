@@ -11,6 +11,7 @@
 #include "list/spreadsheet_preview.h"
 #include "picture/code_options.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -78,6 +79,9 @@ class TDialogs {
   // "Opções do código", opened on current: the options chosen, or nullopt when cancelled.
   virtual std::optional<picture::TCodeOptions> CodeOptions(
       QWidget* parent, const picture::TCodeOptions& current) = 0;
+  // The print dialog (Qt's, in Portuguese) set up for printer: true when the user chose to print,
+  // printer then holding the printer, page and copies chosen; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 }  // namespace ui

@@ -11,12 +11,12 @@
 #include "batch/batch_rows.h"
 #include "batch/too_long_reason.h"
 #include "cli/commands.h"
-#include "cli/level_option.h"
 #include "cli/list_options.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
 #include "cli/sheet_layout_choice.h"
+#include "cli/symbol_options.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
 #include "picture/export_error.h"
@@ -40,8 +40,8 @@ constexpr double kMaxCodeMm = 500;
 constexpr std::string_view kHelp =
     "Usage: selvarqr sheet LIST -o LABELS.pdf [--layout NAME | --layout custom:...\n"
     "                      [--page-size a4|letter]] [--caption name|text|none]\n"
-    "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--start N]\n"
-    "                      [--outlines] [--templates PATH] [list options]\n"
+    "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--boost-level]\n"
+    "                      [--eci] [--start N] [--outlines] [--templates PATH] [list options]\n"
     "       selvarqr sheet --list-layouts [--templates PATH]\n"
     "Writes one PDF of label sheets, one code a label for every row of the list file LIST (read\n"
     "as 'selvarqr batch' reads it), in row order: each code centred across its label with its\n"
@@ -59,7 +59,6 @@ constexpr std::string_view kHelp =
     "  --code-mm X           the side of every code in mm, quiet zone not counted (3 to 500)\n"
     "  --module-mm X         the side of a module in mm (0.1 to 10)\n"
     "                        (default: the largest code the label holds with its caption)\n"
-    "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
     "  --start N             the first label used on the first sheet, counted along the rows\n"
     "                        from 1 at the top left (default 1): for a sheet already part used\n"
     "  --outlines            draw a thin grey border round every label, for a test print on\n"
@@ -87,7 +86,7 @@ struct TSheetArguments {
   std::optional<std::string> Output;
   TCaptionKind Caption = TCaptionKind::kName;
   std::optional<double> CodeMm, ModuleMm;
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  qr::TSymbolOptions Symbol;
   std::optional<int> Start;
   bool Outlines = false;
   bool ListLayouts = false;
@@ -126,7 +125,6 @@ std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
          given.ModuleMm =
              ParseMillimetres("--module-mm", value, picture::kMinModuleMm, picture::kMaxModuleMm);
        }},
-      {"--level", "", true, [&](const std::string& value) { given.Level = ParseLevel(value); }},
       {"--start", "", true,
        [&](const std::string& value) {
          given.Start = WholeNumber(value, 1, 1000000);
@@ -137,6 +135,7 @@ std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
       {"--outlines", "", false, [&](const std::string&) { given.Outlines = true; }},
       {"--list-layouts", "", false, [&](const std::string&) { given.ListLayouts = true; }},
   };
+  for (TOption& option : SymbolOptionTable(given.Symbol)) table.push_back(std::move(option));
   for (TOption& option : LayoutOptionTable(given.Layout)) table.push_back(std::move(option));
   for (TOption& option : ListOptionTable(given.List)) table.push_back(std::move(option));
   return table;
@@ -155,7 +154,7 @@ sheet::TSheetSettings SettingsOf(const TSheetArguments& given) {
   settings.Layout = ChosenLayout(kCommand, given.Layout);
   settings.Captions = given.Caption != TCaptionKind::kNone;
   settings.Size = CodeSizeOf(given);
-  settings.Level = given.Level;
+  settings.Symbol = given.Symbol;
   settings.Outlines = given.Outlines;
   settings.Created = picture::SourceDateEpoch();
   const int labels = sheet::LabelsPerSheet(settings.Layout);
@@ -188,7 +187,7 @@ void TellFailure(std::size_t row, const batch::TStoredRow& stored,
                             std::to_string(outcome.Label) + "): ";
   const std::string why =
       outcome.Result == sheet::TLabelResult::kTooLong
-          ? batch::TooLongReason(stored.TextBytes, qr::MaxByteModeCapacity(settings.Level))
+          ? NoSymbolReason(text::DecodeUtf8(stored.Text).value_or(u""), settings.Symbol)
           : "its code is larger than the label at --module-mm " +
                 sheet::MillimetreText(settings.Size.Mm);
   PrintError(kCommand, where + why + "; the label is left blank");
@@ -264,7 +263,12 @@ int RunSheetCommand(const TArguments& args) {
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
     if (parsed.Help) {
-      std::fputs(std::string(kHelp).append(kListOptionsHelp).append(kHelpEnd).c_str(), stdout);
+      std::fputs(std::string(kHelp)
+                     .append(kListOptionsHelp)
+                     .append(SymbolOptionsHelp())
+                     .append(kHelpEnd)
+                     .c_str(),
+                 stdout);
       return kExitSuccess;
     }
     if (given.ListLayouts) {

@@ -35,10 +35,6 @@ std::string Iso8601Date(std::optional<long long> seconds) {
   return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc));
 }
 
-bool FitsAtLevel(const std::u16string& text, qr::TQRCodeLevel level) {
-  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity(level));
-}
-
 }  // namespace
 
 TSheetWriter::TSheetWriter(const TSheetSettings& settings, TSink sink)
@@ -116,11 +112,11 @@ TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view cap
   const TLabelBox label = LabelBox(FSettings.Layout, FLabel);
   TLabelOutcome outcome{TLabelResult::kDrawn, 0, FSheet, FLabel + 1};
   ++FLabel;
-  if (!FitsAtLevel(text, FSettings.Level)) {
+  if (!picture::FitsSymbol(text, FSettings.Symbol)) {
     outcome.Result = TLabelResult::kTooLong;
     return outcome;
   }
-  const picture::TRaster modules = picture::SymbolRaster(text, kLabelQuietZone, FSettings.Level);
+  const picture::TRaster modules = picture::SymbolRaster(text, kLabelQuietZone, FSettings.Symbol);
   const std::optional<double> module =
       ModuleMm(modules.Width - 2 * kLabelQuietZone, FRoomMm, FSettings.Size);
   if (!module) {

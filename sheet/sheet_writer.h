@@ -21,7 +21,7 @@ struct TSheetSettings {
   TSheetLayout Layout;
   bool Captions = true;
   TCodeSize Size;
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  qr::TSymbolOptions Symbol;         // level, raised level, UTF-8 ECI
   int Start = 0;                     // the first label used on the first sheet, from 0
   bool Outlines = false;             // a thin border round every label of every sheet
   bool Codes = true;                 // false draws the captions alone, to see where they fall

@@ -23,6 +23,7 @@
 #include "picture/jpeg_file.h"
 #include "picture/pdf_file.h"
 #include "picture/picture_file.h"
+#include "picture/preview_raster.h"
 #include "picture/symbol_picture.h"
 #include "qr/byte_mode_capacity.h"
 #include "sheet/label_geometry.h"
@@ -187,7 +188,11 @@ void TellFailure(std::size_t row, const batch::TStoredRow& stored,
                             std::to_string(outcome.Label) + "): ";
   const std::string why =
       outcome.Result == sheet::TLabelResult::kTooLong
-          ? NoSymbolReason(text::DecodeUtf8(stored.Text).value_or(u""), settings.Symbol)
+          ? batch::TooLongReason(stored.TextBytes,
+                                 qr::MaxByteModeCapacity(
+                                     settings.Symbol.Level,
+                                     picture::WritesEci(text::DecodeUtf8(stored.Text).value_or(u""),
+                                                        settings.Symbol)))
           : "its code is larger than the label at --module-mm " +
                 sheet::MillimetreText(settings.Size.Mm);
   PrintError(kCommand, where + why + "; the label is left blank");

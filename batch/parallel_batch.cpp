@@ -56,7 +56,8 @@ std::vector<bool> RowsToWrite(const TBatchRows& rows, const TBatchSettings& sett
                               TBatchOutcome& outcome) {
   const std::size_t count = rows.Size();
   const std::size_t slots = count + count / 2 + 1;
-  const auto capacity = static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Level));
+  const auto capacity =
+      static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Symbol.Level));
   std::vector<std::uint32_t> table(slots, kEmptySlot);
   std::vector<bool> repeated(slots, false);
   std::vector<bool> write(count, false);
@@ -121,7 +122,9 @@ TBatchOutcome RunParallelBatch(
         WriteBatchRowFile(settings.Folder, name, text, settings.Format);
     if (!symbol) {
       const std::lock_guard lock(mutex);
-      outcome.Failures.push_back(TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
+      outcome.Failures.push_back(TooLong(
+          row, i,
+          qr::MaxByteModeCapacity(settings.Format.Symbol.Level, settings.Format.Symbol.Utf8Eci)));
       return std::nullopt;
     }
     TRowRecord record = CheckRowFile(i + 1, path, *symbol, settings.Format, checks);

@@ -24,11 +24,12 @@ int RunJpegCommand(const TArguments& args);
 int RunImageCommand(const TArguments& args);
 
 // Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
-// "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol gives the
-// all-white picture and kExitNoSymbol). With verify the file is read back after it is written
-// (cli/read_back_check.h).
+// "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol writes nothing
+// and gives kExitNoSymbol). The symbol is made with options. With verify the file is read back
+// after it is written (cli/read_back_check.h).
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    qr::TQRCodeLevel level = qr::qrLevelL, bool verify = false);
+                    const qr::TSymbolOptions& options = {}, bool verify = false);
 int RunBatchCommand(const TArguments& args);
+int RunSheetCommand(const TArguments& args);
 
 }  // namespace cli

@@ -21,6 +21,7 @@ constexpr TCommand kCommands[] = {
     {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
     {"image", "write the symbol of a text as PNG, SVG, PDF or JPEG", cli::RunImageCommand},
     {"batch", "write one picture per row of a list file, on every core", cli::RunBatchCommand},
+    {"sheet", "write label sheets (PDF) with a code and caption per row", cli::RunSheetCommand},
 };
 
 // Memory running out, or any other failure of the library, ends a command with one line, never
@@ -47,7 +48,9 @@ void PrintUsage(std::FILE* out) {
                  static_cast<int>(command.Summary.size()), command.Summary.data());
   }
   std::fprintf(out,
-               "\n'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
+               "\nEvery command takes --level L|M|Q|H, --boost-level and --eci (UTF-8 marked for\n"
+               "readers); image and batch also --dark and --light (#RRGGBB) for PNG, SVG and PDF.\n"
+               "'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
                "version.\n"
                "Exit status: 0 success, 1 some rows or files failed, 2 bad usage or input,\n"
                "3 a text that fits no symbol.\n");

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
+#include "cli/printing.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -43,6 +45,31 @@ double TakeMillimetres(const std::string& option, const std::string& value) {
   return number;
 }
 
+picture::TColour TakeColour(const std::string& option, const std::string& value) {
+  const std::optional<picture::TColour> colour = picture::ColourOfHex(value);
+  if (!colour) throw TUsageError(option + " takes a colour as #rrggbb, not " + Quoted(value));
+  return *colour;
+}
+
+void CheckContrast(const picture::TPictureOptions& options) {
+  const std::string dark = "--dark " + picture::HexOf(options.Dark);
+  const std::string light = "--light " + picture::HexOf(options.Light);
+  switch (picture::ContrastFault(options.Dark, options.Light)) {
+    case picture::TContrastFault::kNone:
+      return;
+    case picture::TContrastFault::kDarkIsLighter:
+      throw TUsageError(dark + " is lighter than " + light +
+                        ": readers look for dark modules on a light ground");
+    case picture::TContrastFault::kTooLowContrast: {
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.2f",
+                    picture::ContrastRatio(options.Dark, options.Light));
+      throw TUsageError(dark + " on " + light + " has a luminance contrast ratio of " + ratio +
+                        ":1, under the 3:1 that readers need");
+    }
+  }
+}
+
 // One option of the table: its name and how its value is stored.
 struct TPictureOption {
   std::string_view Name;
@@ -73,6 +100,14 @@ constexpr TPictureOption kPictureOptions[] = {
      [](const std::string& option, const std::string& value, TPictureArguments& given) {
        given.ModuleMm = TakeMillimetres(option, value);
      }},
+    {"--dark", [](const std::string& option, const std::string& value,
+                  TPictureArguments& given) { given.Dark = TakeColour(option, value); }},
+    {"--light", [](const std::string& option, const std::string& value,
+                   TPictureArguments& given) { given.Light = TakeColour(option, value); }},
+    {"--dpi",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.Dpi = TakeWholeNumber(option, value, 1, picture::kMaxDpi);
+     }},
 };
 
 }  // namespace
@@ -99,7 +134,17 @@ std::string PictureOptionsHelp() {
          ")\n"
          "  --quiet-zone N        light modules around the symbol, 0 to " +
          to_string(picture::kMaxQuietZone) + " (default " + to_string(picture::kDefaultQuietZone) +
-         ")\n";
+         ")\n"
+         "  --dark #RRGGBB        PNG, SVG and PDF: the dark modules' colour (default #000000)\n"
+         "  --light #RRGGBB       PNG, SVG and PDF: the light modules' colour (default #ffffff);\n"
+         "                        refused when dark is lighter than light, or when their\n"
+         "                        luminance contrast ratio (WCAG) is under 3:1\n"
+         "  --dpi N               PNG and JPEG: record N dots an inch (PNG pHYs, JPEG JFIF\n"
+         "                        density, 1 to " +
+         to_string(picture::kMaxDpi) +
+         "), so that the picture prints at its size\n"
+         "                        (default: none recorded); a printed module under " +
+         Decimal(picture::kReadableModuleMm) + " mm is warned\n";
 }
 
 std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
@@ -121,17 +166,38 @@ picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPicture
     throw TUsageError("--module-pixels and --size are for png and jpeg; " + name +
                       " takes --module-mm");
   }
+  if (picture::IsVector(format) && given.Dpi) {
+    throw TUsageError("--dpi is for png and jpeg; " + name + " takes --module-mm");
+  }
   if (!picture::IsVector(format) && given.ModuleMm) {
     throw TUsageError("--module-mm is for svg and pdf; " + name +
                       " takes --module-pixels or --size");
   }
+  if (format == TPictureFormat::kJpeg && given.AnyColour()) {
+    throw TUsageError("--dark and --light are for png, svg and pdf; jpeg is black on white");
+  }
   picture::TPictureOptions options;
   options.Format = format;
+  options.Dark = given.Dark.value_or(options.Dark);
+  options.Light = given.Light.value_or(options.Light);
+  CheckContrast(options);
   options.QuietZone = given.QuietZone.value_or(options.QuietZone);
   options.ModulePixels = given.ModulePixels.value_or(options.ModulePixels);
   options.SidePixels = given.SidePixels.value_or(options.SidePixels);
   options.ModuleMm = given.ModuleMm.value_or(options.ModuleMm);
+  options.Dpi = given.Dpi.value_or(options.Dpi);
   return options;
+}
+
+void WarnSmallPrintedModules(std::string_view command, int modules,
+                             const picture::TPictureOptions& options) {
+  const std::optional<double> printed = picture::PrintedModuleMm(modules, options);
+  if (!printed || *printed >= picture::kReadableModuleMm) return;
+  // Hundredths of a millimetre are all a reader of the warning needs.
+  const double shown = std::round(*printed * 100) / 100;
+  PrintError(command, "warning: a module would be printed " + Decimal(shown) + " mm wide, under " +
+                          Decimal(picture::kReadableModuleMm) +
+                          " mm, which many phone cameras cannot read at a normal distance");
 }
 
 void CheckPictureSize(int modules, const picture::TPictureOptions& options) {

@@ -8,6 +8,7 @@
 #include "picture/pdf_file.h"
 #include "picture/png_file.h"
 #include "picture/svg_file.h"
+#include "picture/vector_size.h"
 
 namespace picture {
 namespace {
@@ -21,10 +22,10 @@ class TStringOutput final : public TJpegOutput {
   std::string Bytes;
 };
 
-std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout) {
+std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout, int dpi) {
   TMappedScanlines rows(modules, WholePixelMaps(modules.Width, layout));
   TStringOutput output;
-  CompressJpeg(rows, kExportJpegQuality, output);
+  CompressJpeg(rows, kExportJpegQuality, output, dpi);
   return std::move(output.Bytes);
 }
 
@@ -35,12 +36,23 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
   return ModulePixelsLayout(modules, options.ModulePixels);
 }
 
+std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options) {
+  if (IsVector(options.Format)) return options.ModuleMm;
+  const std::optional<TWholePixelLayout> layout = RasterLayout(modules, options);
+  if (options.Dpi <= 0 || !layout) return std::nullopt;
+  return layout->ModulePixels * kMillimetresPerInch / options.Dpi;
+}
+
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
+  if (ContrastFault(options.Dark, options.Light) != TContrastFault::kNone) {
+    throw TExportError("The dark colour " + HexOf(options.Dark) + " on the light colour " +
+                       HexOf(options.Light) + " is not readable");
+  }
   switch (options.Format) {
     case TPictureFormat::kSvg:
-      return SvgBytes(modules, options.ModuleMm);
+      return SvgBytes(modules, options.ModuleMm, options.Dark, options.Light);
     case TPictureFormat::kPdf:
-      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch());
+      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch(), options.Dark, options.Light);
     case TPictureFormat::kPng:
     case TPictureFormat::kJpeg:
       break;
@@ -55,8 +67,9 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     throw TExportError("The picture would be " + std::to_string(layout->Side) +
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
-  return options.Format == TPictureFormat::kPng ? PngBytes(modules, *layout)
-                                                : WholePixelJpeg(modules, *layout);
+  return options.Format == TPictureFormat::kPng
+             ? PngBytes(modules, *layout, options.Dark, options.Light, options.Dpi)
+             : WholePixelJpeg(modules, *layout, options.Dpi);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,

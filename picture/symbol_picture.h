@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "picture/colour.h"
 #include "picture/picture_file.h"
 #include "picture/picture_format.h"
 #include "picture/raster.h"
@@ -26,6 +27,10 @@ constexpr int kMaxPictureSide = 20000;
 constexpr double kDefaultModuleMm = 1.0;
 constexpr double kMinModuleMm = 0.1;
 constexpr double kMaxModuleMm = 10.0;
+// The resolution a raster picture may record for printing, in dots per inch (0: none recorded).
+constexpr int kMaxDpi = 10000;
+// The smallest printed module most phone cameras read at a normal distance.
+constexpr double kReadableModuleMm = 0.33;
 
 struct TPictureOptions {
   TPictureFormat Format = TPictureFormat::kPng;
@@ -33,7 +38,15 @@ struct TPictureOptions {
   int ModulePixels = kDefaultModulePixels;  // raster formats, when SidePixels is 0
   int SidePixels = 0;                       // raster formats: the picture's side, when not 0
   double ModuleMm = kDefaultModuleMm;       // vector formats
+  TColour Dark = kBlack;                    // PNG, SVG and PDF; JPEG is always black on white
+  TColour Light = kWhite;
+  int Dpi = 0;  // raster formats: the resolution recorded (PNG pHYs, JPEG JFIF density), 0 none
 };
+
+// The printed side of a module of a picture of modules modules a side under options: ModuleMm
+// for the vector formats, the module's pixels at Dpi for the raster ones; nothing for a raster
+// picture without a resolution or whose layout cannot be made.
+std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options);
 
 // How a raster picture of modules x modules modules is laid out under options; nothing when
 // options.SidePixels is below modules.
@@ -41,8 +54,8 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 
 // The file's bytes for modules (one pixel a module, quiet zone included, not empty) in
 // options.Format; a JPEG has whole-pixel modules at quality 100. Throws TExportError when the
-// library refuses, or when the picture would be narrower than the modules or wider than
-// kMaxPictureSide.
+// library refuses, when the picture would be narrower than the modules or wider than
+// kMaxPictureSide, or when the colours break a rule of ContrastFault.
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
 
 // Creates or replaces the file at path (UTF-8) with bytes, whole or not at all, under target's

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
-#   text, files, qr (qr_reference beside it, for tests only)  ->  picture, list  ->  verify  ->  batch  ->  ui/common, cli  ->  ui/main_window,
+#   text, files, on_demand, qr (qr_reference beside it, for tests only)  ->  picture, list  ->  verify  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
 #   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). ui/desktop (the
 #   window's desktop identity) stands alone and only ui/main.cpp uses it; packaging/ holds no code.
 # A folder may include itself and the folders listed for it below.
@@ -8,16 +8,18 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-core="text files qr picture list verify batch"
+core="text files on_demand qr picture list verify batch sheet"
 declare -A allowed=(
   [text]="text"
   [files]="files"
+  [on_demand]="on_demand"
   [qr]="qr"
   [qr_reference]="qr_reference qr"
-  [picture]="picture qr text files"
+  [picture]="picture qr text files on_demand"
   [list]="list text files"
-  [verify]="verify picture qr text files"
+  [verify]="verify picture qr text files on_demand"
   [batch]="batch verify picture list qr text files"
+  [sheet]="sheet picture list qr text files"
   [ui/common]="ui/common $core"
   [ui/main_window]="ui/main_window ui/common $core"
   [ui/list_window]="ui/list_window ui/common $core"

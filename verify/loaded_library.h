@@ -2,44 +2,34 @@
 // A shared library loaded when a read-back first needs it. zbar, librsvg and poppler bring some
 // seventy libraries with them (X11, D-Bus, GLib, Pango, NSS...), 100 MB of address space: loaded
 // at start, they would be in every run of selvarqr, also those that read nothing back, and a run
-// under a tight memory limit would not even start.
-
-#include <dlfcn.h>
+// under a tight memory limit would not even start. Loaded by on_demand, as the program's other
+// libraries needed only by some runs.
 
 #include <string>
 
+#include "on_demand/on_demand_library.h"
 #include "verify/read_back_error.h"
 
 namespace verify {
 
 class TLoadedLibrary {
  public:
-  // Throws TReadBackError when the library cannot be loaded.
-  explicit TLoadedLibrary(const char* soname) : FName(soname), FHandle(::dlopen(soname, RTLD_NOW)) {
-    if (FHandle == nullptr) {
-      const char* reason = ::dlerror();
-      throw TReadBackError("the reader cannot load " + FName + ": " +
-                           (reason != nullptr ? reason : "unknown error"));
-    }
-  }
-  TLoadedLibrary(const TLoadedLibrary&) = delete;
-  TLoadedLibrary& operator=(const TLoadedLibrary&) = delete;
-  // Loaded once for the whole run: never closed.
-  ~TLoadedLibrary() = default;
+  // soname is the file name as the dynamic loader looks it up ("libzbar.so.0").
+  explicit TLoadedLibrary(const char* soname) : FName(soname) {}
 
   // The function name of the library (or of one it loaded), of the type of the declared function
-  // that function points to. Throws TReadBackError when it is missing.
+  // that function points to. Throws TReadBackError when the library or the function is missing.
   template <typename TFunction>
   TFunction* Function(const char* name) const {
-    void* found = ::dlsym(FHandle, name);
-    if (found == nullptr)
-      throw TReadBackError("the reader finds no " + std::string(name) + " in " + FName);
-    return reinterpret_cast<TFunction*>(found);
+    try {
+      return reinterpret_cast<TFunction*>(on_demand::Symbol(FName, name));
+    } catch (const on_demand::TLoadError& error) {
+      throw TReadBackError(std::string("the reader ") + error.what());
+    }
   }
 
  private:
-  std::string FName;
-  void* FHandle;
+  const char* FName;
 };
 
 }  // namespace verify

@@ -5,8 +5,11 @@
 // dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
-// cancelAtStep.
+// cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
+// codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
+// a PDF file (nullopt = cancel).
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -32,6 +35,9 @@ struct FakeDialogs : ui::TDialogs {
   std::size_t cancelAtStep = 0;                          // 1 cancels at the first step; 0 never
   std::vector<QString> questions;
   std::vector<QStringList> questionButtons;
+  std::deque<std::optional<picture::TCodeOptions>> codeOptionsAnswers;
+  std::vector<picture::TCodeOptions> codeOptionsShown;  // what each options dialog opened on
+  std::deque<std::optional<QString>> printAnswers;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -82,6 +88,24 @@ struct FakeDialogs : ui::TDialogs {
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+  std::optional<picture::TCodeOptions> CodeOptions(QWidget*,
+                                                   const picture::TCodeOptions& current) override {
+    codeOptionsShown.push_back(current);
+    if (codeOptionsAnswers.empty()) {
+      throw std::logic_error("an options dialog opened that the test did not expect");
+    }
+    std::optional<picture::TCodeOptions> answer = codeOptionsAnswers.front();
+    codeOptionsAnswers.pop_front();
+    return answer;
+  }
+
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    const std::optional<QString> path = Next(printAnswers);
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
+  }
   int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
     questions.push_back(text);
     questionButtons.push_back(buttons);

@@ -9,7 +9,9 @@
 #include <optional>
 
 #include "list/spreadsheet_preview.h"
+#include "picture/code_options.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -74,6 +76,12 @@ class TDialogs {
   virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // "Opções do código", opened on current: the options chosen, or nullopt when cancelled.
+  virtual std::optional<picture::TCodeOptions> CodeOptions(
+      QWidget* parent, const picture::TCodeOptions& current) = 0;
+  // The print dialog (Qt's, in Portuguese) set up for printer: true when the user chose to print,
+  // printer then holding the printer, page and copies chosen; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
 };
 
 }  // namespace ui

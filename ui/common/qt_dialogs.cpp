@@ -2,11 +2,13 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/common/code_options_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
 namespace ui {
@@ -127,6 +129,18 @@ int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& but
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::Critical, text);
+}
+
+std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
+                                                             const picture::TCodeOptions& current) {
+  TCodeOptionsDialog dialog(current, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Options();
+}
+
+bool TQtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 }  // namespace ui

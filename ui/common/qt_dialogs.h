@@ -20,6 +20,9 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<picture::TCodeOptions> CodeOptions(QWidget* parent,
+                                                   const picture::TCodeOptions& current) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
 };
 
 }  // namespace ui

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -42,12 +43,14 @@
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_choices.h"
+#include "ui/common/remembered_code_options.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/batch_run_lock.h"
 #include "ui/main_window/batch_tally.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
+#include "ui/main_window/symbol_print.h"
 #include "ui/main_window/windows_memo.h"
 
 namespace ui {
@@ -62,8 +65,9 @@ constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
 constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
-// Between "Dados para os códigos" and "Verificar cada código".
-constexpr int kVerifyBoxGap = 24;
+constexpr int kOptionsToQuitGap = 10;
+// "Verificar cada código" at the folder bar's left, and its gap to "Pasta para os ficheiros:".
+constexpr int kVerifyBoxLeft = 10, kVerifyBoxGap = 16;
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
 constexpr int kLabelToButtonGap = 4;
 constexpr QRect kPastaPlace(129, 8, 36, 22);
@@ -137,13 +141,6 @@ picture::TPictureFormat FormatOfChoice(const TSaveChoice& choice) {
     if (suffix.compare(QLatin1String(entry.Suffix), Qt::CaseInsensitive) == 0) return entry.Format;
   }
   return FormatOfFilter(choice.Filter);
-}
-
-// The symbol of text in format with the defaults of `selvarqr image`.
-std::string SymbolBytes(const std::u16string& text, picture::TPictureFormat format) {
-  picture::TPictureOptions options;
-  options.Format = format;
-  return picture::PictureBytes(picture::SymbolRaster(text, options.QuietZone), options);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -241,6 +238,12 @@ void TForm1::CreatePreviewPanel() {
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
   addAction(CopyAction);
   PaintBox1->addAction(CopyAction);
+  PrintAction = new QAction(texts::kPrint, this);
+  PrintAction->setShortcut(QKeySequence::Print);
+  PrintAction->setShortcutContext(Qt::WindowShortcut);
+  PrintAction->setObjectName(QStringLiteral("PrintAction"));
+  addAction(PrintAction);
+  PaintBox1->addAction(PrintAction);
   PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -259,13 +262,10 @@ void TForm1::CreateButtonBar() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
-  VerifyBox = new QCheckBox(texts::kVerifyEach, Panel3);
-  VerifyBox->setToolTip(texts::kVerifyEachHint);
-  VerifyBox->setGeometry(bDados->geometry().right() + 1 + kVerifyBoxGap, 10,
-                         VerifyBox->sizeHint().width(), 22);
-  VerifyBox->setChecked(RememberedVerifyEach());
-  VerifyBox->hide();
-  Name(VerifyBox, "VerifyBox");
+  bOpcoes = MakeButton(Panel3, texts::kCodeOptions, QRect(0, 6, 0, 28));
+  const int opcoesWidth = bOpcoes->sizeHint().width() + 2 * kCaptionRoom;
+  bOpcoes->setGeometry(bSair->x() - kOptionsToQuitGap - opcoesWidth, 6, opcoesWidth, 28);
+  Name(bOpcoes, "bOpcoes");
   bParar = MakeButton(Panel3, texts::kStop, bGravar->geometry());
   bParar->hide();
   Name(bParar, "bParar");
@@ -273,8 +273,15 @@ void TForm1::CreateButtonBar() {
 
 void TForm1::CreateFolderBar() {
   Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
+  // First in the bar that only a batch run shows: the button bar has no room left for it.
+  VerifyBox = new QCheckBox(texts::kVerifyEach, Panel4);
+  VerifyBox->setToolTip(texts::kVerifyEachHint);
+  VerifyBox->setGeometry(kVerifyBoxLeft, 8, VerifyBox->sizeHint().width(), 22);
+  VerifyBox->setChecked(RememberedVerifyEach());
+  VerifyBox->hide();
+  Name(VerifyBox, "VerifyBox");
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
-  Label2->move(10, 13);
+  Label2->move(VerifyBox->geometry().right() + 1 + kVerifyBoxGap, 13);
   Label2->resize(Label2->sizeHint());
   Name(Label2, "Label2");
   // "..." goes right of the label's measured text: with Debian's fonts the label is wider than
@@ -305,7 +312,7 @@ void TForm1::CreateStatusBar() {
   StatusPanel1->setAlignment(Qt::AlignCenter);
   Name(StatusPanel1, "StatusPanel1");
   StatusPanel2 = new QLabel(StatusBar1);
-  StatusPanel2->setFixedWidth(300);
+  StatusPanel2->setFixedWidth(400);  // room for the level and "ECI" after the capacity
   StatusPanel2->setAlignment(Qt::AlignCenter);
   Name(StatusPanel2, "StatusPanel2");
   StatusBar1->addWidget(StatusPanel1);
@@ -318,6 +325,8 @@ void TForm1::ConnectControls() {
   PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
   connect(CopyAction, &QAction::triggered, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
+  connect(PrintAction, &QAction::triggered, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::PrintShownSymbol); });
   connect(Memo1, &TWindowsMemo::Changed, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this,
@@ -327,7 +336,8 @@ void TForm1::ConnectControls() {
   for (auto [button, handler] :
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
-        std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick}}) {
+        std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
+        std::pair{bOpcoes, &TForm1::bOpcoesClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
@@ -367,6 +377,7 @@ void TForm1::FormCreate() {
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
   FTextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
+  FCodeOptions = RememberedCodeOptions();
   Update();
 }
 
@@ -395,21 +406,28 @@ void TForm1::rbSelClick() {
 }
 
 void TForm1::Update() {
-  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text());
+  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), FCodeOptions.Symbol);
   StatusPanel2->setText(SymbolStatusText());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
 }
 
 QString TForm1::SymbolStatusText() const {
-  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)));
+  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap),
+                                       FCodeOptions.Symbol));
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
   const picture::TRaster area =
       picture::PaintPreviewArea(FQRCodeBitmap, {PaintBox1->width(), PaintBox1->height()});
-  const QImage image(area.Rgb.data(), area.Width, area.Height,
-                     static_cast<qsizetype>(area.RowBytes()), QImage::Format_RGB888);
+  QImage image(area.Rgb.data(), area.Width, area.Height, static_cast<qsizetype>(area.RowBytes()),
+               QImage::Format_RGB888);
+  if (FCodeOptions.Dark != picture::kBlack || FCodeOptions.Light != picture::kWhite) {
+    // Shown in the colours of the PNG, SVG and PDF pictures; the JPEG stays black on white.
+    image = image.convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.setColorTable({qRgb(FCodeOptions.Dark.R, FCodeOptions.Dark.G, FCodeOptions.Dark.B),
+                         qRgb(FCodeOptions.Light.R, FCodeOptions.Light.G, FCodeOptions.Light.B)});
+  }
   painter.drawImage(0, 0, image);
 }
 
@@ -445,7 +463,10 @@ verify::TReadBack TForm1::ReadBackWritten(const std::string& path) const {
 bool TForm1::ShowsASymbol() {
   if (picture::PreviewVersion(FQRCodeBitmap) != 0) return true;
   FDialogs.ShowMessage(
-      this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()), qr::MaxByteModeCapacity()));
+      this, texts::TooLongForACodeText(
+                text::Utf8Length(Memo1->Text()),
+                qr::MaxByteModeCapacity(FCodeOptions.Symbol.Level,
+                                        picture::WritesEci(Memo1->Text(), FCodeOptions.Symbol))));
   return false;
 }
 
@@ -481,16 +502,16 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurabili
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
   } else {
-    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format),
-                              picture::TPictureTarget::kNamedByUser, durability);
+    picture::WritePictureFile(path, SymbolBytes(format), picture::TPictureTarget::kNamedByUser,
+                              durability);
   }
   RememberFolderOf(fuSave, choice->Path);
   return path;
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kPng);
-  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kSvg);
+  const std::string png = SymbolBytes(picture::TPictureFormat::kPng);
+  const std::string svg = SymbolBytes(picture::TPictureFormat::kSvg);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));
@@ -503,6 +524,12 @@ QMimeData* TForm1::SymbolMimeData(bool withFile) {
   return data;
 }
 
+std::string TForm1::SymbolBytes(picture::TPictureFormat format) const {
+  const picture::TPictureOptions options = FCodeOptions.PictureIn(format);
+  return picture::PictureBytes(
+      picture::SymbolRaster(Memo1->Text(), options.QuietZone, FCodeOptions.Symbol), options);
+}
+
 QString TForm1::DraggedFilePath() const {
   return FDragFolder.filePath(texts::kDraggedFileName);
 }
@@ -510,6 +537,16 @@ QString TForm1::DraggedFilePath() const {
 void TForm1::CopySymbol() {
   if (!ShowsASymbol()) return;
   QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
+}
+
+void TForm1::PrintShownSymbol() {
+  if (!ShowsASymbol()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(texts::kPrintJobName);
+  if (!FDialogs.ChoosePrinter(this, printer)) return;
+  if (!PrintSymbol(printer, FQRCodeBitmap, kPrintedModuleMm)) {
+    FDialogs.ShowError(this, texts::kPrintFailed);
+  }
 }
 
 void TForm1::PreviewDrag() {
@@ -571,8 +608,8 @@ void TForm1::bGerarClick() {
 void TForm1::RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync) {
   // Only "Parar" stays usable: the text box shows each row, and the mode, the folder, the list and
   // the buttons would change the run under its feet.
-  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, VerifyBox}, *Memo1, *bGravar,
-                           *bParar);
+  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bOpcoes, VerifyBox}, *Memo1,
+                           *bGravar, *bParar);
   const QScopedValueRollback running(FBatchRunning, true);
   FStopRequested = false;
   int ran = 0;
@@ -637,6 +674,32 @@ void TForm1::VerifyBoxClick() {
 
 void TForm1::bDadosClick() {
   if (FListWindow != nullptr) FListWindow->exec();
+}
+
+void TForm1::bOpcoesClick() {
+  picture::TCodeOptions shown = FCodeOptions;
+  for (;;) {
+    const std::optional<picture::TCodeOptions> chosen = FDialogs.CodeOptions(this, shown);
+    if (!chosen) return;
+    shown = *chosen;
+    const QString dark = QString::fromStdString(picture::HexOf(shown.Dark));
+    const QString light = QString::fromStdString(picture::HexOf(shown.Light));
+    switch (picture::ContrastFault(shown.Dark, shown.Light)) {
+      case picture::TContrastFault::kNone:
+        FCodeOptions = shown;
+        RememberCodeOptions(FCodeOptions);
+        Update();
+        return;
+      case picture::TContrastFault::kDarkIsLighter:
+        FDialogs.ShowMessage(this, texts::DarkIsLighterText(dark, light));
+        break;
+      case picture::TContrastFault::kTooLowContrast:
+        FDialogs.ShowMessage(
+            this, texts::TooLowContrastText(dark, light,
+                                            picture::ContrastRatio(shown.Dark, shown.Light)));
+        break;
+    }
+  }
 }
 
 void TForm1::bSairClick() {

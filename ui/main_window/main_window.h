@@ -11,6 +11,7 @@
 
 #include "files/replacing_file.h"
 #include "files/run_sync.h"
+#include "picture/code_options.h"
 #include "picture/picture_format.h"
 #include "picture/raster.h"
 #include "verify/read_back.h"
@@ -66,6 +67,8 @@ class TForm1 : public QWidget {
   const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
   // The picture of the last export, as it was written.
   const picture::TRaster& Image1() const { return FImage1; }
+  // "Opções do código" as chosen (or remembered from an earlier run).
+  const picture::TCodeOptions& CodeOptions() const { return FCodeOptions; }
 
   // Event handlers, also driven directly by tests.
   void Memo1Change();
@@ -77,6 +80,9 @@ class TForm1 : public QWidget {
   void bSairClick();
   // "Verificar cada código" turned on or off: remembered for the next runs.
   void VerifyBoxClick();
+  // "Opções do código…": the options dialog, asked again while its colours break a rule (a
+  // message says which); what it gives is remembered, and the preview follows.
+  void bOpcoesClick();
   // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
   void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
@@ -88,6 +94,10 @@ class TForm1 : public QWidget {
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
   // SVG. A text too long for a symbol puts nothing there and says why, as "Gravar" does.
   void CopySymbol();
+  // "Imprimir…" and Ctrl+P: the print dialog, then the shown symbol on one page at its true size
+  // (modules of kPrintedModuleMm). A text too long for a symbol prints nothing and says why, as
+  // "Gravar" does.
+  void PrintShownSymbol();
   // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
   // lets go. A text too long for a symbol starts no drag and says why, as "Gravar" does.
   void PreviewDrag();
@@ -136,6 +146,8 @@ class TForm1 : public QWidget {
   void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
+  // The symbol of the text box in format, with the options.
+  std::string SymbolBytes(picture::TPictureFormat format) const;
   // The file just written at path (in FWrittenFormat) read back from the disk: does it give the
   // text box's bytes?
   verify::TReadBack ReadBackWritten(const std::string& path) const;
@@ -151,12 +163,15 @@ class TForm1 : public QWidget {
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
+  QAction* PrintAction = nullptr;
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair",
+  // and "Opções do código…" before "Sair".
   QFrame* Panel3 = nullptr;
   QPushButton* bGerar = nullptr;
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
+  QPushButton* bOpcoes = nullptr;
   // "Verificar cada código", shown in batch mode: each file of a run is read back.
   QCheckBox* VerifyBox = nullptr;
   QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts
@@ -179,6 +194,7 @@ class TForm1 : public QWidget {
   std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
+  picture::TCodeOptions FCodeOptions;
   // The format of the last file written.
   picture::TPictureFormat FWrittenFormat = picture::TPictureFormat::kJpeg;
   bool FBatchRunning = false;

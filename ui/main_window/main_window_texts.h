@@ -2,6 +2,7 @@
 // Every text the main window shows, in one place. A "&" marks the access key of a caption (Alt and
 // that letter); Qt underlines the letter and does not show the "&".
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -30,6 +31,12 @@ inline const QString kSvgFilter = QStringLiteral("SVG files (*.svg)");
 inline const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 // The preview's context menu.
 inline const QString kCopy = QStringLiteral("Copiar");
+// The preview's context menu and Ctrl+P: the shown symbol printed at its true size.
+inline const QString kPrint = QStringLiteral("Imprimir…");
+// The print job's name, as the printer's queue shows it.
+inline const QString kPrintJobName = QStringLiteral("Código QR");
+// A printer that could not be started.
+inline const QString kPrintFailed = QStringLiteral("Não foi possível imprimir.");
 // The file a drag of the preview gives.
 inline const QString kDraggedFileName = QStringLiteral("codigo-qr.png");
 inline const QString kNoFolder = QStringLiteral("Tens de indicar a pasta para os códigos.");
@@ -139,6 +146,22 @@ inline QString ReadBackNoteText(int readBack, const std::vector<int>& notReadBac
             RowNumbers(notReadBackRows) + QStringLiteral(")");
   }
   return note + QStringLiteral(".");
+}
+
+// "Opções do código": the button, and why colours chosen there are refused.
+inline const QString kCodeOptions = QStringLiteral("&Opções do código…");
+inline QString DarkIsLighterText(const QString& dark, const QString& light) {
+  return QStringLiteral("A cor escura (") + dark +
+         QStringLiteral(") é mais clara do que a cor clara (") + light +
+         QStringLiteral(
+             "): os leitores procuram módulos escuros sobre um fundo claro. Escolhe "
+             "outras cores.");
+}
+inline QString TooLowContrastText(const QString& dark, const QString& light, double ratio) {
+  return QStringLiteral("O contraste de luminância entre a cor escura (") + dark +
+         QStringLiteral(") e a cor clara (") + light + QStringLiteral(") é de ") +
+         QLocale(QLocale::Portuguese).toString(ratio, 'f', 2) +
+         QStringLiteral(":1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
 }
 
 }  // namespace ui::texts

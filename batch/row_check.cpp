@@ -14,7 +14,7 @@ TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymb
   record.Row = row;
   record.FileName = std::filesystem::path(path).filename().string();
   record.Symbol = symbol;
-  record.Level = format.Symbol.Level;
+  record.Level = symbol.Level;
   if (!checks.Verify && !checks.Hash) return record;
   std::string bytes;
   try {

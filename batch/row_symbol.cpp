@@ -32,6 +32,19 @@ double ExportModulePixels(const picture::TRaster& preview, int textLength) {
   return side * drawn.Width / picture::kPaintAreaSize.Width / preview.Width;
 }
 
+// The level the symbol's format information tells: its first two bits, at row 8 of columns 0
+// and 1, dark for 1, hold the level's code (L 01, M 00, Q 11, H 10) with 10 laid over it.
+qr::TQRCodeLevel WrittenLevel(const picture::TRaster& raster, int quietZone) {
+  constexpr int kFormatRow = 8;
+  constexpr qr::TQRCodeLevel kLevelOfBits[] = {qr::qrLevelH, qr::qrLevelQ, qr::qrLevelM,
+                                               qr::qrLevelL};
+  const auto dark = [&](int column) {
+    return raster.Row(quietZone + kFormatRow)[(quietZone + column) * picture::kRgbSamples] <
+           picture::kWhiteSample / 2;
+  };
+  return kLevelOfBits[(dark(0) ? 2 : 0) + (dark(1) ? 1 : 0)];
+}
+
 }  // namespace
 
 TRowSymbol RowSymbol(const std::u16string& text, const picture::TRaster& raster, int quietZone,
@@ -41,6 +54,7 @@ TRowSymbol RowSymbol(const std::u16string& text, const picture::TRaster& raster,
   symbol.Modules = raster.Width - 2 * quietZone;
   symbol.Version = (symbol.Modules - kDimensionOfVersion0) / kModulesPerVersion;
   symbol.PictureModules = raster.Width;
+  symbol.Level = WrittenLevel(raster, quietZone);
   if (!format.Picture) {
     symbol.ModuleSize = Decimal(ExportModulePixels(raster, static_cast<int>(text.size()))) + "px";
   } else if (picture::IsVector(format.Picture->Format)) {

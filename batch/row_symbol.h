@@ -6,6 +6,7 @@
 
 #include "batch/batch_format.h"
 #include "picture/raster.h"
+#include "qr/qr_code_symbol.h"
 
 namespace batch {
 
@@ -15,6 +16,8 @@ struct TRowSymbol {
   int Modules = 0;         // modules a side of the symbol, quiet zone left out
   int PictureModules = 0;  // modules across the whole picture, quiet zone included
   std::string ModuleSize;  // one module's side with its unit: "8px", "2.18px", "1mm"
+  // The level written: the one asked, or the one --boost-level raised it to.
+  qr::TQRCodeLevel Level = qr::qrLevelL;
 };
 
 // The symbol in the file that format writes for text, given its raster (one pixel a module, with

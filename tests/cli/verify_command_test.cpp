@@ -133,6 +133,40 @@ TEST(VerifyCommandTest, EveryFormatReadsBackAndTheManifestAgreesWithTheFiles) {
   }
 }
 
+// With the UTF-8 ECI, dark blue on cream and the level raised, each format still reads back: the
+// reader's bytes (zbar in binary mode skips the ECI) are the text's UTF-8, the colours are taken
+// to grey, and the manifest tells the level written, not the one asked.
+TEST(VerifyCommandTest, EciColoursAndARaisedLevelReadBack) {
+  TScratchFolder scratch;
+  const std::string list = scratch / "eci.txt";
+  // 11 bytes fit version 1 at Q, 16 with the ECI fill it at L.
+  const std::vector<TListRow> rows = {{"acentos", "Olá, São Paulo"}, {"ascii", "Hello world"}};
+  test_support::WriteBytes(list, "acentos;Olá, São Paulo\nascii;Hello world\n");
+  for (const char* format : {"png", "svg", "pdf"}) {
+    SCOPED_TRACE(format);
+    const std::string folder = scratch / format,
+                      manifest = scratch / (format + std::string(".csv"));
+    const TRun run =
+        Selvarqr("batch " + Quoted(list) + " -o " + Quoted(folder) + " --format " + format +
+                     " --eci --boost-level --dark '#1a237e' --light '#fff8dc'"
+                     " --verify --manifest " +
+                     Quoted(manifest),
+                 scratch);
+    EXPECT_EQ(run.Status, 0) << run.Err;
+    EXPECT_EQ(run.Out, "2 files written to " + folder + ", 2 read back\n");
+    const auto records = Records(test_support::ReadBytes(manifest));
+    ASSERT_EQ(records.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      ASSERT_EQ(records[i].size(), 9u);
+      EXPECT_EQ(records[i][kReadBack], "yes");
+      EXPECT_EQ(records[i][kVersion], "1");
+      EXPECT_EQ(ExternalScan(folder + "/" + records[i][kFile]), rows[i].Text);
+    }
+    EXPECT_EQ(records[0][kLevel], "L");
+    EXPECT_EQ(records[1][kLevel], "Q");
+  }
+}
+
 // The file of one row is damaged after it was written and before it is read back: the run goes
 // on, lists that row with its reason, counts it apart, keeps its file, records "no", and ends
 // with status 1; whatever the number of jobs.

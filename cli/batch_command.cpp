@@ -156,6 +156,7 @@ int RunBatchCommand(const TArguments& args) {
     if (parsed.Help) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
+                     .append(kContentOptionsHelp)
                      .append(PictureOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
@@ -168,11 +169,19 @@ int RunBatchCommand(const TArguments& args) {
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
     }
-    PrepareOutputFolder(options.Settings.Folder);
     reading = ReadListRows("batch", options.List, rows);
+    PrepareOutputFolder(options.Settings.Folder);
   } catch (const TUsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
+  }
+
+  const qr::TQRCodeLevel level = AtLeast(options.Settings.Format.Level, reading.MinimumLevel);
+  if (level != options.Settings.Format.Level) {
+    options.Settings.Format.Level = level;
+    PrintError("batch", std::string("the texts made by --content ask for error correction level ") +
+                            LevelLetter(level) + " or higher: level " + LevelLetter(level) +
+                            " is used");
   }
 
   if (rows.Size() == 0) {

@@ -21,8 +21,9 @@ enum class TFieldKind {
 };
 
 struct TContentField {
-  std::string_view Name;     // "ssid": --ssid on the command line
-  std::string_view Caption;  // "Nome da rede (SSID)"
+  std::string_view Name;         // "ssid": --ssid on the command line
+  std::string_view Caption;      // "Nome da rede (SSID)"
+  std::string_view Description;  // "the network's name", for the command line's help
   TFieldKind Kind;
   bool Required;
 };

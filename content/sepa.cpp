@@ -104,8 +104,11 @@ TBuiltContent SepaContent(const TSepaTransfer& transfer) {
   while (lines.back().empty()) lines.pop_back();
   std::string text;
   for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-  if (text.size() > kLongestPayload) {
-    const std::string size = std::to_string(text.size());
+  // Counted with CR LF between the lines, the guideline's other separator and the one the
+  // window's text box holds, so that the text fits whichever way it is written.
+  const std::size_t withCrLf = text.size() + lines.size() - 1;
+  if (withCrLf > kLongestPayload) {
+    const std::string size = std::to_string(withCrLf);
     throw TContentError("sepa", "the transfer takes " + size + " bytes, over the 331 allowed",
                         "a transferência ocupa " + size + " bytes, acima dos 331 permitidos");
   }

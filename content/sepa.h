@@ -2,7 +2,8 @@
 // A SEPA credit transfer as the EPC's quick-response guideline (EPC069-12) sets it, version 002
 // in UTF-8: the lines BCD, 002, 1, SCT, BIC, name, IBAN, EUR amount, purpose, creditor
 // reference, remittance text and information for the payer, separated by LF, the empty ones at
-// the end left out. At most 331 bytes, and level M or higher, which banking apps expect.
+// the end left out (CR LF may separate them too). At most 331 bytes, counted with CR LF, so that
+// the text fits however it is written; and level M or higher, which banking apps expect.
 
 #include <string>
 

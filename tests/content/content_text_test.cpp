@@ -6,7 +6,9 @@
 #include <string>
 
 #include "content/content_kinds.h"
+#include "content/content_error.h"
 #include "content/line_folding.h"
+#include "content/sepa.h"
 #include "content/vcard.h"
 #include "content/wifi.h"
 #include "published_grammars.h"
@@ -170,6 +172,23 @@ TEST(UriContent, WritesThePublishedForms) {
   for (const TUriCase& c : cases) {
     EXPECT_EQ(FindContentKind(c.Kind)->Build(c.Values).Text, c.Text) << c.Kind;
   }
+}
+
+}  // namespace
+}  // namespace content
+
+namespace content {
+namespace {
+
+// 331 bytes with CR LF between the lines is the most; with LF the same text is 11 bytes shorter,
+// and still refused at 332 with CR LF, so the text fits the window's text box (CR LF) too.
+TEST(SepaContent, TheLimitOf331BytesCountsCrLfBetweenTheLines) {
+  std::string name;
+  for (int i = 0; i < 70; ++i) name += "é";
+  TSepaTransfer transfer{name, "BE68539007547034", "", "", "", "", std::string(140, 'r'), "abc"};
+  EXPECT_EQ(SepaContent(transfer).Text.size(), 331u - 11u);
+  transfer.Information = "abcd";
+  EXPECT_THROW(SepaContent(transfer), TContentError);
 }
 
 }  // namespace

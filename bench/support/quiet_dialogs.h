@@ -44,6 +44,7 @@ struct TQuietDialogs : ui::TDialogs {
     return static_cast<int>(buttons.size()) - 1;
   }
   void ShowError(QWidget*, const QString&) override {}
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
 
  private:
   struct TNoProgress : ui::TProgress {

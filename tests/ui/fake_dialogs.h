@@ -5,7 +5,8 @@
 // dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
-// cancelAtStep.
+// cancelAtStep. The content assistant takes the next of assistantAnswers (nullopt = cancel) and,
+// as the dialog stays open on a refusal, records the refusal and takes the next.
 
 #include <QString>
 #include <deque>
@@ -15,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/common/content_assistant_dialog.h"
 #include "ui/common/dialogs.h"
 
 struct FakeDialogs : ui::TDialogs {
@@ -32,6 +34,8 @@ struct FakeDialogs : ui::TDialogs {
   std::size_t cancelAtStep = 0;                          // 1 cancels at the first step; 0 never
   std::vector<QString> questions;
   std::vector<QStringList> questionButtons;
+  std::deque<std::optional<ui::TContentChoice>> assistantAnswers;
+  std::vector<ui::TContentRefusal> assistantRefusals;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -82,6 +86,18 @@ struct FakeDialogs : ui::TDialogs {
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
+    for (;;) {
+      if (assistantAnswers.empty()) throw std::logic_error("an assistant the test did not expect");
+      const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
+      assistantAnswers.pop_front();
+      if (!answer) return std::nullopt;
+      ui::TContentRefusal refusal;
+      std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
+      if (built) return built;
+      assistantRefusals.push_back(refusal);
+    }
+  }
   int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
     questions.push_back(text);
     questionButtons.push_back(buttons);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/built_content.h"
 #include "list/spreadsheet_preview.h"
 
 class QWidget;
@@ -74,6 +75,9 @@ class TDialogs {
   virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // "Assistente…": a kind of content and its fields, until they make a text (a value refused is
+  // told in the dialog, which stays open); the content made, or nullopt when cancelled.
+  virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/common/content_assistant_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
 namespace ui {
@@ -127,6 +128,12 @@ int TQtDialogs::Ask(QWidget* parent, const QString& text, const QStringList& but
 
 void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::Critical, text);
+}
+
+std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* parent) {
+  TContentAssistantDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Built();
 }
 
 }  // namespace ui

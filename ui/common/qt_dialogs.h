@@ -20,6 +20,7 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) override;
 };
 
 }  // namespace ui

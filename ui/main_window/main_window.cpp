@@ -252,6 +252,9 @@ void TForm1::CreateButtonBar() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
+  // Past the widest "Dados para os códigos", which shows in batch mode only.
+  bAssistente = MakeButton(Panel3, texts::kAssistant, QRect(360, 6, 100, 28));
+  Name(bAssistente, "bAssistente");
 }
 
 void TForm1::CreateFolderBar() {
@@ -308,7 +311,8 @@ void TForm1::ConnectControls() {
   for (auto [button, handler] :
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
-        std::pair{bPasta, &TForm1::bPastaClick}}) {
+        std::pair{bPasta, &TForm1::bPastaClick},
+        std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
@@ -361,6 +365,16 @@ void TForm1::Memo1Change() {
   FTextLength = Memo1->TextLength();
   sTC->setText(texts::CounterText(FTextLength, kMaxTypedLength));
   Update();
+}
+
+void TForm1::bAssistenteClick() {
+  const std::optional<content::TBuiltContent> built = FDialogs.ContentAssistant(this);
+  if (!built) return;
+  // The text box holds CR LF line breaks: a SEPA transfer's LF becomes CR LF, which the guideline
+  // allows too and its builder counted. The window draws at level L, having no level choice:
+  // the level a transfer asks for (built->MinimumLevel) is for that choice to take.
+  Memo1->SetText(
+      ToU16(QString::fromUtf8(built->Text.data(), static_cast<qsizetype>(built->Text.size()))));
 }
 
 void TForm1::rbSelClick() {

@@ -72,6 +72,9 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
+  // "Assistente…": the text made in the content assistant replaces the text box's, and
+  // everything after works as for a typed text. Cancelled, nothing changes.
+  void bAssistenteClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -139,12 +142,14 @@ class TForm1 : public QWidget {
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair".
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair",
+  // and "Assistente…".
   QFrame* Panel3 = nullptr;
   QPushButton* bGerar = nullptr;
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
+  QPushButton* bAssistente = nullptr;  // "Assistente…"
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;

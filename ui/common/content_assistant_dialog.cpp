@@ -76,7 +76,7 @@ TContentAssistantDialog::TContentAssistantDialog(QWidget* parent) : QDialog(pare
     cbTipo->addItem(FromUtf8(kind.Caption));
     FPages->addWidget(MakePage(kind));
   }
-  connect(cbTipo, &QComboBox::currentIndexChanged, FPages, &QStackedWidget::setCurrentIndex);
+  connect(cbTipo, &QComboBox::currentIndexChanged, this, &TContentAssistantDialog::ShowPage);
   auto* kindRow = new QFormLayout;
   auto* kindLabel = new QLabel(kKindLabel, this);
   kindLabel->setBuddy(cbTipo);
@@ -98,6 +98,18 @@ TContentAssistantDialog::TContentAssistantDialog(QWidget* parent) : QDialog(pare
   layout->addWidget(new QLabel(kHint, this));
   layout->addWidget(lRecusa);
   layout->addWidget(buttons);
+  ShowPage(0);
+}
+
+void TContentAssistantDialog::ShowPage(int index) {
+  // Only the page shown counts for the size, so that a kind of few fields gets a small dialog.
+  for (int i = 0; i < FPages->count(); ++i) {
+    FPages->widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                     i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+  }
+  FPages->setCurrentIndex(index);
+  lRecusa->clear();
+  adjustSize();
 }
 
 QWidget* TContentAssistantDialog::MakePage(const content::TContentKind& kind) {

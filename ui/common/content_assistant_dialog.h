@@ -51,6 +51,7 @@ class TContentAssistantDialog : public QDialog {
   void accept() override;
 
  private:
+  void ShowPage(int index);
   QWidget* MakePage(const content::TContentKind& kind);
   QWidget* MakeEditor(const content::TContentField& field, const std::string& objectName);
   static std::string ValueOf(const QWidget* editor, const content::TContentField& field);

@@ -10,8 +10,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -71,13 +73,16 @@ class TPaintedTexts : public QObject {
  public:
   explicit TPaintedTexts(QLabel& label) : FLabel(label) { label.installEventFilter(this); }
 
-  // The "i / N" of each drawing that shows a batch run's progress.
+  // The "i / N" of each drawing that shows a batch run's progress (a progress drawn again, as
+  // when the run lets events through between rows, counts once).
   std::vector<QString> Progress() const {
     static const QRegularExpression progress(QStringLiteral("^\\d+ / \\d+"));
     std::vector<QString> shown;
     for (const QString& text : FTexts) {
       const QRegularExpressionMatch match = progress.match(text);
-      if (match.hasMatch()) shown.push_back(match.captured());
+      if (match.hasMatch() && (shown.empty() || shown.back() != match.captured())) {
+        shown.push_back(match.captured());
+      }
     }
     return shown;
   }
@@ -134,6 +139,50 @@ TEST_F(BatchRunTest, TheTemporaryPicturesOfKilledRunsAreRemovedWhenARunStarts) {
   EXPECT_EQ(test_support::ZbarScan(File("a.jpg")), "1");
   for (const std::string& name : left) EXPECT_FALSE(std::filesystem::exists(File(name.c_str())));
   for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(File(name.c_str())));
+}
+
+// "Parar" and Escape stop a run after the row being written: the files written are whole, the
+// summary counts them and the rows not run, and the typed text comes back. While the run lasts,
+// only the stop can be used.
+TEST_F(BatchRunTest, AStoppedRunKeepsWholeFilesAndCountsTheRowsNotRun) {
+  const std::function<void(TForm1Widgets)> stops[] = {
+      [](TForm1Widgets widgets) { widgets.bParar->click(); },
+      [](TForm1Widgets widgets) { QTest::keyClick(widgets.Memo1, Qt::Key_Escape); },
+  };
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  HandOver({{u"r1", u"um"}, {u"r2", u"dois"}, {u"r3", u"três"}, {u"r4", u"quatro"}});
+  PickFolder(folder.path());
+  for (const auto& stop : stops) {
+    for (const char* name : {"r1.jpg", "r2.jpg"}) std::filesystem::remove(File(name));
+    dialogs.messages.clear();
+    Widgets(form).Memo1->SetText(kTyped);
+    bool lockedWhileRunning = false;
+    // Runs at the run's first look at the event queue, after its first row.
+    QTimer::singleShot(0, &form, [&] {
+      const TForm1Widgets widgets = Widgets(form);
+      lockedWhileRunning = widgets.bParar->isVisible() && !widgets.bGravar->isVisible() &&
+                           !widgets.bGerar->isEnabled() && !widgets.bDados->isEnabled() &&
+                           !widgets.bSair->isEnabled() && !widgets.rbSel->isEnabled() &&
+                           !WidgetOf<QPushButton>(form, "bAssistente")->isEnabled() &&
+                           widgets.Memo1->isReadOnly();
+      stop(widgets);
+    });
+    Widgets(form).bGerar->click();
+
+    EXPECT_TRUE(lockedWhileRunning);
+    EXPECT_EQ(test_support::ZbarScan(File("r1.jpg")), "um");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("r1.jpg")});
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0], "Foram gerados 1 códigos na pasta:  \n\r" + folder.path() +
+                                       "\nParado: 3 linhas não foram executadas.");
+    EXPECT_EQ(Widgets(form).Memo1->Text(), kTyped);
+    EXPECT_FALSE(Widgets(form).Memo1->isReadOnly());
+    EXPECT_FALSE(Widgets(form).bParar->isVisible());
+    EXPECT_TRUE(Widgets(form).bGravar->isVisible());
+    EXPECT_TRUE(Widgets(form).bGerar->isEnabled());
+    EXPECT_TRUE(Widgets(form).bSair->isEnabled());
+  }
 }
 
 TEST_F(BatchRunTest, TwoRowsWithOneNameLeaveTheLaterSymbolAndCountItOnce) {

@@ -172,8 +172,9 @@ TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
                   button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')));
       }
       EXPECT_TRUE(bar->rect().contains(control->geometry()));
+      // "Parar" takes the place of "Gravar" only while a batch run lasts.
       for (QWidget* other : controls) {
-        if (other != control) {
+        if (other != control && other->isVisibleTo(bar) && control->isVisibleTo(bar)) {
           EXPECT_FALSE(control->geometry().intersects(other->geometry()));
         }
       }

@@ -49,6 +49,7 @@ struct TForm1Widgets {
         bGravar(WidgetOf<QPushButton>(form, "bGravar")),
         bDados(WidgetOf<QPushButton>(form, "bDados")),
         bSair(WidgetOf<QPushButton>(form, "bSair")),
+        bParar(WidgetOf<QPushButton>(form, "bParar")),
         Panel4(WidgetOf<QFrame>(form, "Panel4")),
         Label2(WidgetOf<QLabel>(form, "Label2")),
         Edit1(WidgetOf<QLineEdit>(form, "Edit1")),
@@ -70,6 +71,7 @@ struct TForm1Widgets {
   QPushButton* bGravar;
   QPushButton* bDados;
   QPushButton* bSair;
+  QPushButton* bParar;
   QFrame* Panel4;
   QLabel* Label2;
   QLineEdit* Edit1;

@@ -14,6 +14,8 @@ class TBatchTally {
   void Written(const std::string& path);
   void TooLong(int row) { FTooLongRows.push_back(row); }
   void Cancelled(int row) { FCancelledRows.push_back(row); }
+  // Rows left when the run was stopped.
+  void NotRun(int rows) { FNotRun = rows; }
 
   // Distinct files written.
   int Files() const { return static_cast<int>(FWrites.size()); }
@@ -24,10 +26,12 @@ class TBatchTally {
   std::string CommonFolder() const;
   const std::vector<int>& TooLongRows() const { return FTooLongRows; }
   const std::vector<int>& CancelledRows() const { return FCancelledRows; }
+  int NotRun() const { return FNotRun; }
 
  private:
   std::map<std::string, int> FWrites;  // path -> rows that wrote it
   std::vector<int> FTooLongRows, FCancelledRows;
+  int FNotRun = 0;
 };
 
 }  // namespace ui

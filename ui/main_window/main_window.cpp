@@ -16,6 +16,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -41,6 +42,7 @@
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
+#include "ui/main_window/batch_run_lock.h"
 #include "ui/main_window/batch_tally.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
@@ -68,6 +70,7 @@ constexpr QKeyCombination kGenerateKeys = Qt::CTRL | Qt::Key_G;
 constexpr QKeyCombination kSaveKeys = Qt::CTRL | Qt::Key_S;
 constexpr QKeyCombination kListDataKeys = Qt::CTRL | Qt::Key_L;
 constexpr QKeyCombination kQuitKeys = Qt::CTRL | Qt::Key_Q;
+constexpr QKeyCombination kStopKeys = Qt::Key_Escape;
 
 // The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
 constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
@@ -255,6 +258,9 @@ void TForm1::CreateButtonBar() {
   // Past the widest "Dados para os códigos", which shows in batch mode only.
   bAssistente = MakeButton(Panel3, texts::kAssistant, QRect(360, 6, 100, 28));
   Name(bAssistente, "bAssistente");
+  bParar = MakeButton(Panel3, texts::kStop, bGravar->geometry());
+  bParar->hide();
+  Name(bParar, "bParar");
 }
 
 void TForm1::CreateFolderBar() {
@@ -311,13 +317,15 @@ void TForm1::ConnectControls() {
   for (auto [button, handler] :
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
-        std::pair{bPasta, &TForm1::bPastaClick},
+        std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bPasta, &TForm1::bPastaClick},
+        std::pair{bParar, &TForm1::bPararClick},
         std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
   for (auto [button, keys] : {std::pair{bGerar, kGenerateKeys}, std::pair{bGravar, kSaveKeys},
-                              std::pair{bDados, kListDataKeys}, std::pair{bSair, kQuitKeys}}) {
+                              std::pair{bDados, kListDataKeys}, std::pair{bSair, kQuitKeys},
+                              std::pair{bParar, kStopKeys}}) {
     AddButtonShortcut(button, keys, ShownCaption(button->text()));
   }
   bGerar->installEventFilter(this);
@@ -524,7 +532,7 @@ void TForm1::bGerarClick() {
     // also at a row that fails.
     const TTypedTextKeeper typed(*Memo1);
     try {
-      for (int i = 0; i < rows; ++i) RunBatchRow(i, rows, tally, sync);
+      RunBatchRows(rows, tally, sync);
     } catch (...) {
       // The rows written before the failing one are kept, so they are made durable too; the
       // row's own error is the one shown.
@@ -538,6 +546,26 @@ void TForm1::bGerarClick() {
   // The files reach the disk once, before the summary says they are written.
   sync.Finish();
   ShowBatchSummary(tally);
+}
+
+void TForm1::RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync) {
+  // Only "Parar" stays usable: the text box shows each row, and the mode, the folder, the list and
+  // the buttons would change the run under its feet.
+  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bAssistente}, *Memo1, *bGravar,
+                           *bParar);
+  const QScopedValueRollback running(FBatchRunning, true);
+  FStopRequested = false;
+  int ran = 0;
+  while (ran < rows && !FStopRequested) {
+    RunBatchRow(ran++, rows, tally, sync);
+    // Between rows, so that a stop never leaves a row half written.
+    QCoreApplication::processEvents();
+  }
+  tally.NotRun(rows - ran);
+}
+
+void TForm1::bPararClick() {
+  FStopRequested = true;
 }
 
 void TForm1::RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync) {
@@ -573,7 +601,7 @@ void TForm1::ShowBatchSummary(const TBatchTally& tally) {
                                  : texts::BatchDoneInSeveralFoldersText(tally.Files());
   FDialogs.ShowMessage(this,
                        done + texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
-                                                    tally.RepeatedNames()));
+                                                    tally.RepeatedNames(), tally.NotRun()));
 }
 
 void TForm1::bDadosClick() {
@@ -585,6 +613,13 @@ void TForm1::bSairClick() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (FBatchRunning) {
+    // Quitting under a run would leave it mid-way; closing stops it as "Parar" does, and the
+    // summary still tells what was written.
+    FStopRequested = true;
+    event->ignore();
+    return;
+  }
   event->accept();
   QCoreApplication::quit();
 }

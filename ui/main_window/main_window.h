@@ -75,6 +75,8 @@ class TForm1 : public QWidget {
   // "Assistente…": the text made in the content assistant replaces the text box's, and
   // everything after works as for a typed text. Cancelled, nothing changes.
   void bAssistenteClick();
+  // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
+  void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
   // SVG or PDF filter writes the symbol in that format instead, as `selvarqr image` does. Gives
   // the path written, or nothing when cancelled. A batch run passes kByRun and flushes its files
@@ -128,6 +130,8 @@ class TForm1 : public QWidget {
   // One row of a batch run: shown in the text box, written (not yet flushed: the run notes its
   // folder in sync), and counted in tally.
   void RunBatchRow(int index, int rows, TBatchTally& tally, files::TRunSync& sync);
+  // The rows of a run, one after the other, until the last or until "Parar".
+  void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
 
@@ -150,6 +154,7 @@ class TForm1 : public QWidget {
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
   QPushButton* bAssistente = nullptr;  // "Assistente…"
+  QPushButton* bParar = nullptr;       // in place of "Gravar" while a batch run lasts
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
@@ -169,6 +174,8 @@ class TForm1 : public QWidget {
   std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
+  bool FBatchRunning = false;
+  bool FStopRequested = false;
 };
 
 }  // namespace ui

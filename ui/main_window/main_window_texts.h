@@ -21,6 +21,7 @@ inline const QString kListData = QStringLiteral("&Dados para os códigos");
 inline const QString kQuit = QStringLiteral("&Sair");
 // Opens the content assistant, which fills "Texto a codificar".
 inline const QString kAssistant = QStringLiteral("&Assistente…");
+inline const QString kStop = QStringLiteral("Parar");
 inline const QString kFolderLabel = QStringLiteral("&Pasta para os ficheiros:");
 inline const QString kPickFolder = QStringLiteral("...");
 inline const QString kJpegFilter = QStringLiteral("Jpeg files (*.jpg)");
@@ -84,10 +85,11 @@ inline QString RowNumbers(const std::vector<int>& rows) {
   return shown.join(QStringLiteral(", "));
 }
 
-// The summary's lines on rows that wrote nothing and names that repeated, each after a line
-// break; empty when every row wrote its own file.
+// The summary's lines on rows that wrote nothing, names that repeated and rows a stop left, each
+// after a line break; empty when every row wrote its own file.
 inline QString BatchNotesText(const std::vector<int>& tooLongRows,
-                              const std::vector<int>& cancelledRows, int repeatedNames) {
+                              const std::vector<int>& cancelledRows, int repeatedNames,
+                              int notRun) {
   QString notes;
   if (!tooLongRows.empty()) {
     notes += QStringLiteral("\nTexto longo demais para um código, nada gravado (linhas ") +
@@ -100,6 +102,11 @@ inline QString BatchNotesText(const std::vector<int>& tooLongRows,
   if (repeatedNames > 0) {
     notes += QStringLiteral("\nNomes de ficheiro repetidos: ") + QString::number(repeatedNames) +
              QStringLiteral(" (ficou o código da última linha de cada nome).");
+  }
+  if (notRun > 0) {
+    notes += notRun == 1 ? QStringLiteral("\nParado: 1 linha não foi executada.")
+                         : QStringLiteral("\nParado: ") + QString::number(notRun) +
+                               QStringLiteral(" linhas não foram executadas.");
   }
   return notes;
 }

@@ -12,11 +12,7 @@ namespace {
 const content::TContentKind& KindNamed(const std::string& name) {
   const content::TContentKind* kind = content::FindContentKind(name);
   if (kind != nullptr) return *kind;
-  std::string names;
-  for (const content::TContentKind& each : content::ContentKinds()) {
-    names += (names.empty() ? "" : ", ") + std::string(each.Name);
-  }
-  throw TUsageError("--content takes " + names + ", not '" + name + "'");
+  throw TUsageError("--content takes " + content::ContentKindNames() + ", not '" + name + "'");
 }
 
 void AddField(TContentColumns& columns, const std::string& value) {

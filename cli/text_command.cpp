@@ -81,11 +81,7 @@ std::string KindHelp(const content::TContentKind& kind) {
 const content::TContentKind& KindNamed(const std::string& name) {
   const content::TContentKind* kind = content::FindContentKind(name);
   if (kind != nullptr) return *kind;
-  std::string names;
-  for (const content::TContentKind& each : content::ContentKinds()) {
-    names += (names.empty() ? "" : ", ") + std::string(each.Name);
-  }
-  throw TUsageError("unknown kind '" + name + "' (" + names + ")");
+  throw TUsageError("unknown kind '" + name + "' (" + content::ContentKindNames() + ")");
 }
 
 // The field's option: a flag takes no value and is "yes" when given.

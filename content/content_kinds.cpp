@@ -178,4 +178,12 @@ const TContentField* FindField(const TContentKind& kind, std::string_view name) 
   return found == kind.Fields.end() ? nullptr : &*found;
 }
 
+std::string ContentKindNames() {
+  std::string names;
+  for (const TContentKind& kind : kKinds) {
+    names += (names.empty() ? "" : ", ") + std::string(kind.Name);
+  }
+  return names;
+}
+
 }  // namespace content

@@ -17,7 +17,7 @@ enum class TFieldKind {
   kText,      // one line
   kLongText,  // line breaks allowed
   kFlag,      // yes or no
-  kSecurity,  // wpa, wep or none
+  kSecurity,  // wpa (also wpa2, wpa3), wep or none (also nopass), in any case
 };
 
 struct TContentField {
@@ -47,7 +47,7 @@ const TContentKind* FindContentKind(std::string_view name);
 // The field of kind named name, or nullptr.
 const TContentField* FindField(const TContentKind& kind, std::string_view name);
 
-// The security values: "wpa", "wep", "none" (also "nopass", any case).
-inline constexpr std::string_view kSecurityNames[] = {"wpa", "wep", "none"};
+// The kinds' names, as "wifi, contact, ...", for messages.
+std::string ContentKindNames();
 
 }  // namespace content

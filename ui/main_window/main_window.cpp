@@ -60,6 +60,7 @@ constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
 constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
+constexpr int kAssistantGap = 12;
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
 constexpr int kLabelToButtonGap = 4;
 constexpr QRect kPastaPlace(129, 8, 36, 22);
@@ -255,8 +256,9 @@ void TForm1::CreateButtonBar() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
-  // Past the widest "Dados para os códigos", which shows in batch mode only.
-  bAssistente = MakeButton(Panel3, texts::kAssistant, QRect(360, 6, 100, 28));
+  // Right of "Dados para os códigos" (shown in batch mode only), however wide its caption made it.
+  bAssistente = MakeButton(Panel3, texts::kAssistant,
+                           QRect(bDados->geometry().right() + 1 + kAssistantGap, 6, 100, 28));
   Name(bAssistente, "bAssistente");
   bParar = MakeButton(Panel3, texts::kStop, bGravar->geometry());
   bParar->hide();
@@ -317,8 +319,7 @@ void TForm1::ConnectControls() {
   for (auto [button, handler] :
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
-        std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bPasta, &TForm1::bPastaClick},
-        std::pair{bParar, &TForm1::bPararClick},
+        std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
         std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });

@@ -13,8 +13,8 @@ namespace batch {
 struct TBatchFormat {
   // Nothing: the JPEG picture "Gravar" exports, byte for byte.
   std::optional<picture::TPictureOptions> Picture;
-  // The symbols' error correction; the window's is L.
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  // The symbols' level, raised level and UTF-8 ECI; the window's defaults are level L alone.
+  qr::TSymbolOptions Symbol;
 
   // The format of the rows' files, and their suffix without the dot.
   picture::TPictureFormat FileFormat() const {

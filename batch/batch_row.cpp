@@ -8,9 +8,7 @@
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "qr/byte_mode_capacity.h"
 #include "text/control_characters.h"
-#include "text/utf8.h"
 
 namespace batch {
 namespace {
@@ -25,17 +23,13 @@ bool IsUnsafeInFileName(char16_t c) {
   return c == kPathSeparator || text::IsControlCharacter(c);
 }
 
-bool FitsAtLevel(const std::u16string& text, qr::TQRCodeLevel level) {
-  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity(level));
-}
-
-// The exported JPEG of the row at level.
+// The exported JPEG of the row with symbol options.
 TRowResult WriteExportedJpeg(const std::string& folder, const std::u16string& fileName,
-                             const std::u16string& text, qr::TQRCodeLevel level) {
+                             const std::u16string& text, const qr::TSymbolOptions& symbol) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
-  if (!FitsAtLevel(text, level)) return TRowResult::kTooLong;
-  const picture::TRaster preview = picture::PreviewRaster(text, level);
+  if (!picture::FitsSymbol(text, symbol)) return TRowResult::kTooLong;
+  const picture::TRaster preview = picture::PreviewRaster(text, symbol);
   // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
   // only be written once and read once.
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
@@ -60,12 +54,12 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
 
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text, const TBatchFormat& format) {
-  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Level);
+  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Symbol);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
-  if (!FitsAtLevel(text, format.Level)) return TRowResult::kTooLong;
+  if (!picture::FitsSymbol(text, format.Symbol)) return TRowResult::kTooLong;
   const picture::TRaster modules =
-      picture::SymbolRaster(text, format.Picture->QuietZone, format.Level);
+      picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
   picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
                             picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
   return TRowResult::kWritten;

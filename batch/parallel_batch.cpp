@@ -55,7 +55,8 @@ std::vector<bool> RowsToWrite(const TBatchRows& rows, const TBatchSettings& sett
                               TBatchOutcome& outcome) {
   const std::size_t count = rows.Size();
   const std::size_t slots = count + count / 2 + 1;
-  const auto capacity = static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Level));
+  const auto capacity =
+      static_cast<std::size_t>(qr::MaxByteModeCapacity(settings.Format.Symbol.Level));
   std::vector<std::uint32_t> table(slots, kEmptySlot);
   std::vector<bool> repeated(slots, false);
   std::vector<bool> write(count, false);
@@ -115,7 +116,9 @@ TBatchOutcome RunParallelBatch(
                                  settings.Format) == TRowResult::kTooLong) {
           const std::lock_guard lock(mutex);
           outcome.Failures.push_back(
-              TooLong(row, i, qr::MaxByteModeCapacity(settings.Format.Level)));
+              TooLong(row, i,
+                      qr::MaxByteModeCapacity(settings.Format.Symbol.Level,
+                                              settings.Format.Symbol.Utf8Eci)));
         }
       } catch (const std::exception& error) {
         const std::lock_guard lock(mutex);

@@ -19,6 +19,7 @@
 #include "cli/picture_options.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
+#include "cli/symbol_options.h"
 #include "cli/usage_error.h"
 #include "text/control_characters.h"
 #include "text/utf8.h"
@@ -31,9 +32,10 @@ constexpr unsigned kMaxShards = 1000000;
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator SEP] [--csv [--header yes|no|auto]\n"
     "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
-    "                      [--level L|M|Q|H] [--skip-existing] [--shard K/N]\n"
-    "                      [--format png|svg|pdf|jpeg] [--module-pixels N | --size PIXELS]\n"
-    "                      [--module-mm X] [--quiet-zone N]\n"
+    "                      [--level L|M|Q|H] [--boost-level] [--eci] [--skip-existing]\n"
+    "                      [--shard K/N] [--format png|svg|pdf|jpeg]\n"
+    "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
+    "                      [--dark #RRGGBB] [--light #RRGGBB]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
     "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
@@ -47,7 +49,6 @@ constexpr std::string_view kHelp =
     "--csv).\n\n"
     "  -o DIR, --output DIR  the folder for the pictures (made, with its parents, if missing)\n"
     "  --jobs N              rows written at once (default: the number of cores)\n"
-    "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
     "  --skip-existing       leave a row's file alone when it is already there whole (a regular\n"
     "                        file that ends as its format ends), and count it; a cut or empty\n"
     "                        one is written again: run the same command again to finish an\n"
@@ -138,14 +139,14 @@ int RunBatchCommand(const TArguments& args) {
       {"--output", "-o", true, [&](const std::string& value) { folder = value; }},
       {"--jobs", "", true,
        [&](const std::string& value) { options.Settings.Jobs = ParseJobs(value); }},
-      {"--level", "", true,
-       [&](const std::string& value) { options.Settings.Format.Level = ParseLevel(value); }},
       {"--skip-existing", "", false,
        [&](const std::string&) { options.Settings.SkipExisting = true; }},
       {"--shard", "", true,
        [&](const std::string& value) { options.Settings.Shard = ParseShard(value); }},
   };
   table.insert(table.end(), std::begin(own), std::end(own));
+  const std::vector<TOption> symbolTable = SymbolOptionTable(options.Settings.Format.Symbol);
+  table.insert(table.end(), symbolTable.begin(), symbolTable.end());
   const std::vector<TOption> listTable = ListOptionTable(options.List);
   table.insert(table.end(), listTable.begin(), listTable.end());
   options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
@@ -158,6 +159,7 @@ int RunBatchCommand(const TArguments& args) {
                      .append(kListOptionsHelp)
                      .append(kContentOptionsHelp)
                      .append(PictureOptionsHelp())
+                     .append(SymbolOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
                  stdout);
@@ -166,7 +168,7 @@ int RunBatchCommand(const TArguments& args) {
     TakeListAndFolder(parsed, folder, options);
     CheckListArguments(options.List);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
-    if (format != picture::TPictureFormat::kJpeg || picture.AnySize()) {
+    if (format != picture::TPictureFormat::kJpeg || picture.AnySize() || picture.AnyColour()) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
     }
     reading = ReadListRows("batch", options.List, rows);
@@ -176,9 +178,10 @@ int RunBatchCommand(const TArguments& args) {
     return kExitBadUsage;
   }
 
-  const qr::TQRCodeLevel level = AtLeast(options.Settings.Format.Level, reading.MinimumLevel);
-  if (level != options.Settings.Format.Level) {
-    options.Settings.Format.Level = level;
+  const qr::TQRCodeLevel level =
+      AtLeast(options.Settings.Format.Symbol.Level, reading.MinimumLevel);
+  if (level != options.Settings.Format.Symbol.Level) {
+    options.Settings.Format.Symbol.Level = level;
     PrintError("batch", std::string("the texts made by --content ask for error correction level ") +
                             LevelLetter(level) + " or higher: level " + LevelLetter(level) +
                             " is used");

@@ -24,10 +24,10 @@ int RunJpegCommand(const TArguments& args);
 int RunImageCommand(const TArguments& args);
 
 // Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
-// "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol gives the
-// all-white picture and kExitNoSymbol).
+// "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol writes nothing
+// and gives kExitNoSymbol). The symbol is made with options.
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    qr::TQRCodeLevel level = qr::qrLevelL);
+                    const qr::TSymbolOptions& options = {});
 int RunBatchCommand(const TArguments& args);
 // Prints the text of a Wi-Fi network, contact, e-mail, phone, SMS, place or SEPA transfer.
 int RunTextCommand(const TArguments& args);

@@ -7,6 +7,7 @@
 #include "cli/level_option.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
+#include "cli/symbol_options.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "qr/byte_mode_capacity.h"
@@ -34,16 +35,15 @@ constexpr TEncodingName kEncodingNames[] = {
 
 std::string Help() {
   return "Usage: selvarqr grid [--encoding ENCODING] [--quiet-zone N] [--level L|M|Q|H]\n"
-         "                     (TEXT | --file PATH)\n"
+         "                     [--boost-level] [--eci] (TEXT | --file PATH)\n"
          "Prints the QR Code symbol of TEXT as lines of '1' (dark) and '0' (light), quiet zone\n"
          "included, top row first.\n\n"
          "  --encoding ENCODING  auto, numeric, alphanumeric, iso-8859-1, utf8-with-bom or utf8\n"
          "                       (default utf8: plain UTF-8, as the window encodes; utf8-with-bom\n"
          "                       writes EF BB BF first; auto picks the mode from the text)\n"
          "  --quiet-zone N       light modules on each side, 0 to " +
-         std::to_string(kMaxQuietZone) + " (default " + std::to_string(kDefaultQuietZone) +
-         ")\n"
-         "  --level LEVEL        error correction L (default, as the window), M, Q or H\n"
+         std::to_string(kMaxQuietZone) + " (default " + std::to_string(kDefaultQuietZone) + ")\n" +
+         SymbolOptionsHelp() +
          "  --file PATH          read the text from PATH as UTF-8 (line breaks kept; a leading\n"
          "                       byte-order mark is not text; a file of more than " +
          std::to_string(kLongestTextFile) +
@@ -57,7 +57,7 @@ std::string Help() {
 struct TGridOptions {
   qr::TQRCodeEncoding Encoding = qr::qrUTF8BOM;
   int QuietZone = kDefaultQuietZone;
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  qr::TSymbolOptions Symbol;
   std::optional<std::string> File;
 };
 
@@ -90,14 +90,12 @@ void PrintNoSymbol(qr::TQRCodeLevel level) {
 
 int RunGridCommand(const TArguments& args) {
   TGridOptions options;
-  const TOption table[] = {
-      {"--encoding", "", true,
-       [&](const std::string& value) { options.Encoding = ParseEncoding(value); }},
-      {"--quiet-zone", "", true,
-       [&](const std::string& value) { options.QuietZone = ParseQuietZone(value); }},
-      {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
-      FileOption(options.File),
-  };
+  std::vector<TOption> table = SymbolOptionTable(options.Symbol);
+  table.push_back({"--encoding", "", true,
+                   [&](const std::string& value) { options.Encoding = ParseEncoding(value); }});
+  table.push_back({"--quiet-zone", "", true,
+                   [&](const std::string& value) { options.QuietZone = ParseQuietZone(value); }});
+  table.push_back(FileOption(options.File));
   std::u16string text;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
@@ -111,14 +109,14 @@ int RunGridCommand(const TArguments& args) {
     PrintError("grid", std::string(error.what()) + " (see 'selvarqr grid --help')");
     return kExitBadUsage;
   } catch (const TTextTooLong&) {
-    PrintNoSymbol(options.Level);
+    PrintNoSymbol(options.Symbol.Level);
     return kExitNoSymbol;
   }
 
-  const qr::TQRCodeSymbol symbol(text, options.Encoding, options.QuietZone, options.Level);
+  const qr::TQRCodeSymbol symbol(text, options.Encoding, options.QuietZone, options.Symbol);
   const int side = symbol.Rows();
   if (side <= 2 * symbol.QuietZone()) {
-    PrintNoSymbol(options.Level);
+    PrintNoSymbol(options.Symbol.Level);
     return kExitNoSymbol;
   }
 

@@ -3,18 +3,16 @@
 #include <string>
 #include <string_view>
 
-#include "batch/too_long_reason.h"
 #include "cli/commands.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
+#include "cli/symbol_options.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
 #include "picture/preview_raster.h"
 #include "picture/symbol_picture.h"
-#include "qr/byte_mode_capacity.h"
-#include "text/utf8.h"
 
 namespace cli {
 namespace {
@@ -22,12 +20,15 @@ namespace {
 constexpr std::string_view kUsage =
     "Usage: selvarqr image (TEXT | --file PATH) -o OUT.{png,svg,pdf,jpg} [--format FORMAT]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
-    "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L) as a picture in the\n"
-    "format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or --format where it\n"
-    "tells none. PNG is 1-bit grey with every module the same whole number of pixels; SVG and\n"
-    "PDF draw the dark modules as one path on a white square of a printed size. A JPEG with\n"
-    "none of the size options is the picture \"Gravar\" saves, byte for byte, as\n"
-    "'selvarqr jpeg' writes it; with any of them it has whole-pixel modules.\n\n"
+    "                      [--level L|M|Q|H] [--boost-level] [--eci]\n"
+    "                      [--dark #RRGGBB] [--light #RRGGBB]\n"
+    "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L unless told) as a\n"
+    "picture in the format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or\n"
+    "--format where it tells none. PNG is 1-bit grey (or two colours) with every module the\n"
+    "same whole number of pixels; SVG and PDF draw the dark modules as one path on a light\n"
+    "square of a printed size. A JPEG, always black on white, with none of the size options\n"
+    "is the picture \"Gravar\" saves, byte for byte, as 'selvarqr jpeg' writes it; with any of\n"
+    "them it has whole-pixel modules.\n\n"
     "  -o, --output OUT      the file to write; an existing file is replaced\n"
     "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
     "                        a leading byte-order mark is not text); '-' reads standard input\n"
@@ -42,6 +43,7 @@ struct TImageOptions {
   std::string Output;
   picture::TPictureFormat Format = picture::TPictureFormat::kJpeg;
   TPictureArguments Picture;
+  qr::TSymbolOptions Symbol;
 };
 
 picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
@@ -61,6 +63,8 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   TImageOptions options;
   std::optional<std::string> file, output;
   std::vector<TOption> table = PictureOptionTable(options.Picture);
+  const std::vector<TOption> symbolTable = SymbolOptionTable(options.Symbol);
+  table.insert(table.end(), symbolTable.begin(), symbolTable.end());
   table.push_back(ValueOption("--output", "-o", output));
   table.push_back(FileOption(file));
   const TParsedArguments parsed = ParseArguments(args, table);
@@ -85,16 +89,20 @@ int RunImageCommand(const TArguments& args) {
   try {
     std::optional<TImageOptions> parsed = ParseImageOptions(args);
     if (!parsed) {
-      std::fputs(std::string(kUsage).append(PictureOptionsHelp()).append(kExitHelp).c_str(),
+      std::fputs(std::string(kUsage)
+                     .append(PictureOptionsHelp())
+                     .append(SymbolOptionsHelp())
+                     .append(kExitHelp)
+                     .c_str(),
                  stdout);
       return kExitSuccess;
     }
     options = *std::move(parsed);
     if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize()) {
-      return WriteGravarJpeg(kCommand, options.Text, options.Output);
+      return WriteGravarJpeg(kCommand, options.Text, options.Output, options.Symbol);
     }
     pictureOptions = PictureOptionsFor(options.Format, options.Picture);
-    modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone);
+    modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone, options.Symbol);
     if (modules.Width > 2 * pictureOptions.QuietZone) {
       CheckPictureSize(modules.Width, pictureOptions);
     }
@@ -107,9 +115,7 @@ int RunImageCommand(const TArguments& args) {
   }
 
   if (modules.Width <= 2 * pictureOptions.QuietZone) {
-    const std::string status =
-        batch::TooLongReason(text::Utf8Length(options.Text), qr::MaxByteModeCapacity(qr::qrLevelL));
-    PrintError(kCommand, status + "; nothing written");
+    PrintError(kCommand, NoSymbolReason(options.Text, options.Symbol) + "; nothing written");
     return kExitNoSymbol;
   }
   try {

@@ -3,33 +3,31 @@
 #include <string>
 #include <string_view>
 
-#include "batch/too_long_reason.h"
 #include "cli/commands.h"
-#include "cli/level_option.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
+#include "cli/symbol_options.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/preview_raster.h"
-#include "qr/byte_mode_capacity.h"
-#include "text/utf8.h"
 
 namespace cli {
 namespace {
 
 std::string Help() {
   return "Usage: selvarqr jpeg (TEXT | --file PATH) -o OUT.jpg\n"
-         "                     [--level L|M|Q|H]\n"
+         "                     [--level L|M|Q|H] [--boost-level] [--eci]\n"
          "Writes the JPEG picture that \"Gravar\" saves when the text box holds TEXT: the QR Code\n"
-         "symbol (plain UTF-8 in byte mode, level L, quiet zone of 2 modules) enlarged from the\n"
+         "symbol (plain UTF-8 in byte mode, level L unless told, quiet zone of 2 modules) "
+         "enlarged\nfrom the "
          "top-left corner of a white square, quality 100. The square is 402 pixels a side, or "
          "600,\n"
          "800 or 1000 for texts of more than 800, 1000 or 1500 UTF-16 code units.\n\n"
-         "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n"
-         "  --level LEVEL         error correction L (default, as the window), M, Q or H\n"
+         "  -o, --output OUT.jpg  the file to write; an existing file is replaced\n" +
+         SymbolOptionsHelp() +
          "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
          "                        a leading byte-order mark is not text; a file of more than " +
          std::to_string(kLongestTextFile) +
@@ -46,18 +44,16 @@ std::string Help() {
 
 struct TJpegOptions {
   std::optional<std::string> File, Output;
-  qr::TQRCodeLevel Level = qr::qrLevelL;
+  qr::TSymbolOptions Symbol;
 };
 
 }  // namespace
 
 int RunJpegCommand(const TArguments& args) {
   TJpegOptions options;
-  const TOption table[] = {
-      ValueOption("--output", "-o", options.Output),
-      FileOption(options.File),
-      {"--level", "", true, [&](const std::string& value) { options.Level = ParseLevel(value); }},
-  };
+  std::vector<TOption> table = SymbolOptionTable(options.Symbol);
+  table.push_back(ValueOption("--output", "-o", options.Output));
+  table.push_back(FileOption(options.File));
   std::u16string text;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
@@ -78,20 +74,15 @@ int RunJpegCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
 
-  return WriteGravarJpeg("jpeg", text, *options.Output, options.Level);
+  return WriteGravarJpeg("jpeg", text, *options.Output, options.Symbol);
 }
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    qr::TQRCodeLevel level) {
+                    const qr::TSymbolOptions& options) {
   // A white picture would be a code that reads as nothing.
-  const picture::TRaster preview = picture::PreviewRaster(text, level);
+  const picture::TRaster preview = picture::PreviewRaster(text, options);
   if (picture::PreviewVersion(preview) == 0) {
-    const std::string status =
-        level == qr::qrLevelL
-            ? batch::TooLongReason(text::Utf8Length(text), qr::MaxByteModeCapacity(level))
-            : "the text fits no QR Code symbol at level " + std::string(1, LevelLetter(level)) +
-                  " (at most " + std::to_string(qr::MaxByteModeCapacity(level)) + " bytes)";
-    PrintError(command, status + "; no picture written");
+    PrintError(command, NoSymbolReason(text, options) + "; no picture written");
     return kExitNoSymbol;
   }
   const auto textLength = static_cast<int>(text.size());

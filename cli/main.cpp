@@ -49,7 +49,9 @@ void PrintUsage(std::FILE* out) {
                  static_cast<int>(command.Summary.size()), command.Summary.data());
   }
   std::fprintf(out,
-               "\n'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
+               "\nEvery command takes --level L|M|Q|H, --boost-level and --eci (UTF-8 marked for\n"
+               "readers); image and batch also --dark and --light (#RRGGBB) for PNG, SVG and PDF.\n"
+               "'selvarqr COMMAND --help' describes a command; 'selvarqr --version' tells the\n"
                "version.\n"
                "Exit status: 0 success, 1 some rows or files failed, 2 bad usage or input,\n"
                "3 a text that fits no symbol.\n");

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "cli/usage_error.h"
 
@@ -43,6 +44,31 @@ double TakeMillimetres(const std::string& option, const std::string& value) {
   return number;
 }
 
+picture::TColour TakeColour(const std::string& option, const std::string& value) {
+  const std::optional<picture::TColour> colour = picture::ColourOfHex(value);
+  if (!colour) throw TUsageError(option + " takes a colour as #rrggbb, not " + Quoted(value));
+  return *colour;
+}
+
+void CheckContrast(const picture::TPictureOptions& options) {
+  const std::string dark = "--dark " + picture::HexOf(options.Dark);
+  const std::string light = "--light " + picture::HexOf(options.Light);
+  switch (picture::ContrastFault(options.Dark, options.Light)) {
+    case picture::TContrastFault::kNone:
+      return;
+    case picture::TContrastFault::kDarkIsLighter:
+      throw TUsageError(dark + " is lighter than " + light +
+                        ": readers look for dark modules on a light ground");
+    case picture::TContrastFault::kTooLowContrast: {
+      char ratio[16];
+      std::snprintf(ratio, sizeof ratio, "%.2f",
+                    picture::ContrastRatio(options.Dark, options.Light));
+      throw TUsageError(dark + " on " + light + " has a luminance contrast ratio of " + ratio +
+                        ":1, under the 3:1 that readers need");
+    }
+  }
+}
+
 // One option of the table: its name and how its value is stored.
 struct TPictureOption {
   std::string_view Name;
@@ -73,6 +99,10 @@ constexpr TPictureOption kPictureOptions[] = {
      [](const std::string& option, const std::string& value, TPictureArguments& given) {
        given.ModuleMm = TakeMillimetres(option, value);
      }},
+    {"--dark", [](const std::string& option, const std::string& value,
+                  TPictureArguments& given) { given.Dark = TakeColour(option, value); }},
+    {"--light", [](const std::string& option, const std::string& value,
+                   TPictureArguments& given) { given.Light = TakeColour(option, value); }},
 };
 
 }  // namespace
@@ -99,7 +129,11 @@ std::string PictureOptionsHelp() {
          ")\n"
          "  --quiet-zone N        light modules around the symbol, 0 to " +
          to_string(picture::kMaxQuietZone) + " (default " + to_string(picture::kDefaultQuietZone) +
-         ")\n";
+         ")\n"
+         "  --dark #RRGGBB        PNG, SVG and PDF: the dark modules' colour (default #000000)\n"
+         "  --light #RRGGBB       PNG, SVG and PDF: the light modules' colour (default #ffffff);\n"
+         "                        refused when dark is lighter than light, or when their\n"
+         "                        luminance contrast ratio (WCAG) is under 3:1\n";
 }
 
 std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
@@ -125,8 +159,14 @@ picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPicture
     throw TUsageError("--module-mm is for svg and pdf; " + name +
                       " takes --module-pixels or --size");
   }
+  if (format == TPictureFormat::kJpeg && given.AnyColour()) {
+    throw TUsageError("--dark and --light are for png, svg and pdf; jpeg is black on white");
+  }
   picture::TPictureOptions options;
   options.Format = format;
+  options.Dark = given.Dark.value_or(options.Dark);
+  options.Light = given.Light.value_or(options.Light);
+  CheckContrast(options);
   options.QuietZone = given.QuietZone.value_or(options.QuietZone);
   options.ModulePixels = given.ModulePixels.value_or(options.ModulePixels);
   options.SidePixels = given.SidePixels.value_or(options.SidePixels);

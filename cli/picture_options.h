@@ -1,5 +1,5 @@
 #pragma once
-// The options that choose a picture's format and size, shared by `image` and `batch`.
+// The options that choose a picture's format, size and colours, shared by `image` and `batch`.
 
 #include <optional>
 #include <string>
@@ -19,19 +19,26 @@ struct TPictureArguments {
   std::optional<int> SidePixels;
   std::optional<int> QuietZone;
   std::optional<double> ModuleMm;
+  std::optional<picture::TColour> Dark;
+  std::optional<picture::TColour> Light;
 
-  // Whether any option other than --format was given.
+  // Whether any size option was given.
   bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm; }
+  // Whether --dark or --light was given.
+  bool AnyColour() const { return Dark || Light; }
 };
 
-// The options --format, --module-pixels, --size, --quiet-zone and --module-mm, for a command's
-// table, storing into given (which must outlive them). Each throws TUsageError for a value out of
-// range or not a number, naming the option and the values it takes.
+// The options --format, --module-pixels, --size, --quiet-zone, --module-mm, --dark and --light,
+// for a command's table, storing into given (which must outlive them). Each throws TUsageError
+// for a value out of range or not a number (not #rrggbb), naming the option and the values it
+// takes.
 std::vector<TOption> PictureOptionTable(TPictureArguments& given);
 
 // The options of a picture in format: the defaults with what was given. Throws TUsageError when
 // both --module-pixels and --size are given, or an option does not apply to the format
-// (--module-pixels and --size to SVG and PDF, --module-mm to PNG and JPEG).
+// (--module-pixels and --size to SVG and PDF, --module-mm to PNG and JPEG, --dark and --light to
+// JPEG), and when the colours break a rule: dark lighter than light, or a luminance contrast
+// ratio under 3:1.
 picture::TPictureOptions PictureOptionsFor(picture::TPictureFormat format,
                                            const TPictureArguments& given);
 

@@ -189,6 +189,11 @@ void TReplacingFile::Write(std::string_view bytes) {
 void TReplacingFile::Close() {
   const bool flush = !FTemporary.empty() && FDurability == TDurability::kBeforeRename;
   if (flush && ::fsync(FDescriptor) != 0) throw TFileError(errno, FPath);
+  // A run's files go to the disk while the next ones are drawn, without waiting for them, so that
+  // its one flush at the end finds little left to write. Only a hint: errors are the flush's.
+  if (FDurability == TDurability::kByRun) {
+    ::sync_file_range(FDescriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
   // Closing can report a delayed write error (on network file systems, for one).
   const int descriptor = FDescriptor;
   FDescriptor = -1;

@@ -1,13 +1,14 @@
 // The encoder on arbitrary UTF-16 text (lone surrogates included), every input encoding, every
-// level and any quiet zone.
+// level, with and without the UTF-8 ECI and the raised level, and any quiet zone.
 //
-// Input: byte 0 picks the encoding (byte % 6) and the level (byte / 6 % 4: L, M, Q, H), byte 1
+// Input: byte 0 picks the encoding (byte % 6), the level (byte / 6 % 4: L, M, Q, H) and the
+// options (byte / 24: bit 0 raises the level, bit 1 asks for the UTF-8 ECI), byte 1
 // the quiet zone (byte - 20, so negative values
 // and values above 100 come up too); the rest is the text, two bytes per code unit, low byte
 // first.
 //
 // Properties:
-// - the production path and the plain reference path give the same grid;
+// - the production path and the plain reference path give the same grid, with the options too;
 // - the grid is empty (no version holds the text) or square with 17 + 4v modules a side,
 //   v from 1 to 40;
 // - TQRCodeSymbol, given the text, the encoding, the level and the quiet zone, shows that grid
@@ -87,6 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = kControlBytes; i + 1 < size; i += 2) {
     text.push_back(static_cast<char16_t>(data[i] | data[i + 1] << 8));
   }
+
+  const int extra = data[0] / (kEncodingCount * kLevelCount);
+  const qr::TSymbolOptions options(level, (extra & 1) != 0, (extra & 2) != 0);
+  FUZZ_CHECK(qr::EncodeToGrid(text, encoding, options) ==
+             qr::EncodeToGridReference(text, encoding, options));
 
   const qr::T2DBooleanArray grid = qr::EncodeToGrid(text, encoding, level);
   FUZZ_CHECK(grid == qr::EncodeToGridReference(text, encoding, level));

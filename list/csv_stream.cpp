@@ -9,6 +9,7 @@ namespace {
 
 // libcsv's own parser states (csv.c), which the lenient reading of a malformed field steers: a
 // field being read, and a quoted field whose closing quote may just have come.
+constexpr int kCsvRowNotBegun = 0;
 constexpr int kCsvFieldBegun = 2;
 constexpr int kCsvQuotedFieldMayHaveEnded = 3;
 // Strict, so that every malformed byte stops the parser and can be told; it is then read on.
@@ -19,6 +20,8 @@ constexpr unsigned char kLenientOptions = CSV_REPALL_NL;
 // The bytes are given to libcsv in pieces of at most this many, so that a field never grows more
 // than this beyond the limit before it is cut.
 constexpr std::size_t kLongestPiece = 64 * 1024;
+
+constexpr char kQuote = '"';
 
 // Blanks around fields are kept: a spreadsheet writes a cell's text exactly.
 int NoBlanks(unsigned char) {
@@ -44,7 +47,7 @@ bool HasLineEnd(std::string_view bytes) {
 }
 
 TCsvStream::TCsvStream(char separator, TCsvHandler& handler, std::size_t maxFieldLength)
-    : FHandler(handler), FMaxFieldLength(maxFieldLength) {
+    : FHandler(handler), FSeparator(separator), FMaxFieldLength(maxFieldLength) {
   if (csv_init(&FParser, kStrictOptions) != 0) throw std::bad_alloc();
   csv_set_space_func(&FParser, NoBlanks);
   csv_set_delim(&FParser, static_cast<unsigned char>(separator));
@@ -68,10 +71,29 @@ void TCsvStream::Finish() {
   csv_fini(&FParser, FieldCallback, RecordCallback, this);
 }
 
+// The offset of the first CR or LF in bytes, or npos.
+std::size_t FirstLineEnd(std::string_view bytes) {
+  const auto* found =
+      std::find_if(bytes.begin(), bytes.end(), [](char c) { return c == '\n' || c == '\r'; });
+  return found == bytes.end() ? std::string_view::npos
+                              : static_cast<std::size_t>(found - bytes.begin());
+}
+
 void TCsvStream::ParsePiece(std::string_view piece) {
   while (!piece.empty()) {
+    const std::size_t lineEnd = FirstLineEnd(piece);
+    if (FParser.pstate == kCsvRowNotBegun && FParser.entry_pos == 0 &&
+        lineEnd != std::string_view::npos && piece.substr(0, lineEnd).find(kQuote) == piece.npos) {
+      // A whole line without a quote has no quoting for libcsv to read: its fields are what lies
+      // between the separators, as libcsv would give them, at a fraction of the cost.
+      ReadUnquotedRecord(piece.substr(0, lineEnd), piece[lineEnd]);
+      piece.remove_prefix(lineEnd + 1);
+      continue;
+    }
+    // libcsv reads up to the line's end, so that the next line can be looked at as above.
+    const std::size_t length = lineEnd == std::string_view::npos ? piece.size() : lineEnd + 1;
     const std::size_t parsed =
-        csv_parse(&FParser, piece.data(), piece.size(), FieldCallback, RecordCallback, this);
+        csv_parse(&FParser, piece.data(), length, FieldCallback, RecordCallback, this);
     CutField();
     piece.remove_prefix(parsed);
     switch (csv_error(&FParser)) {
@@ -85,6 +107,21 @@ void TCsvStream::ParsePiece(std::string_view piece) {
         throw std::bad_alloc();
     }
   }
+}
+
+void TCsvStream::ReadUnquotedRecord(std::string_view line, char terminator) {
+  if (!line.empty()) {
+    FRecordLine = FLine;
+    FAfterCR = false;
+    for (;;) {
+      const std::size_t separator = line.find(FSeparator);
+      const std::string_view field = line.substr(0, separator);
+      FHandler.OnField(field.substr(0, FMaxFieldLength), field.size());
+      if (separator == std::string_view::npos) break;
+      line.remove_prefix(separator + 1);
+    }
+  }
+  RecordCallback(terminator, this);
 }
 
 void TCsvStream::RecoverFromMalformedByte(std::string_view rest) {

@@ -41,11 +41,15 @@ class TCsvStream {
   static void FieldCallback(void* bytes, std::size_t length, void* stream);
   static void RecordCallback(int terminator, void* stream);
   void ParsePiece(std::string_view piece);
+  // A record on one line without a quote, ended by terminator (CR or LF); an empty line reports
+  // only its end, as libcsv does.
+  void ReadUnquotedRecord(std::string_view line, char terminator);
   void RecoverFromMalformedByte(std::string_view rest);
   void CutField();
 
   csv_parser FParser;
   TCsvHandler& FHandler;
+  char FSeparator;
   std::size_t FMaxFieldLength;
   std::size_t FLine = 1;
   bool FAfterCR = false;

@@ -37,10 +37,14 @@ std::string Iso8601Date(long long seconds) {
   return std::string(text, std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc));
 }
 
-void DrawSymbol(cairo_t* cairo, const TRaster& modules, double unit) {
+void SetSource(cairo_t* cairo, TColour colour) {
+  cairo_set_source_rgb(cairo, colour.R / 255.0, colour.G / 255.0, colour.B / 255.0);
+}
+
+void DrawSymbol(cairo_t* cairo, const TRaster& modules, double unit, TColour dark, TColour light) {
   // The quiet zone is part of the symbol: on a dark page it must still be light. Painted rather
   // than drawn as a square, which would be rounded a little inside the page.
-  cairo_set_source_rgb(cairo, 1, 1, 1);
+  SetSource(cairo, light);
   cairo_paint(cairo);
   cairo_scale(cairo, unit, unit);
   for (const TLoop& loop : DarkOutline(modules)) {
@@ -48,14 +52,15 @@ void DrawSymbol(cairo_t* cairo, const TRaster& modules, double unit) {
     for (std::size_t i = 1; i < loop.size(); ++i) cairo_line_to(cairo, loop[i].X, loop[i].Y);
     cairo_close_path(cairo);
   }
-  cairo_set_source_rgb(cairo, 0, 0, 0);
+  SetSource(cairo, dark);
   cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cairo);
 }
 
 }  // namespace
 
-std::string PdfBytes(const TRaster& modules, double moduleMm, std::optional<long long> created) {
+std::string PdfBytes(const TRaster& modules, double moduleMm, std::optional<long long> created,
+                     TColour dark, TColour light) {
   const double unit = ModulePoints(moduleMm);
   std::string bytes;
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
@@ -66,7 +71,7 @@ std::string PdfBytes(const TRaster& modules, double moduleMm, std::optional<long
   const std::string date = created ? Iso8601Date(*created) : std::string();
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATE_DATE, date.c_str());
   cairo_t* cairo = cairo_create(surface);
-  DrawSymbol(cairo, modules, unit);
+  DrawSymbol(cairo, modules, unit, dark, light);
   cairo_status_t status = cairo_status(cairo);
   cairo_destroy(cairo);
   // Finishing writes the end of the document and reports what went wrong while drawing.

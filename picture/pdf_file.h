@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "picture/colour.h"
 #include "picture/raster.h"
 
 namespace picture {
@@ -13,8 +14,10 @@ namespace picture {
 // each module moduleMm millimetres a side. Its creation date is created (seconds since 1970, UTC)
 // when given, else the document has none: the same modules and date always give the same bytes.
 // Throws TExportError "cairo error: ..." when cairo fails.
+// The dark modules are drawn in dark on a page of light.
 std::string PdfBytes(const TRaster& modules, double moduleMm,
-                     std::optional<long long> created = std::nullopt);
+                     std::optional<long long> created = std::nullopt, TColour dark = kBlack,
+                     TColour light = kWhite);
 
 // The seconds of the SOURCE_DATE_EPOCH environment variable (a whole number, as reproducible
 // builds set it), or nothing when it is unset or not such a number.

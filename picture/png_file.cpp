@@ -14,7 +14,8 @@
 namespace picture {
 namespace {
 
-// 1-bit grey: eight pixels a byte, the leftmost in the highest bit, a set bit white.
+// 1-bit grey or palette: eight pixels a byte, the leftmost in the highest bit, a set bit white (the
+// palette's entry 1, the light colour).
 constexpr int kBitDepth = 1;
 constexpr int kPixelsPerByte = 8;
 constexpr png_byte kLeftmostPixel = 0x80;
@@ -91,15 +92,23 @@ void WriteRows(png_structp png, const std::vector<png_byte>& row, int count) {
 
 // False when libpng reported an error; its message is then in writing.Message. Each row of modules
 // is packed once and written as many times as a module has pixels.
-bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout& layout) {
+bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout& layout,
+           TColour dark, TColour light) {
   if (setjmp(png_jmpbuf(writing.Png))) return false;
 
   writing.Info = png_create_info_struct(writing.Png);
   if (writing.Info == nullptr) png_error(writing.Png, kOutOfMemory);
   png_set_write_fn(writing.Png, &writing, AppendToBytes, FlushNothing);
   const auto side = static_cast<png_uint_32>(layout.Side);
-  png_set_IHDR(writing.Png, writing.Info, side, side, kBitDepth, PNG_COLOR_TYPE_GRAY,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  // Black on white stays grey, as it always was written; other colours take a palette.
+  const bool grey = dark == kBlack && light == kWhite;
+  png_set_IHDR(writing.Png, writing.Info, side, side, kBitDepth,
+               grey ? PNG_COLOR_TYPE_GRAY : PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (!grey) {
+    png_color palette[2] = {{dark.R, dark.G, dark.B}, {light.R, light.G, light.B}};
+    png_set_PLTE(writing.Png, writing.Info, palette, 2);
+  }
   png_set_compression_strategy(writing.Png, Z_RLE);
   png_set_filter(writing.Png, PNG_FILTER_TYPE_BASE, kRowFilters);
   png_write_info(writing.Png, writing.Info);
@@ -123,11 +132,12 @@ bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout
 
 }  // namespace
 
-std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout) {
+std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark,
+                     TColour light) {
   TPngWriting writing(std::max(layout.Side, 0));
   writing.Png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, EscapeToCaller, IgnoreWarning);
-  if (writing.Png == nullptr || !Write(writing, modules, layout)) {
+  if (writing.Png == nullptr || !Write(writing, modules, layout, dark, light)) {
     throw TExportError(std::string("PNG error: ") +
                        (writing.Message[0] != '\0' ? writing.Message : kOutOfMemory));
   }

@@ -4,15 +4,18 @@
 
 #include <string>
 
+#include "picture/colour.h"
 #include "picture/raster.h"
 #include "picture/whole_pixel_layout.h"
 
 namespace picture {
 
 // The PNG stream (1-bit grey) of the black pixels of modules (one pixel a module, quiet zone
-// included) drawn as layout says, white elsewhere. layout must fit modules, as RasterLayout makes
+// included) drawn as layout says, white elsewhere; in other colours than black on white, a 1-bit
+// palette of dark and light. layout must fit modules, as RasterLayout makes
 // it. Throws TExportError "PNG error: <libpng's message>" when libpng refuses (a side of 0
 // among others) or runs out of memory.
-std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout);
+std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark = kBlack,
+                     TColour light = kWhite);
 
 }  // namespace picture

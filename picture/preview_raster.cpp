@@ -20,13 +20,13 @@ void SetPixel(TRaster& raster, int x, int y, std::uint8_t sample) {
 
 }  // namespace
 
-TRaster SymbolRaster(const std::u16string& text, int quietZone, qr::TQRCodeLevel level) {
+TRaster SymbolRaster(const std::u16string& text, int quietZone, const qr::TSymbolOptions& options) {
   // Each setter that changes a value encodes again; the last one decides the grid.
   qr::TQRCodeSymbol symbol;
   symbol.SetData(text);
   symbol.SetEncoding(qr::qrUTF8BOM);
   symbol.SetQuietZone(quietZone);
-  symbol.SetLevel(level);
+  symbol.SetOptions(options);
 
   TRaster raster = WhiteRaster(symbol.Rows(), symbol.Columns());
   for (int r = 0; r < raster.Height; ++r) {
@@ -37,12 +37,18 @@ TRaster SymbolRaster(const std::u16string& text, int quietZone, qr::TQRCodeLevel
   return raster;
 }
 
-TRaster PreviewRaster(const std::u16string& text, qr::TQRCodeLevel level) {
-  return SymbolRaster(text, kPreviewQuietZone, level);
+TRaster PreviewRaster(const std::u16string& text, const qr::TSymbolOptions& options) {
+  return SymbolRaster(text, kPreviewQuietZone, options);
 }
 
-bool FitsSymbol(std::u16string_view text) {
-  return text::Utf8Length(text) <= static_cast<std::size_t>(qr::MaxByteModeCapacity());
+bool WritesEci(std::u16string_view text, const qr::TSymbolOptions& options) {
+  // Every character beyond ASCII takes more than one byte.
+  return options.Utf8Eci && text::Utf8Length(text) != text.size();
+}
+
+bool FitsSymbol(std::u16string_view text, const qr::TSymbolOptions& options) {
+  return text::Utf8Length(text) <=
+         static_cast<std::size_t>(qr::MaxByteModeCapacity(options.Level, WritesEci(text, options)));
 }
 
 int PreviewVersion(const TRaster& preview) {

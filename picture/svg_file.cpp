@@ -25,7 +25,7 @@ std::string OutlinePathData(const TRaster& modules) {
 
 }  // namespace
 
-std::string SvgBytes(const TRaster& modules, double moduleMm) {
+std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TColour light) {
   const double unit = ModulePoints(moduleMm);
   const std::string widthPoints = DecimalText(modules.Width * unit) + "pt";
   const std::string heightPoints = DecimalText(modules.Height * unit) + "pt";
@@ -37,9 +37,12 @@ std::string SvgBytes(const TRaster& modules, double moduleMm) {
       widthPoints + "\" height=\"" + heightPoints + "\" viewBox=\"0 0 " + width + ' ' + height +
       "\">\n";
   // The quiet zone is part of the symbol: on a dark page it must still be light.
-  svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"#fff\"/>\n";
-  // The outline's loops turn so that the default non-zero rule fills exactly the dark modules.
-  svg += "<path d=\"" + OutlinePathData(modules) + "\"/>\n</svg>\n";
+  const std::string lightFill = light == kWhite ? "#fff" : HexOf(light);
+  svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + lightFill + "\"/>\n";
+  // The outline's loops turn so that the default non-zero rule fills exactly the dark modules,
+  // black unless told.
+  const std::string darkFill = dark == kBlack ? "" : " fill=\"" + HexOf(dark) + "\"";
+  svg += "<path d=\"" + OutlinePathData(modules) + "\"" + darkFill + "/>\n</svg>\n";
   return svg;
 }
 

@@ -4,12 +4,15 @@
 
 #include <string>
 
+#include "picture/colour.h"
 #include "picture/raster.h"
 
 namespace picture {
 
 // The SVG document of modules (one pixel a module, quiet zone included, square and not empty),
-// each module moduleMm millimetres a side. The same modules always give the same bytes.
-std::string SvgBytes(const TRaster& modules, double moduleMm);
+// each module moduleMm millimetres a side, the dark ones in dark on a square of light. The same
+// modules and colours always give the same bytes.
+std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark = kBlack,
+                     TColour light = kWhite);
 
 }  // namespace picture

@@ -36,11 +36,15 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 }
 
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
+  if (ContrastFault(options.Dark, options.Light) != TContrastFault::kNone) {
+    throw TExportError("The dark colour " + HexOf(options.Dark) + " on the light colour " +
+                       HexOf(options.Light) + " is not readable");
+  }
   switch (options.Format) {
     case TPictureFormat::kSvg:
-      return SvgBytes(modules, options.ModuleMm);
+      return SvgBytes(modules, options.ModuleMm, options.Dark, options.Light);
     case TPictureFormat::kPdf:
-      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch());
+      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch(), options.Dark, options.Light);
     case TPictureFormat::kPng:
     case TPictureFormat::kJpeg:
       break;
@@ -55,8 +59,9 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     throw TExportError("The picture would be " + std::to_string(layout->Side) +
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
-  return options.Format == TPictureFormat::kPng ? PngBytes(modules, *layout)
-                                                : WholePixelJpeg(modules, *layout);
+  return options.Format == TPictureFormat::kPng
+             ? PngBytes(modules, *layout, options.Dark, options.Light)
+             : WholePixelJpeg(modules, *layout);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "picture/colour.h"
 #include "picture/picture_file.h"
 #include "picture/picture_format.h"
 #include "picture/raster.h"
@@ -33,6 +34,8 @@ struct TPictureOptions {
   int ModulePixels = kDefaultModulePixels;  // raster formats, when SidePixels is 0
   int SidePixels = 0;                       // raster formats: the picture's side, when not 0
   double ModuleMm = kDefaultModuleMm;       // vector formats
+  TColour Dark = kBlack;                    // PNG, SVG and PDF; JPEG is always black on white
+  TColour Light = kWhite;
 };
 
 // How a raster picture of modules x modules modules is laid out under options; nothing when
@@ -41,8 +44,8 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 
 // The file's bytes for modules (one pixel a module, quiet zone included, not empty) in
 // options.Format; a JPEG has whole-pixel modules at quality 100. Throws TExportError when the
-// library refuses, or when the picture would be narrower than the modules or wider than
-// kMaxPictureSide.
+// library refuses, when the picture would be narrower than the modules or wider than
+// kMaxPictureSide, or when the colours break a rule of ContrastFault.
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
 
 // Creates or replaces the file at path (UTF-8) with bytes, whole or not at all, under target's

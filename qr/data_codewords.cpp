@@ -13,6 +13,7 @@ namespace qr {
 namespace {
 
 constexpr int kModeIndicatorLength = 4;
+constexpr int kEciDesignatorLength = 8;  // one byte, for designators below 128
 constexpr int kMaxTerminatorLength = 4;
 constexpr std::uint8_t kPadCodewords[2] = {0xEC, 0x11};
 constexpr std::uint8_t kUtf8ByteOrderMark[3] = {0xEF, 0xBB, 0xBF};
@@ -94,7 +95,9 @@ int DataCapacity(int version, TQRCodeLevel level) {
 }
 
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
-                                                 TQRCodeEncoding encoding, TQRCodeLevel level) {
+                                                 TQRCodeEncoding encoding,
+                                                 const TSymbolOptions& options) {
+  TQRCodeLevel level = options.Level;
   const TMode mode = PickMode(text, encoding);
   const std::u16string filtered = KeepEncodableChars(text, mode, encoding);
   TByteArray octets;
@@ -108,15 +111,25 @@ std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
       AppendUtf8(filtered, octets);
     }
   }
+  const bool eci = WritesUtf8Eci(filtered, mode, encoding, options.Utf8Eci);
+  const int headerBits =
+      kModeIndicatorLength + (eci ? kModeIndicatorLength + kEciDesignatorLength : 0);
   const int payloadBits = PayloadBits(mode, filtered, octets);
 
   // Chosen twice, like the reference: with version 1's count width, then with the first choice's.
   const int first =
-      SmallestVersionHolding(CountFieldWidth(mode, 1) + kModeIndicatorLength + payloadBits, level);
+      SmallestVersionHolding(CountFieldWidth(mode, 1) + headerBits + payloadBits, level);
   if (first == 0) return std::nullopt;
-  const int version = SmallestVersionHolding(
-      CountFieldWidth(mode, first) + kModeIndicatorLength + payloadBits, level);
+  const int version =
+      SmallestVersionHolding(CountFieldWidth(mode, first) + headerBits + payloadBits, level);
   if (version == 0) return std::nullopt;
+  if (options.BoostLevel) {
+    const int neededBytes = (headerBits + CountFieldWidth(mode, version) + payloadBits + 7) / 8;
+    while (level < qrLevelH &&
+           neededBytes <= DataCapacity(version, static_cast<TQRCodeLevel>(level + 1))) {
+      level = static_cast<TQRCodeLevel>(level + 1);
+    }
+  }
 
   const int capacityBytes = DataCapacity(version, level);
   const int capacityBits = 8 * capacityBytes;
@@ -126,9 +139,13 @@ std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
   // The version chosen holds the count and the data with its own count width at the level: its
   // capacity exceeds the next smaller one's by far more than the widths ever grow.
   assert(count <= (1 << width) - 1);
-  assert(kModeIndicatorLength + width + payloadBits <= capacityBits);
+  assert(headerBits + width + payloadBits <= capacityBits);
 
   TBitWriter writer(capacityBytes);
+  if (eci) {
+    writer.Put(ModeIndicator(qmECI), kModeIndicatorLength);
+    writer.Put(kUtf8EciDesignator, kEciDesignatorLength);
+  }
   writer.Put(ModeIndicator(mode), kModeIndicatorLength);
   writer.Put(count, width);
   PutPayload(mode, filtered, octets, writer);
@@ -136,7 +153,7 @@ std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
   writer.Put(0, terminator);
   writer.Align();
   for (int i = 0; writer.Size() < capacityBits; ++i) writer.Put(kPadCodewords[i % 2], 8);
-  return TDataCodewords{version, writer.Take()};
+  return TDataCodewords{version, level, eci, writer.Take()};
 }
 
 }  // namespace qr

@@ -13,13 +13,15 @@ namespace qr {
 
 struct TDataCodewords {
   int Version;
-  TByteArray Codewords;  // exactly the version's data codewords at the level
+  TQRCodeLevel Level;    // the level asked, or the one it was raised to
+  bool Eci;              // the UTF-8 ECI designator comes first
+  TByteArray Codewords;  // exactly the version's data codewords at Level
 };
 
-// None when no version holds the data at level.
+// None when no version holds the data at the level asked.
 std::optional<TDataCodewords> BuildDataCodewords(const std::u16string& text,
                                                  TQRCodeEncoding encoding,
-                                                 TQRCodeLevel level = qrLevelL);
+                                                 const TSymbolOptions& options = {});
 
 // Data codewords of a version at level: at L, 19 for version 1 up to 2956 for version 40.
 int DataCapacity(int version, TQRCodeLevel level);

@@ -91,9 +91,10 @@ void ApplyMask(const std::uint64_t* function, const std::uint64_t* data,
 }  // namespace
 
 T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding,
-                             TQRCodeLevel level) {
-  const std::optional<TDataCodewords> data = BuildDataCodewords(text, encoding, level);
+                             const TSymbolOptions& options) {
+  const std::optional<TDataCodewords> data = BuildDataCodewords(text, encoding, options);
   if (!data) return {};
+  const TQRCodeLevel level = data->Level;
   const TSymbolTemplate& layout = SymbolTemplate(data->Version, level);
   const int side = layout.Side;
   const int words = layout.Words;

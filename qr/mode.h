@@ -1,6 +1,7 @@
 #pragma once
 // Segment modes with their 4-bit indicators and character-count field widths. Only numeric,
-// alphanumeric and byte segments are ever written; the other modes exist in the tables only.
+// alphanumeric and byte segments are ever written, a byte segment after an ECI designator when
+// asked; the other modes exist in the tables only.
 
 #include <cstdint>
 

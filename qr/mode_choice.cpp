@@ -6,6 +6,7 @@ namespace qr {
 namespace {
 
 constexpr int kMaxIso88591Code = 255;
+constexpr int kMaxAsciiCode = 127;
 
 // Values of the 45-character set of ISO/IEC 18004 by character code 0..95; -1 outside the set.
 constexpr std::array<int, 96> kAlphanumericTable = {
@@ -74,6 +75,15 @@ std::u16string KeepEncodableChars(const std::u16string& text, TMode mode,
     if (keep) kept.push_back(c);
   }
   return kept;
+}
+
+bool WritesUtf8Eci(const std::u16string& filtered, TMode mode, TQRCodeEncoding encoding,
+                   bool asked) {
+  if (!asked || mode != qmByte || encoding == qrISO88591) return false;
+  for (char16_t c : filtered) {
+    if (c > kMaxAsciiCode) return true;
+  }
+  return false;
 }
 
 }  // namespace qr

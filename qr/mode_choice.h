@@ -15,6 +15,12 @@ namespace qr {
 TMode PickMode(const std::u16string& text, TQRCodeEncoding& encoding);
 // The text without the characters that mode and encoding cannot carry, silently.
 std::u16string KeepEncodableChars(const std::u16string& text, TMode mode, TQRCodeEncoding encoding);
+// Whether a segment of filtered (the kept characters) in mode and the settled encoding gets the
+// UTF-8 ECI designator when asked: a byte segment in UTF-8 of a text that is not ASCII only.
+bool WritesUtf8Eci(const std::u16string& filtered, TMode mode, TQRCodeEncoding encoding,
+                   bool asked);
+// The ECI designator of UTF-8, written in one byte (0bbbbbbb) after the ECI mode indicator.
+inline constexpr int kUtf8EciDesignator = 26;
 // 0..44 in the alphanumeric character set, else -1.
 int AlnumValue(int code);
 

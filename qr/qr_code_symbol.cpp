@@ -10,8 +10,11 @@ constexpr int kMaxQuietZone = 100;
 }  // namespace
 
 TQRCodeSymbol::TQRCodeSymbol(std::u16string data, TQRCodeEncoding encoding, int quietZone,
-                             TQRCodeLevel level)
-    : FData(std::move(data)), FEncoding(encoding), FLevel(level), FGridState(TGridState::kStale) {
+                             const TSymbolOptions& options)
+    : FData(std::move(data)),
+      FEncoding(encoding),
+      FOptions(options),
+      FGridState(TGridState::kStale) {
   SetQuietZone(quietZone);
 }
 
@@ -28,8 +31,14 @@ void TQRCodeSymbol::SetEncoding(TQRCodeEncoding value) {
 }
 
 void TQRCodeSymbol::SetLevel(TQRCodeLevel value) {
-  if (value == FLevel) return;
-  FLevel = value;
+  TSymbolOptions options = FOptions;
+  options.Level = value;
+  SetOptions(options);
+}
+
+void TQRCodeSymbol::SetOptions(const TSymbolOptions& value) {
+  if (value == FOptions) return;
+  FOptions = value;
   MarkGridStale();
 }
 
@@ -60,7 +69,7 @@ void TQRCodeSymbol::MarkGridStale() {
 
 void TQRCodeSymbol::EncodeStaleGrid() const {
   // The encoding goes in by value: what qrAuto settles to stays inside the encoder.
-  FElements = EncodeToGrid(FData, FEncoding, FLevel);
+  FElements = EncodeToGrid(FData, FEncoding, FOptions);
   FRows = static_cast<int>(FElements.size()) + 2 * FQuietZone;
   FColumns = FRows;
   FGridState = TGridState::kCurrent;

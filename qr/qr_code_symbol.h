@@ -24,7 +24,7 @@ enum TQRCodeEncoding : std::uint8_t {
 };
 
 // Error-correction level: the share of the symbol that repairs damage (about 7, 15, 25 and 30%).
-// The window always uses L, which holds the most text; the values are the levels' ordinals.
+// L, which holds the most text, is the default; the values are the levels' ordinals.
 enum TQRCodeLevel : std::uint8_t {
   qrLevelL = 0,
   qrLevelM = 1,
@@ -32,21 +32,41 @@ enum TQRCodeLevel : std::uint8_t {
   qrLevelH = 3,
 };
 
+// The choices of a symbol beyond its text and input encoding, one set for the whole program; the
+// defaults are the window's described ones (level L, no ECI).
+struct TSymbolOptions {
+  TSymbolOptions() = default;
+  // A level alone, the other choices at their defaults: wherever a level was asked, options are.
+  TSymbolOptions(TQRCodeLevel level) : Level(level) {}  // NOLINT(google-explicit-constructor)
+  TSymbolOptions(TQRCodeLevel level, bool boostLevel, bool utf8Eci)
+      : Level(level), BoostLevel(boostLevel), Utf8Eci(utf8Eci) {}
+
+  TQRCodeLevel Level = qrLevelL;
+  // Raises the level as far as the version chosen at Level still holds the data: more repair for
+  // the same size.
+  bool BoostLevel = false;
+  // ECI designator 26 (UTF-8) before a byte segment written in UTF-8, so that readers show its
+  // characters right; never for a text that is ASCII only, which reads the same either way.
+  bool Utf8Eci = false;
+
+  bool operator==(const TSymbolOptions&) const = default;
+};
+
 // Module grid indexed column first: grid[c][r] is true when the module in column c, row r is dark.
 // Empty when the text fits no symbol.
 using T2DBooleanArray = std::vector<std::vector<bool>>;
 
-// Encodes text at level and returns the symbol's module grid without quiet zone (empty when no
+// Encodes text with options and returns the symbol's module grid without quiet zone (empty when no
 // version holds the data). The encoding is taken by value: what auto mode settles is not returned.
 T2DBooleanArray EncodeToGrid(const std::u16string& text, TQRCodeEncoding encoding,
-                             TQRCodeLevel level = qrLevelL);
+                             const TSymbolOptions& options = {});
 
 class TQRCodeSymbol {
  public:
   TQRCodeSymbol() = default;
   // The symbol of data with these inputs; a quietZone outside 0..100 keeps the default 4.
   TQRCodeSymbol(std::u16string data, TQRCodeEncoding encoding, int quietZone,
-                TQRCodeLevel level = qrLevelL);
+                const TSymbolOptions& options = {});
 
   const std::u16string& Data() const { return FData; }
   void SetData(const std::u16string& value);
@@ -55,8 +75,10 @@ class TQRCodeSymbol {
   int QuietZone() const { return FQuietZone; }
   // Values outside 0..100 are ignored.
   void SetQuietZone(int value);
-  TQRCodeLevel Level() const { return FLevel; }
+  TQRCodeLevel Level() const { return FOptions.Level; }
   void SetLevel(TQRCodeLevel value);
+  const TSymbolOptions& Options() const { return FOptions; }
+  void SetOptions(const TSymbolOptions& value);
 
   int Rows() const;
   int Columns() const;
@@ -90,7 +112,7 @@ class TQRCodeSymbol {
   mutable int FColumns = 0;
   TQRCodeEncoding FEncoding = qrAuto;
   int FQuietZone = 4;
-  TQRCodeLevel FLevel = qrLevelL;
+  TSymbolOptions FOptions;
   mutable T2DBooleanArray FElements;
   mutable TGridState FGridState = TGridState::kNone;
 };

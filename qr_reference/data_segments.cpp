@@ -12,6 +12,7 @@ namespace qr {
 namespace {
 
 constexpr int kModeIndicatorLength = 4;
+constexpr int kEciDesignatorLength = 8;
 constexpr int kMaxTerminatorLength = 4;
 constexpr std::uint8_t kPadCodewords[2] = {0xEC, 0x11};  // 11101100, 00010001
 constexpr std::array<std::uint8_t, 3> kUtf8ByteOrderMark = {0xEF, 0xBB, 0xBF};
@@ -81,7 +82,8 @@ void TEncoder::AppendOctets(const std::u16string& text, TBitArray& bits, TQRCode
   if (encoding == qrISO88591) {
     for (char16_t c : text) bytes.push_back(static_cast<std::uint8_t>(c & 0xFF));
   } else {
-    // No ECI designator announces UTF-8; qrUTF8NoBOM puts a byte-order mark first instead.
+    // Only an ECI designator, when asked, announces UTF-8; qrUTF8NoBOM puts a byte-order mark
+    // first as well.
     if (encoding == qrUTF8NoBOM) bytes.assign(kUtf8ByteOrderMark.begin(), kUtf8ByteOrderMark.end());
     AppendUtf8(text, bytes);
   }
@@ -90,6 +92,11 @@ void TEncoder::AppendOctets(const std::u16string& text, TBitArray& bits, TQRCode
 
 void TEncoder::AppendModeIndicator(TMode mode, TBitArray& bits) {
   bits.AppendBits(ModeIndicator(mode), kModeIndicatorLength);
+}
+
+void TEncoder::AppendEciDesignator(int designator, TBitArray& bits) {
+  AppendModeIndicator(qmECI, bits);
+  bits.AppendBits(designator, kEciDesignatorLength);
 }
 
 void TEncoder::AppendCharCount(int count, int versionNumber, TMode mode, TBitArray& bits) {

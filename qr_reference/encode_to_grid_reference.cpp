@@ -7,11 +7,11 @@
 namespace qr {
 
 T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding,
-                                      TQRCodeLevel ordinal) {
-  const TErrorCorrectionLevel level(kLevelBitsOfOrdinal[ordinal]);
+                                      const TSymbolOptions& options) {
+  const TErrorCorrectionLevel level(kLevelBitsOfOrdinal[options.Level]);
   TEncoder encoder;
   TQRCode record;
-  encoder.BuildSymbol(text, encoding, record, level);
+  encoder.BuildSymbol(text, encoding, record, level, options.BoostLevel, options.Utf8Eci);
   // The encoder's error flag is not consulted: whatever matrix the record holds becomes the grid.
   if (!record.Matrix()) return {};
   const TByteMatrix& matrix = *record.Matrix();

@@ -10,6 +10,6 @@
 namespace qr {
 
 T2DBooleanArray EncodeToGridReference(const std::u16string& text, TQRCodeEncoding encoding,
-                                      TQRCodeLevel level = qrLevelL);
+                                      const TSymbolOptions& options = {});
 
 }  // namespace qr

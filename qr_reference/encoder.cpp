@@ -1,5 +1,6 @@
 #include "qr_reference/encoder.h"
 
+#include <iterator>
 #include <optional>
 
 #include "qr/matrix_util.h"
@@ -9,29 +10,35 @@
 namespace qr {
 
 void TEncoder::BuildSymbol(const std::u16string& text, TQRCodeEncoding encoding, TQRCode& record,
-                           const TErrorCorrectionLevel& level) {
+                           const TErrorCorrectionLevel& askedLevel, bool boostLevel, bool utf8Eci) {
   TBitArray payloadBits;
   TBitArray headerBits;
   const TMode mode = PickMode(text, encoding);
   const std::u16string filtered = KeepEncodableChars(text, mode, encoding);
   AppendPayload(filtered, mode, encoding, payloadBits);
+  if (WritesUtf8Eci(filtered, mode, encoding, utf8Eci)) {
+    AppendEciDesignator(kUtf8EciDesignator, headerBits);
+  }
   AppendModeIndicator(mode, headerBits);
 
   // The count field's width depends on the version, so the version is chosen twice: first with the
   // width of version 1, then with the width of that first choice. The second choice is final.
   const int size1 = CountFieldWidth(mode, *TVersion::GetVersionForNumber(1)) +
                     headerBits.GetSize() + payloadBits.GetSize();
-  const std::optional<TVersion> first = TVersion::ChooseVersion(size1, level);
+  const std::optional<TVersion> first = TVersion::ChooseVersion(size1, askedLevel);
   if (!first) {
     FEncoderError = true;
     return;
   }
   const int size2 = CountFieldWidth(mode, *first) + headerBits.GetSize() + payloadBits.GetSize();
-  const std::optional<TVersion> version = TVersion::ChooseVersion(size2, level);
+  const std::optional<TVersion> version = TVersion::ChooseVersion(size2, askedLevel);
   if (!version) {
     FEncoderError = true;
     return;
   }
+  const int size3 = CountFieldWidth(mode, *version) + headerBits.GetSize() + payloadBits.GetSize();
+  const TErrorCorrectionLevel level =
+      boostLevel ? BoostedLevel(*version, askedLevel, size3) : askedLevel;
 
   TBitArray dataBits;
   TBitArray codewordBits;
@@ -59,6 +66,19 @@ void TEncoder::BuildSymbol(const std::u16string& text, TQRCodeEncoding encoding,
   TMatrixUtil util;
   util.BuildMatrix(codewordBits, *record.ECLevel(), record.Version(), record.MaskPattern(), matrix);
   record.SetMatrix(std::move(matrix));
+}
+
+TErrorCorrectionLevel TEncoder::BoostedLevel(const TVersion& version,
+                                             const TErrorCorrectionLevel& level, int numBits) {
+  TErrorCorrectionLevel best = level;
+  for (int ordinal = level.Ordinal() + 1; ordinal < std::ssize(kLevelBitsOfOrdinal); ++ordinal) {
+    const TErrorCorrectionLevel higher(kLevelBitsOfOrdinal[ordinal]);
+    const int numDataBytes =
+        version.GetTotalCodewords() - version.GetECBlocksForLevel(higher).GetTotalECCodewords();
+    if ((numBits + 7) / 8 > numDataBytes) break;
+    best.Assign(higher);
+  }
+  return best;
 }
 
 }  // namespace qr

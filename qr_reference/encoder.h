@@ -14,6 +14,7 @@
 #include "qr/error_correction_level.h"
 #include "qr/mode.h"
 #include "qr/qr_code_symbol.h"
+#include "qr/version.h"
 #include "qr_reference/qr_code.h"
 
 namespace qr {
@@ -24,9 +25,12 @@ class TEncoder {
   bool EncoderError() const { return FEncoderError; }
 
   // Encodes the whole text as one segment into record (which must be fresh): mode, level copy,
-  // version, mask and matrix. When no version holds the data the record gets no matrix.
+  // version, mask and matrix. When no version holds the data the record gets no matrix. With
+  // boostLevel the level is raised as far as the version chosen at level holds the data; with
+  // utf8Eci a UTF-8 byte segment of a text that is not ASCII only gets the UTF-8 ECI first.
   void BuildSymbol(const std::u16string& text, TQRCodeEncoding encoding, TQRCode& record,
-                   const TErrorCorrectionLevel& level);
+                   const TErrorCorrectionLevel& level, bool boostLevel = false,
+                   bool utf8Eci = false);
 
   // Steps of the pipeline, public so each can be tested. The mode is chosen as in mode_choice.h.
 
@@ -41,6 +45,11 @@ class TEncoder {
   // UTF-8 alone.
   static void AppendOctets(const std::u16string& text, TBitArray& bits, TQRCodeEncoding encoding);
   static void AppendModeIndicator(TMode mode, TBitArray& bits);
+  // The ECI mode indicator 0111, then designator (below 128) in one byte 0bbbbbbb.
+  static void AppendEciDesignator(int designator, TBitArray& bits);
+  // The highest level from level up whose data codewords in version hold numBits.
+  static TErrorCorrectionLevel BoostedLevel(const TVersion& version,
+                                            const TErrorCorrectionLevel& level, int numBits);
   // Appends count in the mode's count field width for that version; a count too large for the
   // field sets the error and appends nothing.
   void AppendCharCount(int count, int versionNumber, TMode mode, TBitArray& bits);

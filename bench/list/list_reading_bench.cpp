@@ -1,5 +1,6 @@
 // Reading a million rows from a file: the list format against the same rows as a spreadsheet's
-// CSV (quoted where LibreOffice quotes, with a header), through the readers the command line uses.
+// CSV (quoted where needed, or every field quoted; with a header), through the readers the command
+// line uses.
 //   build/release/bench/list/list_bench
 // Run one alone under /usr/bin/time -f %M to compare their peak memory:
 //   /usr/bin/time -f %M build/release/bench/list/list_bench --benchmark_filter=Csv
@@ -28,7 +29,17 @@ std::string Text(int i) {
   return text;
 }
 
-std::filesystem::path Written(const char* name, bool csv) {
+enum class TQuoting { kNone, kWhereNeeded, kEveryField };
+
+std::string Quoted(const std::string& text) {
+  std::string quoted(1, '"');
+  for (char c : text) quoted.append(c == '"' ? 2 : 1, c);  // a quote doubled
+  quoted.push_back('"');
+  return quoted;
+}
+
+std::filesystem::path Written(const char* name, TQuoting quoting) {
+  const bool csv = quoting != TQuoting::kNone;
   const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
   if (std::filesystem::exists(path)) return path;
   std::ofstream out(path, std::ios::binary);
@@ -40,19 +51,18 @@ std::filesystem::path Written(const char* name, bool csv) {
       out << name << ';' << text << "\r\n";
       continue;
     }
-    if (text.find_first_of(",\"") != std::string::npos) {
-      std::string quoted(1, '"');
-      for (char c : text) quoted.append(c == '"' ? 2 : 1, c);  // a quote doubled
-      quoted.push_back('"');
-      text = std::move(quoted);
+    if (quoting == TQuoting::kEveryField) {
+      out << Quoted(name) << ',' << Quoted(text) << '\n';
+      continue;
     }
+    if (text.find_first_of(",\"") != std::string::npos) text = Quoted(text);
     out << name << ',' << text << '\n';
   }
   return path;
 }
 
 void BM_ListFormat(benchmark::State& state) {
-  const std::filesystem::path path = Written("selvar_bench_rows.txt", false);
+  const std::filesystem::path path = Written("selvar_bench_rows.txt", TQuoting::kNone);
   for (auto _ : state) {
     std::size_t rows = 0;
     list::ReadImportRows(path, u';', [&](std::u16string_view, std::u16string_view) { ++rows; });
@@ -62,8 +72,7 @@ void BM_ListFormat(benchmark::State& state) {
 }
 BENCHMARK(BM_ListFormat)->Unit(benchmark::kMillisecond);
 
-void BM_Csv(benchmark::State& state) {
-  const std::filesystem::path path = Written("selvar_bench_rows.csv", true);
+void ReadCsv(benchmark::State& state, const std::filesystem::path& path) {
   for (auto _ : state) {
     std::size_t rows = 0;
     list::ReadSpreadsheetRows(path, {}, [&](std::u16string_view, std::u16string_view) { ++rows; });
@@ -71,6 +80,18 @@ void BM_Csv(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * kRows);
 }
+
+// Quoted where a field needs it, as Excel, Google Sheets and our own export write.
+void BM_Csv(benchmark::State& state) {
+  ReadCsv(state, Written("selvar_bench_rows.csv", TQuoting::kWhereNeeded));
+}
 BENCHMARK(BM_Csv)->Unit(benchmark::kMillisecond);
+
+// Every field quoted, as LibreOffice writes with "Quote all text cells": each record goes through
+// libcsv.
+void BM_CsvEveryFieldQuoted(benchmark::State& state) {
+  ReadCsv(state, Written("selvar_bench_rows_quoted.csv", TQuoting::kEveryField));
+}
+BENCHMARK(BM_CsvEveryFieldQuoted)->Unit(benchmark::kMillisecond);
 
 }  // namespace

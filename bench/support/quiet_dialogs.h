@@ -1,7 +1,8 @@
 #pragma once
 // Dialogs for the benchmarks, which nobody answers: an open dialog gives File and the folder
 // dialog Folder (empty: cancelled), every other file dialog is cancelled, a question takes its
-// last button ("Cancelar"), progress goes on, and messages vanish unless a benchmark wants them.
+// last button ("Cancelar"), progress goes on, messages vanish unless a benchmark wants them, and
+// "Opções do código" is cancelled.
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,10 @@ struct TQuietDialogs : ui::TDialogs {
     return static_cast<int>(buttons.size()) - 1;
   }
   void ShowError(QWidget*, const QString&) override {}
+  std::optional<picture::TCodeOptions> CodeOptions(QWidget*,
+                                                   const picture::TCodeOptions&) override {
+    return std::nullopt;
+  }
   std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
 
  private:

@@ -112,6 +112,39 @@ TEST(FastPath, EqualsReferenceAtEveryLevel) {
   }
 }
 
+// Every combination of level, UTF-8 ECI and raised level, on texts of each kind (ASCII, Latin-1,
+// beyond Latin-1, lone surrogates) and of sizes that fill a version to the byte with and without
+// the designator, in every byte encoding and in auto: the two paths lay the same symbol.
+TEST(FastPath, EqualsReferenceForEveryOptionCombination) {
+  const std::u16string texts[] = {
+      u"",
+      u"hello",
+      u"Olá",
+      u"\xD800x",
+      u"€ 1",
+      std::u16string(15, u'x') + u"é",    // 17 bytes: version 1 at L, 2 with ECI
+      std::u16string(40, u'ç'),           // boosted at several versions
+      std::u16string(1270, u'x') + u"ã",  // 1273 bytes: version 40 at H, none with ECI
+      std::u16string(700, u'\x4E2D'),
+  };
+  constexpr TQRCodeEncoding kByteEncodings[] = {qrAuto, qrISO88591, qrUTF8NoBOM, qrUTF8BOM};
+  for (const std::u16string& text : texts) {
+    for (TQRCodeEncoding encoding : kByteEncodings) {
+      for (TQRCodeLevel level : {qrLevelL, qrLevelM, qrLevelQ, qrLevelH}) {
+        for (bool eci : {false, true}) {
+          for (bool boost : {false, true}) {
+            const TSymbolOptions options(level, boost, eci);
+            EXPECT_EQ(EncodeToGrid(text, encoding, options),
+                      EncodeToGridReference(text, encoding, options))
+                << "length " << text.size() << ", encoding " << encoding << ", level " << level
+                << ", eci " << eci << ", boost " << boost;
+          }
+        }
+      }
+    }
+  }
+}
+
 // The batch command encodes on every core at once: both paths must give the same grids from
 // several threads, the first use of each version's tables included.
 TEST(FastPath, SafeFromSeveralThreads) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "qr/qr_code_symbol.h"
+#include "qr_reference/encode_to_grid_reference.h"
 #include "sample_texts.h"
 
 namespace qr {
@@ -81,6 +82,23 @@ class TScan {
 
 std::string Scan(const std::vector<fs::path>& pictures) {
   return TScan(pictures).Output();
+}
+
+// zbarimg's default text output of one picture: the payload as zbar decodes it to UTF-8, by the
+// ECI designator when there is one and by guessing when not, then a line feed.
+std::string ScanAsText(const fs::path& picture) {
+  const std::string command =
+      "zbarimg --raw -q --nodbus -Sdisable -Sqrcode.enable '" + picture.string() + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return {};
+  std::string output;
+  std::array<char, 4096> buffer;
+  std::size_t read = 0;
+  while ((read = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) {
+    output.append(buffer.data(), read);
+  }
+  pclose(pipe);
+  return output;
 }
 
 class Scanning : public ::testing::Test {
@@ -177,6 +195,40 @@ TEST_F(Scanning, ByteOrderMarkOnlyWithTheNoBOMEncoding) {
     WritePicture(EncodeToGrid(text, c.encoding), picture);
     EXPECT_EQ(Scan({picture}), c.payload) << c.encoding;
   }
+}
+
+// Every level with and without the UTF-8 ECI, from both paths, reads back as the same bytes; the
+// designator is what makes zbar's text output show the accented letters instead of its guess
+// (Shift JIS or Big5: "Olá" became "Ol獺"). ASCII texts are never marked and read the same.
+TEST_F(Scanning, EveryLevelWithAndWithoutUtf8EciReadsBackOnBothPaths) {
+  const std::u16string text = u"Olá, café à ré";
+  const std::string utf8 = "Ol\xC3\xA1, caf\xC3\xA9 \xC3\xA0 r\xC3\xA9";
+  for (TQRCodeLevel level : {qrLevelL, qrLevelM, qrLevelQ, qrLevelH}) {
+    for (bool eci : {false, true}) {
+      for (bool reference : {false, true}) {
+        SCOPED_TRACE(std::to_string(level) + (eci ? " eci" : "") + (reference ? " reference" : ""));
+        const TSymbolOptions options(level, false, eci);
+        const T2DBooleanArray grid = reference ? EncodeToGridReference(text, qrUTF8BOM, options)
+                                               : EncodeToGrid(text, qrUTF8BOM, options);
+        const fs::path picture = folder / ("eci" + std::to_string(level) + std::to_string(eci) +
+                                           std::to_string(reference) + ".pgm");
+        WritePicture(grid, picture);
+        EXPECT_EQ(Scan({picture}), utf8);
+        if (eci) {
+          EXPECT_EQ(ScanAsText(picture), utf8 + "\n");
+        }
+      }
+    }
+  }
+  const fs::path olaMarked = folder / "ola-eci.pgm";
+  const fs::path olaPlain = folder / "ola.pgm";
+  WritePicture(EncodeToGrid(u"Olá", qrUTF8BOM, TSymbolOptions(qrLevelL, false, true)), olaMarked);
+  WritePicture(EncodeToGrid(u"Olá", qrUTF8BOM), olaPlain);
+  EXPECT_EQ(ScanAsText(olaMarked), "Ol\xC3\xA1\n");
+  EXPECT_NE(ScanAsText(olaPlain), "Ol\xC3\xA1\n");  // what the mark mends
+  const fs::path ascii = folder / "ascii-eci.pgm";
+  WritePicture(EncodeToGrid(u"hello", qrUTF8BOM, TSymbolOptions(qrLevelM, true, true)), ascii);
+  EXPECT_EQ(ScanAsText(ascii), "hello\n");
 }
 
 }  // namespace

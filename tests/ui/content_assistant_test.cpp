@@ -41,6 +41,7 @@ const ui::TContentChoice kWifi = {
 TEST_F(ContentAssistantTest, FillsTheTextBoxAndTheSavedSymbolReadsBackAsTyped) {
   dialogs.assistantAnswers.push_back(kWifi);
   ClickAssistant();
+  EXPECT_EQ(form.CodeOptions().Symbol.Level, qr::qrLevelL);  // a Wi-Fi code leaves the level
   const std::u16string wifi = u"WIFI:T:WPA;S:Casa;P:a\\;b\\:c\\\\d\\\"e;;";
   EXPECT_EQ(Widgets(form).Memo1->Text(), wifi);
   EXPECT_EQ(Widgets(form).sTC->text(), QString::number(wifi.size()) + " / 2000");
@@ -64,6 +65,7 @@ TEST_F(ContentAssistantTest, ARefusedValueIsToldByItsFieldAndTheNextAnswerIsTake
   EXPECT_TRUE(dialogs.assistantRefusals[0].Text.startsWith(
       "Campo \"IBAN\": os dígitos de controlo não conferem"))
       << dialogs.assistantRefusals[0].Text.toStdString();
+  EXPECT_EQ(form.CodeOptions().Symbol.Level, qr::qrLevelM);
   // The text box holds CR LF, the guideline's other separator.
   EXPECT_EQ(Widgets(form).Memo1->Text(),
             u"BCD\r\n002\r\n1\r\nSCT\r\n\r\nLoja\r\nPT50000201231234567890154\r\nEUR5.00");

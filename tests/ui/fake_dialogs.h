@@ -5,8 +5,10 @@
 // dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
-// cancelAtStep. The content assistant takes the next of assistantAnswers (nullopt = cancel) and,
-// as the dialog stays open on a refusal, records the refusal and takes the next.
+// cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
+// codeOptionsAnswers (nullopt = cancel). The content assistant takes the next of assistantAnswers
+// (nullopt = cancel) and, as the dialog stays open on a refusal, records the refusal and takes
+// the next.
 
 #include <QString>
 #include <deque>
@@ -34,6 +36,8 @@ struct FakeDialogs : ui::TDialogs {
   std::size_t cancelAtStep = 0;                          // 1 cancels at the first step; 0 never
   std::vector<QString> questions;
   std::vector<QStringList> questionButtons;
+  std::deque<std::optional<picture::TCodeOptions>> codeOptionsAnswers;
+  std::vector<picture::TCodeOptions> codeOptionsShown;  // what each options dialog opened on
   std::deque<std::optional<ui::TContentChoice>> assistantAnswers;
   std::vector<ui::TContentRefusal> assistantRefusals;
 
@@ -86,38 +90,50 @@ struct FakeDialogs : ui::TDialogs {
   }
   void ShowMessage(QWidget*, const QString& text) override { messages.push_back(text); }
   void ShowError(QWidget*, const QString& text) override { errors.push_back(text); }
-  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
-    for (;;) {
-      if (assistantAnswers.empty()) throw std::logic_error("an assistant the test did not expect");
-      const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
-      assistantAnswers.pop_front();
-      if (!answer) return std::nullopt;
-      ui::TContentRefusal refusal;
-      std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
-      if (built) return built;
-      assistantRefusals.push_back(refusal);
+  std::optional<picture::TCodeOptions> CodeOptions(QWidget*,
+                                                   const picture::TCodeOptions& current) override {
+    codeOptionsShown.push_back(current);
+    if (codeOptionsAnswers.empty()) {
+      throw std::logic_error("an options dialog opened that the test did not expect");
     }
-  }
-  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
-    questions.push_back(text);
-    questionButtons.push_back(buttons);
-    if (askAnswers.empty()) throw std::logic_error("a question came that the test did not expect");
-    const int answer = askAnswers.front();
-    askAnswers.pop_front();
+    std::optional<picture::TCodeOptions> answer = codeOptionsAnswers.front();
+    codeOptionsAnswers.pop_front();
     return answer;
-  }
+    std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
+      for (;;) {
+        if (assistantAnswers.empty())
+          throw std::logic_error("an assistant the test did not expect");
+        const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
+        assistantAnswers.pop_front();
+        if (!answer) return std::nullopt;
+        ui::TContentRefusal refusal;
+        std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
+        if (built) return built;
+        assistantRefusals.push_back(refusal);
+      }
+    }
+    int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+      questions.push_back(text);
+      questionButtons.push_back(buttons);
+      if (askAnswers.empty())
+        throw std::logic_error("a question came that the test did not expect");
+      const int answer = askAnswers.front();
+      askAnswers.pop_front();
+      return answer;
+    }
 
- private:
-  static QString NextFilter(std::deque<QString>& answers, const ui::TFileDialogOptions& options) {
-    if (answers.empty()) return options.Filter.section(QStringLiteral(";;"), 0, 0);
-    QString filter = answers.front();
-    answers.pop_front();
-    return filter;
-  }
-  static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
-    if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
-    std::optional<QString> answer = answers.front();
-    answers.pop_front();
-    return answer;
-  }
-};
+   private:
+    static QString NextFilter(std::deque<QString> & answers,
+                              const ui::TFileDialogOptions& options) {
+      if (answers.empty()) return options.Filter.section(QStringLiteral(";;"), 0, 0);
+      QString filter = answers.front();
+      answers.pop_front();
+      return filter;
+    }
+    static std::optional<QString> Next(std::deque<std::optional<QString>> & answers) {
+      if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
+      std::optional<QString> answer = answers.front();
+      answers.pop_front();
+      return answer;
+    }
+  };

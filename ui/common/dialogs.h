@@ -10,6 +10,7 @@
 
 #include "content/built_content.h"
 #include "list/spreadsheet_preview.h"
+#include "picture/code_options.h"
 
 class QWidget;
 
@@ -75,6 +76,9 @@ class TDialogs {
   virtual int Ask(QWidget* parent, const QString& text, const QStringList& buttons) = 0;
   // The top-level error box, captioned with the application title.
   virtual void ShowError(QWidget* parent, const QString& text) = 0;
+  // "Opções do código", opened on current: the options chosen, or nullopt when cancelled.
+  virtual std::optional<picture::TCodeOptions> CodeOptions(
+      QWidget* parent, const picture::TCodeOptions& current) = 0;
   // "Assistente…": a kind of content and its fields, until they make a text (a value refused is
   // told in the dialog, which stays open); the content made, or nullopt when cancelled.
   virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 
+#include "ui/common/code_options_dialog.h"
 #include "ui/common/content_assistant_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
@@ -130,10 +131,15 @@ void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
   RunMessageBox(parent, QMessageBox::Critical, text);
 }
 
-std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* parent) {
-  TContentAssistantDialog dialog(parent);
+std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
+                                                             const picture::TCodeOptions& current) {
+  TCodeOptionsDialog dialog(current, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-  return dialog.Built();
-}
+  return dialog.Options();
+  std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget * parent) {
+    TContentAssistantDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.Built();
+  }
 
 }  // namespace ui

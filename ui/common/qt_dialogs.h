@@ -20,6 +20,8 @@ class TQtDialogs : public TDialogs {
   void ShowMessage(QWidget* parent, const QString& text) override;
   int Ask(QWidget* parent, const QString& text, const QStringList& buttons) override;
   void ShowError(QWidget* parent, const QString& text) override;
+  std::optional<picture::TCodeOptions> CodeOptions(QWidget* parent,
+                                                   const picture::TCodeOptions& current) override;
   std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) override;
 };
 

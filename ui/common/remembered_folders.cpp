@@ -23,9 +23,15 @@ QString SettingsFile() {
          QStringLiteral(".conf");
 }
 
+QString Key(TFolderUse use) {
+  return QString::fromLatin1(kKeys[use]);
+}
+
+}  // namespace
+
 // The settings, when their file is a regular one or not there yet; else none, and the program
 // goes on with its defaults without a word: QSettings would wait for ever on a FIFO there.
-std::optional<QSettings> Settings() {
+std::optional<QSettings> UserSettings() {
   struct stat status {};
   if (::stat(QFile::encodeName(SettingsFile()).constData(), &status) == 0 ? !S_ISREG(status.st_mode)
                                                                           : errno != ENOENT) {
@@ -36,21 +42,15 @@ std::optional<QSettings> Settings() {
                                   QString::fromLatin1(kApplication));
 }
 
-QString Key(TFolderUse use) {
-  return QString::fromLatin1(kKeys[use]);
-}
-
-}  // namespace
-
 QString RememberedFolder(TFolderUse use) {
-  std::optional<QSettings> settings = Settings();
+  std::optional<QSettings> settings = UserSettings();
   if (!settings) return QString();
   const QString folder = settings->value(Key(use)).toString();
   return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();
 }
 
 void RememberFolder(TFolderUse use, const QString& folder) {
-  std::optional<QSettings> settings = Settings();
+  std::optional<QSettings> settings = UserSettings();
   if (!settings) return;
   settings->setValue(Key(use), folder);
   // Written at once: "Sair" ends the message loop and the next run must see the folder.

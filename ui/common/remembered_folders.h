@@ -4,7 +4,9 @@
 // dialog opens where the user left it. A settings file that is not a regular file (a FIFO, a
 // folder) is neither read nor written: every dialog then opens in its default place.
 
+#include <QSettings>
 #include <QString>
+#include <optional>
 
 namespace ui {
 
@@ -23,5 +25,9 @@ void RememberFolder(TFolderUse use, const QString& folder);
 
 // Remembers the folder that holds file.
 void RememberFolderOf(TFolderUse use, const QString& file);
+
+// The settings file the folders are kept in, for the other remembered choices; none when it is
+// not a regular file.
+std::optional<QSettings> UserSettings();
 
 }  // namespace ui

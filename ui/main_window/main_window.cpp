@@ -40,6 +40,7 @@
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
+#include "ui/common/remembered_code_options.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/batch_run_lock.h"
@@ -60,6 +61,7 @@ constexpr int kSingleModeItem = 0;
 constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
 constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
+constexpr int kOptionsToQuitGap = 10;
 constexpr int kAssistantGap = 12;
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
 constexpr int kLabelToButtonGap = 4;
@@ -134,13 +136,6 @@ picture::TPictureFormat FormatOfChoice(const TSaveChoice& choice) {
     if (suffix.compare(QLatin1String(entry.Suffix), Qt::CaseInsensitive) == 0) return entry.Format;
   }
   return FormatOfFilter(choice.Filter);
-}
-
-// The symbol of text in format with the defaults of `selvarqr image`.
-std::string SymbolBytes(const std::u16string& text, picture::TPictureFormat format) {
-  picture::TPictureOptions options;
-  options.Format = format;
-  return picture::PictureBytes(picture::SymbolRaster(text, options.QuietZone), options);
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& text, const QRect& geometry) {
@@ -256,6 +251,10 @@ void TForm1::CreateButtonBar() {
   Name(bDados, "bDados");
   bSair = MakeButton(Panel3, texts::kQuit, QRect(656, 7, 90, 28));
   Name(bSair, "bSair");
+  bOpcoes = MakeButton(Panel3, texts::kCodeOptions, QRect(0, 6, 0, 28));
+  const int opcoesWidth = bOpcoes->sizeHint().width() + 2 * kCaptionRoom;
+  bOpcoes->setGeometry(bSair->x() - kOptionsToQuitGap - opcoesWidth, 6, opcoesWidth, 28);
+  Name(bOpcoes, "bOpcoes");
   // Right of "Dados para os códigos" (shown in batch mode only), however wide its caption made it.
   bAssistente = MakeButton(Panel3, texts::kAssistant,
                            QRect(bDados->geometry().right() + 1 + kAssistantGap, 6, 100, 28));
@@ -299,7 +298,7 @@ void TForm1::CreateStatusBar() {
   StatusPanel1->setAlignment(Qt::AlignCenter);
   Name(StatusPanel1, "StatusPanel1");
   StatusPanel2 = new QLabel(StatusBar1);
-  StatusPanel2->setFixedWidth(300);
+  StatusPanel2->setFixedWidth(400);  // room for the level and "ECI" after the capacity
   StatusPanel2->setAlignment(Qt::AlignCenter);
   Name(StatusPanel2, "StatusPanel2");
   StatusBar1->addWidget(StatusPanel1);
@@ -320,6 +319,7 @@ void TForm1::ConnectControls() {
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
         std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
+        std::pair{bOpcoes, &TForm1::bOpcoesClick},
         std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
@@ -360,6 +360,7 @@ void TForm1::FormCreate() {
   sTC->setText(texts::CounterText(Memo1->TextLength(), kMaxTypedLength));
   FTextLength = Memo1->TextLength();
   FQRCodeBitmap = picture::TRaster();
+  FCodeOptions = RememberedCodeOptions();
   Update();
 }
 
@@ -379,11 +380,18 @@ void TForm1::Memo1Change() {
 void TForm1::bAssistenteClick() {
   const std::optional<content::TBuiltContent> built = FDialogs.ContentAssistant(this);
   if (!built) return;
+  // A SEPA transfer asks for level M at least: the options take it, as if chosen, and keep it.
+  const auto needed = static_cast<qr::TQRCodeLevel>(static_cast<int>(built->MinimumLevel));
+  const bool raised = FCodeOptions.Symbol.Level < needed;
+  if (raised) {
+    FCodeOptions.Symbol.Level = needed;
+    RememberCodeOptions(FCodeOptions);
+  }
   // The text box holds CR LF line breaks: a SEPA transfer's LF becomes CR LF, which the guideline
-  // allows too and its builder counted. The window draws at level L, having no level choice:
-  // the level a transfer asks for (built->MinimumLevel) is for that choice to take.
+  // allows too and its builder counted.
   Memo1->SetText(
       ToU16(QString::fromUtf8(built->Text.data(), static_cast<qsizetype>(built->Text.size()))));
+  if (raised) Update();
 }
 
 void TForm1::rbSelClick() {
@@ -397,21 +405,28 @@ void TForm1::rbSelClick() {
 }
 
 void TForm1::Update() {
-  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text());
+  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), FCodeOptions.Symbol);
   StatusPanel2->setText(SymbolStatusText());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
 }
 
 QString TForm1::SymbolStatusText() const {
-  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap)));
+  return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap),
+                                       FCodeOptions.Symbol));
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
   const picture::TRaster area =
       picture::PaintPreviewArea(FQRCodeBitmap, {PaintBox1->width(), PaintBox1->height()});
-  const QImage image(area.Rgb.data(), area.Width, area.Height,
-                     static_cast<qsizetype>(area.RowBytes()), QImage::Format_RGB888);
+  QImage image(area.Rgb.data(), area.Width, area.Height, static_cast<qsizetype>(area.RowBytes()),
+               QImage::Format_RGB888);
+  if (FCodeOptions.Dark != picture::kBlack || FCodeOptions.Light != picture::kWhite) {
+    // Shown in the colours of the PNG, SVG and PDF pictures; the JPEG stays black on white.
+    image = image.convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    image.setColorTable({qRgb(FCodeOptions.Dark.R, FCodeOptions.Dark.G, FCodeOptions.Dark.B),
+                         qRgb(FCodeOptions.Light.R, FCodeOptions.Light.G, FCodeOptions.Light.B)});
+  }
   painter.drawImage(0, 0, image);
 }
 
@@ -428,7 +443,10 @@ void TForm1::bGravarClick() {
 bool TForm1::ShowsASymbol() {
   if (picture::PreviewVersion(FQRCodeBitmap) != 0) return true;
   FDialogs.ShowMessage(
-      this, texts::TooLongForACodeText(text::Utf8Length(Memo1->Text()), qr::MaxByteModeCapacity()));
+      this, texts::TooLongForACodeText(
+                text::Utf8Length(Memo1->Text()),
+                qr::MaxByteModeCapacity(FCodeOptions.Symbol.Level,
+                                        picture::WritesEci(Memo1->Text(), FCodeOptions.Symbol))));
   return false;
 }
 
@@ -463,16 +481,16 @@ std::optional<std::string> TForm1::SaveToJpegfile(int compress, files::TDurabili
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
   } else {
-    picture::WritePictureFile(path, SymbolBytes(Memo1->Text(), format),
-                              picture::TPictureTarget::kNamedByUser, durability);
+    picture::WritePictureFile(path, SymbolBytes(format), picture::TPictureTarget::kNamedByUser,
+                              durability);
   }
   RememberFolderOf(fuSave, choice->Path);
   return path;
 }
 
 QMimeData* TForm1::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kPng);
-  const std::string svg = SymbolBytes(Memo1->Text(), picture::TPictureFormat::kSvg);
+  const std::string png = SymbolBytes(picture::TPictureFormat::kPng);
+  const std::string svg = SymbolBytes(picture::TPictureFormat::kSvg);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));
@@ -483,6 +501,12 @@ QMimeData* TForm1::SymbolMimeData(bool withFile) {
     data->setUrls({QUrl::fromLocalFile(DraggedFilePath())});
   }
   return data;
+}
+
+std::string TForm1::SymbolBytes(picture::TPictureFormat format) const {
+  const picture::TPictureOptions options = FCodeOptions.PictureIn(format);
+  return picture::PictureBytes(
+      picture::SymbolRaster(Memo1->Text(), options.QuietZone, FCodeOptions.Symbol), options);
 }
 
 QString TForm1::DraggedFilePath() const {
@@ -552,8 +576,8 @@ void TForm1::bGerarClick() {
 void TForm1::RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync) {
   // Only "Parar" stays usable: the text box shows each row, and the mode, the folder, the list and
   // the buttons would change the run under its feet.
-  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bAssistente}, *Memo1, *bGravar,
-                           *bParar);
+  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bOpcoes, bAssistente}, *Memo1,
+                           *bGravar, *bParar);
   const QScopedValueRollback running(FBatchRunning, true);
   FStopRequested = false;
   int ran = 0;
@@ -607,6 +631,32 @@ void TForm1::ShowBatchSummary(const TBatchTally& tally) {
 
 void TForm1::bDadosClick() {
   if (FListWindow != nullptr) FListWindow->exec();
+}
+
+void TForm1::bOpcoesClick() {
+  picture::TCodeOptions shown = FCodeOptions;
+  for (;;) {
+    const std::optional<picture::TCodeOptions> chosen = FDialogs.CodeOptions(this, shown);
+    if (!chosen) return;
+    shown = *chosen;
+    const QString dark = QString::fromStdString(picture::HexOf(shown.Dark));
+    const QString light = QString::fromStdString(picture::HexOf(shown.Light));
+    switch (picture::ContrastFault(shown.Dark, shown.Light)) {
+      case picture::TContrastFault::kNone:
+        FCodeOptions = shown;
+        RememberCodeOptions(FCodeOptions);
+        Update();
+        return;
+      case picture::TContrastFault::kDarkIsLighter:
+        FDialogs.ShowMessage(this, texts::DarkIsLighterText(dark, light));
+        break;
+      case picture::TContrastFault::kTooLowContrast:
+        FDialogs.ShowMessage(
+            this, texts::TooLowContrastText(dark, light,
+                                            picture::ContrastRatio(shown.Dark, shown.Light)));
+        break;
+    }
+  }
 }
 
 void TForm1::bSairClick() {

@@ -11,6 +11,7 @@
 
 #include "files/replacing_file.h"
 #include "files/run_sync.h"
+#include "picture/code_options.h"
 #include "picture/raster.h"
 
 class QAction;
@@ -63,6 +64,8 @@ class TForm1 : public QWidget {
   const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
   // The picture of the last export, as it was written.
   const picture::TRaster& Image1() const { return FImage1; }
+  // "Opções do código" as chosen (or remembered from an earlier run).
+  const picture::TCodeOptions& CodeOptions() const { return FCodeOptions; }
 
   // Event handlers, also driven directly by tests.
   void Memo1Change();
@@ -72,8 +75,12 @@ class TForm1 : public QWidget {
   void bPastaClick();
   void bDadosClick();
   void bSairClick();
+  // "Opções do código…": the options dialog, asked again while its colours break a rule (a
+  // message says which); what it gives is remembered, and the preview follows.
+  void bOpcoesClick();
   // "Assistente…": the text made in the content assistant replaces the text box's, and
-  // everything after works as for a typed text. Cancelled, nothing changes.
+  // everything after works as for a typed text; a level lower than the content asks for (M for a
+  // SEPA transfer) is raised to it and remembered. Cancelled, nothing changes.
   void bAssistenteClick();
   // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
   void bPararClick();
@@ -134,6 +141,8 @@ class TForm1 : public QWidget {
   void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
   void MakeExportPicture();
+  // The symbol of the text box in format, with the options.
+  std::string SymbolBytes(picture::TPictureFormat format) const;
 
   // Widgets, named as the rest of the program and the tests know them, by area.
   // The text panel (left): "Texto a codificar:", the counter, the text box and the mode.
@@ -146,13 +155,14 @@ class TForm1 : public QWidget {
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair",
-  // and "Assistente…".
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos",
+  // "Assistente…", and "Opções do código…" before "Sair".
   QFrame* Panel3 = nullptr;
   QPushButton* bGerar = nullptr;
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
+  QPushButton* bOpcoes = nullptr;
   QPushButton* bAssistente = nullptr;  // "Assistente…"
   QPushButton* bParar = nullptr;       // in place of "Gravar" while a batch run lasts
   // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
@@ -174,6 +184,7 @@ class TForm1 : public QWidget {
   std::u16string FCurrentFileName;
   picture::TRaster FQRCodeBitmap;
   picture::TRaster FImage1;
+  picture::TCodeOptions FCodeOptions;
   bool FBatchRunning = false;
   bool FStopRequested = false;
 };

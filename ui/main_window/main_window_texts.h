@@ -2,6 +2,7 @@
 // Every text the main window shows, in one place. A "&" marks the access key of a caption (Alt and
 // that letter); Qt underlines the letter and does not show the "&".
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -109,6 +110,22 @@ inline QString BatchNotesText(const std::vector<int>& tooLongRows,
                                QStringLiteral(" linhas não foram executadas.");
   }
   return notes;
+}
+
+// "Opções do código": the button, and why colours chosen there are refused.
+inline const QString kCodeOptions = QStringLiteral("&Opções do código…");
+inline QString DarkIsLighterText(const QString& dark, const QString& light) {
+  return QStringLiteral("A cor escura (") + dark +
+         QStringLiteral(") é mais clara do que a cor clara (") + light +
+         QStringLiteral(
+             "): os leitores procuram módulos escuros sobre um fundo claro. Escolhe "
+             "outras cores.");
+}
+inline QString TooLowContrastText(const QString& dark, const QString& light, double ratio) {
+  return QStringLiteral("O contraste de luminância entre a cor escura (") + dark +
+         QStringLiteral(") e a cor clara (") + light + QStringLiteral(") é de ") +
+         QLocale(QLocale::Portuguese).toString(ratio, 'f', 2) +
+         QStringLiteral(":1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
 }
 
 }  // namespace ui::texts

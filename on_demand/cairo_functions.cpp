@@ -1,0 +1,78 @@
+// The cairo functions the program calls, each standing in for cairo's own and loading cairo at
+// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only PDF pictures need.
+// A function used anywhere in the program must be listed here, or the link fails naming it.
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+
+#include "on_demand/on_demand_library.h"
+
+namespace {
+
+constexpr char kCairo[] = "libcairo.so.2";
+
+template <auto Declared>
+auto Cairo(const char* name) {
+  return on_demand::Function<Declared>(kCairo, name);
+}
+
+}  // namespace
+
+extern "C" {
+
+cairo_surface_t* cairo_pdf_surface_create_for_stream(cairo_write_func_t write, void* closure,
+                                                     double width, double height) {
+  return Cairo<&cairo_pdf_surface_create_for_stream>("cairo_pdf_surface_create_for_stream")(
+      write, closure, width, height);
+}
+void cairo_pdf_surface_set_metadata(cairo_surface_t* surface, cairo_pdf_metadata_t metadata,
+                                    const char* utf8) {
+  Cairo<&cairo_pdf_surface_set_metadata>("cairo_pdf_surface_set_metadata")(surface, metadata, utf8);
+}
+cairo_status_t cairo_surface_status(cairo_surface_t* surface) {
+  return Cairo<&cairo_surface_status>("cairo_surface_status")(surface);
+}
+void cairo_surface_finish(cairo_surface_t* surface) {
+  Cairo<&cairo_surface_finish>("cairo_surface_finish")(surface);
+}
+void cairo_surface_destroy(cairo_surface_t* surface) {
+  Cairo<&cairo_surface_destroy>("cairo_surface_destroy")(surface);
+}
+cairo_t* cairo_create(cairo_surface_t* target) {
+  return Cairo<&cairo_create>("cairo_create")(target);
+}
+void cairo_destroy(cairo_t* cr) {
+  Cairo<&cairo_destroy>("cairo_destroy")(cr);
+}
+cairo_status_t cairo_status(cairo_t* cr) {
+  return Cairo<&cairo_status>("cairo_status")(cr);
+}
+const char* cairo_status_to_string(cairo_status_t status) {
+  return Cairo<&cairo_status_to_string>("cairo_status_to_string")(status);
+}
+void cairo_scale(cairo_t* cr, double sx, double sy) {
+  Cairo<&cairo_scale>("cairo_scale")(cr, sx, sy);
+}
+void cairo_set_source_rgb(cairo_t* cr, double red, double green, double blue) {
+  Cairo<&cairo_set_source_rgb>("cairo_set_source_rgb")(cr, red, green, blue);
+}
+void cairo_set_fill_rule(cairo_t* cr, cairo_fill_rule_t rule) {
+  Cairo<&cairo_set_fill_rule>("cairo_set_fill_rule")(cr, rule);
+}
+void cairo_paint(cairo_t* cr) {
+  Cairo<&cairo_paint>("cairo_paint")(cr);
+}
+void cairo_move_to(cairo_t* cr, double x, double y) {
+  Cairo<&cairo_move_to>("cairo_move_to")(cr, x, y);
+}
+void cairo_line_to(cairo_t* cr, double x, double y) {
+  Cairo<&cairo_line_to>("cairo_line_to")(cr, x, y);
+}
+void cairo_close_path(cairo_t* cr) {
+  Cairo<&cairo_close_path>("cairo_close_path")(cr);
+}
+void cairo_fill(cairo_t* cr) {
+  Cairo<&cairo_fill>("cairo_fill")(cr);
+}
+
+}  // extern "C"

@@ -1,0 +1,39 @@
+#pragma once
+// The one set of symbol and picture options the window keeps: what "Opções do código" chooses and
+// the preview, "Gravar", the clipboard, the drag and the batch run all use. Its defaults are the
+// described program's: level L, no ECI, black on white, and the picture sizes of
+// `selvarqr image`.
+
+#include "picture/colour.h"
+#include "picture/picture_format.h"
+#include "picture/symbol_picture.h"
+#include "qr/qr_code_symbol.h"
+
+namespace picture {
+
+struct TCodeOptions {
+  qr::TSymbolOptions Symbol;
+  int QuietZone = kDefaultQuietZone;        // PNG, SVG and PDF
+  int ModulePixels = kDefaultModulePixels;  // PNG
+  double ModuleMm = kDefaultModuleMm;       // SVG and PDF
+  TColour Dark = kBlack;                    // PNG, SVG and PDF
+  TColour Light = kWhite;
+
+  bool operator==(const TCodeOptions&) const = default;
+
+  // The options of a picture in format; a JPEG keeps black on white.
+  TPictureOptions PictureIn(TPictureFormat format) const {
+    TPictureOptions options;
+    options.Format = format;
+    options.QuietZone = QuietZone;
+    options.ModulePixels = ModulePixels;
+    options.ModuleMm = ModuleMm;
+    if (format != TPictureFormat::kJpeg) {
+      options.Dark = Dark;
+      options.Light = Light;
+    }
+    return options;
+  }
+};
+
+}  // namespace picture

@@ -1,0 +1,76 @@
+#include "ui/common/remembered_code_options.h"
+
+#include <optional>
+#include <string>
+
+#include "ui/common/remembered_folders.h"
+
+namespace ui {
+namespace {
+
+constexpr char kLevelKey[] = "code/level";
+constexpr char kBoostKey[] = "code/boost-level";
+constexpr char kEciKey[] = "code/eci";
+constexpr char kQuietZoneKey[] = "code/quiet-zone";
+constexpr char kModulePixelsKey[] = "code/module-pixels";
+constexpr char kModuleMmKey[] = "code/module-mm";
+constexpr char kDarkKey[] = "code/dark";
+constexpr char kLightKey[] = "code/light";
+// By ordinal: L, M, Q, H.
+constexpr char kLevelLetters[] = "LMQH";
+
+int WholeValue(const QSettings& settings, const char* key, int fallback, int min, int max) {
+  bool ok = false;
+  const int value = settings.value(QLatin1String(key)).toInt(&ok);
+  return ok && value >= min && value <= max ? value : fallback;
+}
+
+std::optional<picture::TColour> ColourValue(const QSettings& settings, const char* key) {
+  return picture::ColourOfHex(settings.value(QLatin1String(key)).toString().toStdString());
+}
+
+}  // namespace
+
+picture::TCodeOptions RememberedCodeOptions() {
+  picture::TCodeOptions options;
+  const std::optional<QSettings> settings = UserSettings();
+  if (!settings) return options;
+  const QString level = settings->value(QLatin1String(kLevelKey)).toString();
+  const int ordinal = level.size() == 1 ? QString::fromLatin1(kLevelLetters).indexOf(level) : -1;
+  if (ordinal >= 0) options.Symbol.Level = static_cast<qr::TQRCodeLevel>(ordinal);
+  options.Symbol.BoostLevel = settings->value(QLatin1String(kBoostKey), false).toBool();
+  options.Symbol.Utf8Eci = settings->value(QLatin1String(kEciKey), false).toBool();
+  options.QuietZone =
+      WholeValue(*settings, kQuietZoneKey, options.QuietZone, 0, picture::kMaxQuietZone);
+  options.ModulePixels =
+      WholeValue(*settings, kModulePixelsKey, options.ModulePixels, 1, picture::kMaxModulePixels);
+  bool ok = false;
+  const double mm = settings->value(QLatin1String(kModuleMmKey)).toDouble(&ok);
+  if (ok && mm >= picture::kMinModuleMm && mm <= picture::kMaxModuleMm) options.ModuleMm = mm;
+  const std::optional<picture::TColour> dark = ColourValue(*settings, kDarkKey);
+  const std::optional<picture::TColour> light = ColourValue(*settings, kLightKey);
+  if (dark && light && picture::ContrastFault(*dark, *light) == picture::TContrastFault::kNone) {
+    options.Dark = *dark;
+    options.Light = *light;
+  }
+  return options;
+}
+
+void RememberCodeOptions(const picture::TCodeOptions& options) {
+  std::optional<QSettings> settings = UserSettings();
+  if (!settings) return;
+  settings->setValue(QLatin1String(kLevelKey),
+                     QString(QLatin1Char(kLevelLetters[options.Symbol.Level])));
+  settings->setValue(QLatin1String(kBoostKey), options.Symbol.BoostLevel);
+  settings->setValue(QLatin1String(kEciKey), options.Symbol.Utf8Eci);
+  settings->setValue(QLatin1String(kQuietZoneKey), options.QuietZone);
+  settings->setValue(QLatin1String(kModulePixelsKey), options.ModulePixels);
+  settings->setValue(QLatin1String(kModuleMmKey), options.ModuleMm);
+  settings->setValue(QLatin1String(kDarkKey), QString::fromStdString(picture::HexOf(options.Dark)));
+  settings->setValue(QLatin1String(kLightKey),
+                     QString::fromStdString(picture::HexOf(options.Light)));
+  // Written at once, as the folders are: "Sair" ends the message loop.
+  settings->sync();
+}
+
+}  // namespace ui

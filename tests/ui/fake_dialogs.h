@@ -99,41 +99,39 @@ struct FakeDialogs : ui::TDialogs {
     std::optional<picture::TCodeOptions> answer = codeOptionsAnswers.front();
     codeOptionsAnswers.pop_front();
     return answer;
-    std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
-      for (;;) {
-        if (assistantAnswers.empty())
-          throw std::logic_error("an assistant the test did not expect");
-        const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
-        assistantAnswers.pop_front();
-        if (!answer) return std::nullopt;
-        ui::TContentRefusal refusal;
-        std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
-        if (built) return built;
-        assistantRefusals.push_back(refusal);
-      }
+  }
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
+    for (;;) {
+      if (assistantAnswers.empty()) throw std::logic_error("an assistant the test did not expect");
+      const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
+      assistantAnswers.pop_front();
+      if (!answer) return std::nullopt;
+      ui::TContentRefusal refusal;
+      std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
+      if (built) return built;
+      assistantRefusals.push_back(refusal);
     }
-    int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
-      questions.push_back(text);
-      questionButtons.push_back(buttons);
-      if (askAnswers.empty())
-        throw std::logic_error("a question came that the test did not expect");
-      const int answer = askAnswers.front();
-      askAnswers.pop_front();
-      return answer;
-    }
+  }
+  int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
+    questions.push_back(text);
+    questionButtons.push_back(buttons);
+    if (askAnswers.empty()) throw std::logic_error("a question came that the test did not expect");
+    const int answer = askAnswers.front();
+    askAnswers.pop_front();
+    return answer;
+  }
 
-   private:
-    static QString NextFilter(std::deque<QString> & answers,
-                              const ui::TFileDialogOptions& options) {
-      if (answers.empty()) return options.Filter.section(QStringLiteral(";;"), 0, 0);
-      QString filter = answers.front();
-      answers.pop_front();
-      return filter;
-    }
-    static std::optional<QString> Next(std::deque<std::optional<QString>> & answers) {
-      if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
-      std::optional<QString> answer = answers.front();
-      answers.pop_front();
-      return answer;
-    }
-  };
+ private:
+  static QString NextFilter(std::deque<QString>& answers, const ui::TFileDialogOptions& options) {
+    if (answers.empty()) return options.Filter.section(QStringLiteral(";;"), 0, 0);
+    QString filter = answers.front();
+    answers.pop_front();
+    return filter;
+  }
+  static std::optional<QString> Next(std::deque<std::optional<QString>>& answers) {
+    if (answers.empty()) throw std::logic_error("a dialog opened that the test did not expect");
+    std::optional<QString> answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+};

@@ -136,10 +136,12 @@ std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
   TCodeOptionsDialog dialog(current, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
-  std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget * parent) {
-    TContentAssistantDialog dialog(parent);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.Built();
-  }
+}
+
+std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* parent) {
+  TContentAssistantDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Built();
+}
 
 }  // namespace ui

@@ -29,13 +29,14 @@ namespace {
 
 constexpr int kMaxJobs = 256;
 constexpr unsigned kMaxShards = 1000000;
+constexpr int kSmallestSymbolModules = 21;  // version 1
 constexpr std::string_view kHelp =
     "Usage: selvarqr batch LIST -o DIR [--separator SEP] [--csv [--header yes|no|auto]\n"
     "                      [--name-column N|NAME] [--text-column N|NAME]] [--jobs N]\n"
     "                      [--level L|M|Q|H] [--boost-level] [--eci] [--skip-existing]\n"
     "                      [--shard K/N] [--format png|svg|pdf|jpeg]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
-    "                      [--dark #RRGGBB] [--light #RRGGBB]\n"
+    "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
     "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
@@ -170,6 +171,12 @@ int RunBatchCommand(const TArguments& args) {
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (format != picture::TPictureFormat::kJpeg || picture.AnySize() || picture.AnyColour()) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
+      // With --size a module's pixels depend on each row's symbol; otherwise on nothing.
+      if (options.Settings.Format.Picture->SidePixels == 0) {
+        const int smallest =
+            kSmallestSymbolModules + 2 * options.Settings.Format.Picture->QuietZone;
+        WarnSmallPrintedModules("batch", smallest, *options.Settings.Format.Picture);
+      }
     }
     reading = ReadListRows("batch", options.List, rows);
     PrepareOutputFolder(options.Settings.Folder);

@@ -29,6 +29,7 @@ int RunImageCommand(const TArguments& args);
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
                     const qr::TSymbolOptions& options = {});
 int RunBatchCommand(const TArguments& args);
+int RunSheetCommand(const TArguments& args);
 // Prints the text of a Wi-Fi network, contact, e-mail, phone, SMS, place or SEPA transfer.
 int RunTextCommand(const TArguments& args);
 

@@ -21,7 +21,7 @@ constexpr std::string_view kUsage =
     "Usage: selvarqr image (TEXT | --file PATH) -o OUT.{png,svg,pdf,jpg} [--format FORMAT]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "                      [--level L|M|Q|H] [--boost-level] [--eci]\n"
-    "                      [--dark #RRGGBB] [--light #RRGGBB]\n"
+    "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L unless told) as a\n"
     "picture in the format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or\n"
     "--format where it tells none. PNG is 1-bit grey (or two colours) with every module the\n"
@@ -105,6 +105,7 @@ int RunImageCommand(const TArguments& args) {
     modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone, options.Symbol);
     if (modules.Width > 2 * pictureOptions.QuietZone) {
       CheckPictureSize(modules.Width, pictureOptions);
+      WarnSmallPrintedModules(kCommand, modules.Width, pictureOptions);
     }
   } catch (const TUsageError& error) {
     PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr image --help')");

@@ -21,6 +21,7 @@ constexpr TCommand kCommands[] = {
     {"jpeg", "write the JPEG picture of a text, as \"Gravar\" saves it", cli::RunJpegCommand},
     {"image", "write the symbol of a text as PNG, SVG, PDF or JPEG", cli::RunImageCommand},
     {"batch", "write one picture per row of a list file, on every core", cli::RunBatchCommand},
+    {"sheet", "write label sheets (PDF) with a code and caption per row", cli::RunSheetCommand},
     {"text", "print a Wi-Fi, contact, e-mail, phone, SMS, place or SEPA payment text",
      cli::RunTextCommand},
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "cli/printing.h"
 #include "cli/usage_error.h"
 
 namespace cli {
@@ -103,6 +104,10 @@ constexpr TPictureOption kPictureOptions[] = {
                   TPictureArguments& given) { given.Dark = TakeColour(option, value); }},
     {"--light", [](const std::string& option, const std::string& value,
                    TPictureArguments& given) { given.Light = TakeColour(option, value); }},
+    {"--dpi",
+     [](const std::string& option, const std::string& value, TPictureArguments& given) {
+       given.Dpi = TakeWholeNumber(option, value, 1, picture::kMaxDpi);
+     }},
 };
 
 }  // namespace
@@ -133,7 +138,13 @@ std::string PictureOptionsHelp() {
          "  --dark #RRGGBB        PNG, SVG and PDF: the dark modules' colour (default #000000)\n"
          "  --light #RRGGBB       PNG, SVG and PDF: the light modules' colour (default #ffffff);\n"
          "                        refused when dark is lighter than light, or when their\n"
-         "                        luminance contrast ratio (WCAG) is under 3:1\n";
+         "                        luminance contrast ratio (WCAG) is under 3:1\n"
+         "  --dpi N               PNG and JPEG: record N dots an inch (PNG pHYs, JPEG JFIF\n"
+         "                        density, 1 to " +
+         to_string(picture::kMaxDpi) +
+         "), so that the picture prints at its size\n"
+         "                        (default: none recorded); a printed module under " +
+         Decimal(picture::kReadableModuleMm) + " mm is warned\n";
 }
 
 std::vector<TOption> PictureOptionTable(TPictureArguments& given) {
@@ -155,6 +166,9 @@ picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPicture
     throw TUsageError("--module-pixels and --size are for png and jpeg; " + name +
                       " takes --module-mm");
   }
+  if (picture::IsVector(format) && given.Dpi) {
+    throw TUsageError("--dpi is for png and jpeg; " + name + " takes --module-mm");
+  }
   if (!picture::IsVector(format) && given.ModuleMm) {
     throw TUsageError("--module-mm is for svg and pdf; " + name +
                       " takes --module-pixels or --size");
@@ -171,7 +185,19 @@ picture::TPictureOptions PictureOptionsFor(TPictureFormat format, const TPicture
   options.ModulePixels = given.ModulePixels.value_or(options.ModulePixels);
   options.SidePixels = given.SidePixels.value_or(options.SidePixels);
   options.ModuleMm = given.ModuleMm.value_or(options.ModuleMm);
+  options.Dpi = given.Dpi.value_or(options.Dpi);
   return options;
+}
+
+void WarnSmallPrintedModules(std::string_view command, int modules,
+                             const picture::TPictureOptions& options) {
+  const std::optional<double> printed = picture::PrintedModuleMm(modules, options);
+  if (!printed || *printed >= picture::kReadableModuleMm) return;
+  // Hundredths of a millimetre are all a reader of the warning needs.
+  const double shown = std::round(*printed * 100) / 100;
+  PrintError(command, "warning: a module would be printed " + Decimal(shown) + " mm wide, under " +
+                          Decimal(picture::kReadableModuleMm) +
+                          " mm, which many phone cameras cannot read at a normal distance");
 }
 
 void CheckPictureSize(int modules, const picture::TPictureOptions& options) {

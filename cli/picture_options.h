@@ -21,9 +21,10 @@ struct TPictureArguments {
   std::optional<double> ModuleMm;
   std::optional<picture::TColour> Dark;
   std::optional<picture::TColour> Light;
+  std::optional<int> Dpi;
 
   // Whether any size option was given.
-  bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm; }
+  bool AnySize() const { return ModulePixels || SidePixels || QuietZone || ModuleMm || Dpi; }
   // Whether --dark or --light was given.
   bool AnyColour() const { return Dark || Light; }
 };
@@ -41,6 +42,11 @@ std::vector<TOption> PictureOptionTable(TPictureArguments& given);
 // ratio under 3:1.
 picture::TPictureOptions PictureOptionsFor(picture::TPictureFormat format,
                                            const TPictureArguments& given);
+
+// Warns on stderr (as command) when a module of the picture of modules modules a side would be
+// printed under picture::kReadableModuleMm; nothing is said when its printed size is unknown.
+void WarnSmallPrintedModules(std::string_view command, int modules,
+                             const picture::TPictureOptions& options);
 
 // Checks that the symbol of modules modules a side can be drawn as options say. Throws
 // TUsageError when --size is below the modules or the picture would be wider than allowed.

@@ -75,4 +75,46 @@ void cairo_fill(cairo_t* cr) {
   Cairo<&cairo_fill>("cairo_fill")(cr);
 }
 
+// Label sheets (sheet/): pages, label outlines, clipping and captions.
+void cairo_show_page(cairo_t* cr) {
+  Cairo<&cairo_show_page>("cairo_show_page")(cr);
+}
+void cairo_save(cairo_t* cr) {
+  Cairo<&cairo_save>("cairo_save")(cr);
+}
+void cairo_restore(cairo_t* cr) {
+  Cairo<&cairo_restore>("cairo_restore")(cr);
+}
+void cairo_translate(cairo_t* cr, double tx, double ty) {
+  Cairo<&cairo_translate>("cairo_translate")(cr, tx, ty);
+}
+void cairo_rectangle(cairo_t* cr, double x, double y, double width, double height) {
+  Cairo<&cairo_rectangle>("cairo_rectangle")(cr, x, y, width, height);
+}
+void cairo_set_line_width(cairo_t* cr, double width) {
+  Cairo<&cairo_set_line_width>("cairo_set_line_width")(cr, width);
+}
+void cairo_stroke(cairo_t* cr) {
+  Cairo<&cairo_stroke>("cairo_stroke")(cr);
+}
+void cairo_clip(cairo_t* cr) {
+  Cairo<&cairo_clip>("cairo_clip")(cr);
+}
+void cairo_select_font_face(cairo_t* cr, const char* family, cairo_font_slant_t slant,
+                            cairo_font_weight_t weight) {
+  Cairo<&cairo_select_font_face>("cairo_select_font_face")(cr, family, slant, weight);
+}
+void cairo_set_font_size(cairo_t* cr, double size) {
+  Cairo<&cairo_set_font_size>("cairo_set_font_size")(cr, size);
+}
+void cairo_text_extents(cairo_t* cr, const char* utf8, cairo_text_extents_t* extents) {
+  Cairo<&cairo_text_extents>("cairo_text_extents")(cr, utf8, extents);
+}
+void cairo_font_extents(cairo_t* cr, cairo_font_extents_t* extents) {
+  Cairo<&cairo_font_extents>("cairo_font_extents")(cr, extents);
+}
+void cairo_show_text(cairo_t* cr, const char* utf8) {
+  Cairo<&cairo_show_text>("cairo_show_text")(cr, utf8);
+}
+
 }  // extern "C"

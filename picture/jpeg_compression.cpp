@@ -20,6 +20,8 @@ namespace {
 
 constexpr boolean kForceBaseline = TRUE;
 constexpr boolean kWriteAllTables = TRUE;
+// JFIF density_unit 1: X_density and Y_density count dots an inch.
+constexpr UINT8 kDotsPerInch = 1;
 
 // libjpeg fills a buffer small enough to stay in the cache, and each full buffer goes to the
 // output; the output's refusal ends the compression through the error manager's escape.
@@ -102,7 +104,8 @@ struct TCompression {
 };
 
 // False when libjpeg reported an error; its code is then in compression.Errors.Manager.msg_code.
-bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpegOutput& output) {
+bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpegOutput& output,
+              int dpi) {
   jpeg_compress_struct& info = compression.Info;
   info.err = EscapingErrorManager(compression.Errors);
   if (setjmp(compression.Errors.Escape)) return false;
@@ -120,6 +123,10 @@ bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpeg
   info.in_color_space = JCS_RGB;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, kForceBaseline);
+  if (dpi > 0) {
+    info.density_unit = kDotsPerInch;
+    info.X_density = info.Y_density = static_cast<UINT16>(dpi);
+  }
   jpeg_start_compress(&info, kWriteAllTables);
   while (info.next_scanline < info.image_height) {
     // libjpeg's API is not const-correct; it only reads the rows.
@@ -132,9 +139,9 @@ bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpeg
 
 }  // namespace
 
-bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output) {
+bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output, int dpi) {
   TCompression compression;
-  if (Compress(compression, picture, quality, output)) return true;
+  if (Compress(compression, picture, quality, output, dpi)) return true;
   if (compression.Destination.OutputRefused) return false;
   // Memory running out is told as everywhere else, not by libjpeg's number for it.
   if (compression.Errors.Manager.msg_code == JERR_OUT_OF_MEMORY) throw std::bad_alloc();

@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <new>
@@ -20,6 +21,7 @@ constexpr int kBitDepth = 1;
 constexpr int kPixelsPerByte = 8;
 constexpr png_byte kLeftmostPixel = 0x80;
 constexpr png_byte kAllLight = 0xFF;
+constexpr double kMetresPerInch = 0.0254;
 
 // Each row of modules repeats for as many rows as a module has pixels: the "up" filter turns every
 // repeat into zeros and zlib's run-length strategy packs those and the long runs within a row,
@@ -93,7 +95,7 @@ void WriteRows(png_structp png, const std::vector<png_byte>& row, int count) {
 // False when libpng reported an error; its message is then in writing.Message. Each row of modules
 // is packed once and written as many times as a module has pixels.
 bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout& layout,
-           TColour dark, TColour light) {
+           TColour dark, TColour light, int dpi) {
   if (setjmp(png_jmpbuf(writing.Png))) return false;
 
   writing.Info = png_create_info_struct(writing.Png);
@@ -108,6 +110,11 @@ bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout
   if (!grey) {
     png_color palette[2] = {{dark.R, dark.G, dark.B}, {light.R, light.G, light.B}};
     png_set_PLTE(writing.Png, writing.Info, palette, 2);
+  }
+  if (dpi > 0) {
+    // pHYs counts pixels a metre.
+    const auto perMetre = static_cast<png_uint_32>(std::lround(dpi / kMetresPerInch));
+    png_set_pHYs(writing.Png, writing.Info, perMetre, perMetre, PNG_RESOLUTION_METER);
   }
   png_set_compression_strategy(writing.Png, Z_RLE);
   png_set_filter(writing.Png, PNG_FILTER_TYPE_BASE, kRowFilters);
@@ -133,11 +140,11 @@ bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout
 }  // namespace
 
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark,
-                     TColour light) {
+                     TColour light, int dpi) {
   TPngWriting writing(std::max(layout.Side, 0));
   writing.Png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, EscapeToCaller, IgnoreWarning);
-  if (writing.Png == nullptr || !Write(writing, modules, layout, dark, light)) {
+  if (writing.Png == nullptr || !Write(writing, modules, layout, dark, light, dpi)) {
     throw TExportError(std::string("PNG error: ") +
                        (writing.Message[0] != '\0' ? writing.Message : kOutOfMemory));
   }

@@ -14,8 +14,9 @@ namespace picture {
 // included) drawn as layout says, white elsewhere; in other colours than black on white, a 1-bit
 // palette of dark and light. layout must fit modules, as RasterLayout makes
 // it. Throws TExportError "PNG error: <libpng's message>" when libpng refuses (a side of 0
-// among others) or runs out of memory.
+// among others) or runs out of memory. A dpi above 0 is recorded as the picture's resolution
+// (pHYs, in pixels a metre), so that it prints at its size; 0 records none.
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark = kBlack,
-                     TColour light = kWhite);
+                     TColour light = kWhite, int dpi = 0);
 
 }  // namespace picture

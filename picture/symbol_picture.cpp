@@ -8,6 +8,7 @@
 #include "picture/pdf_file.h"
 #include "picture/png_file.h"
 #include "picture/svg_file.h"
+#include "picture/vector_size.h"
 
 namespace picture {
 namespace {
@@ -21,10 +22,10 @@ class TStringOutput final : public TJpegOutput {
   std::string Bytes;
 };
 
-std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout) {
+std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout, int dpi) {
   TMappedScanlines rows(modules, WholePixelMaps(modules.Width, layout));
   TStringOutput output;
-  CompressJpeg(rows, kExportJpegQuality, output);
+  CompressJpeg(rows, kExportJpegQuality, output, dpi);
   return std::move(output.Bytes);
 }
 
@@ -33,6 +34,13 @@ std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layo
 std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options) {
   if (options.SidePixels > 0) return FittedLayout(modules, options.SidePixels);
   return ModulePixelsLayout(modules, options.ModulePixels);
+}
+
+std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options) {
+  if (IsVector(options.Format)) return options.ModuleMm;
+  const std::optional<TWholePixelLayout> layout = RasterLayout(modules, options);
+  if (options.Dpi <= 0 || !layout) return std::nullopt;
+  return layout->ModulePixels * kMillimetresPerInch / options.Dpi;
 }
 
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
@@ -60,8 +68,8 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
   return options.Format == TPictureFormat::kPng
-             ? PngBytes(modules, *layout, options.Dark, options.Light)
-             : WholePixelJpeg(modules, *layout);
+             ? PngBytes(modules, *layout, options.Dark, options.Light, options.Dpi)
+             : WholePixelJpeg(modules, *layout, options.Dpi);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,

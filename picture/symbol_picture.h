@@ -27,6 +27,10 @@ constexpr int kMaxPictureSide = 20000;
 constexpr double kDefaultModuleMm = 1.0;
 constexpr double kMinModuleMm = 0.1;
 constexpr double kMaxModuleMm = 10.0;
+// The resolution a raster picture may record for printing, in dots per inch (0: none recorded).
+constexpr int kMaxDpi = 10000;
+// The smallest printed module most phone cameras read at a normal distance.
+constexpr double kReadableModuleMm = 0.33;
 
 struct TPictureOptions {
   TPictureFormat Format = TPictureFormat::kPng;
@@ -36,7 +40,13 @@ struct TPictureOptions {
   double ModuleMm = kDefaultModuleMm;       // vector formats
   TColour Dark = kBlack;                    // PNG, SVG and PDF; JPEG is always black on white
   TColour Light = kWhite;
+  int Dpi = 0;  // raster formats: the resolution recorded (PNG pHYs, JPEG JFIF density), 0 none
 };
+
+// The printed side of a module of a picture of modules modules a side under options: ModuleMm
+// for the vector formats, the module's pixels at Dpi for the raster ones; nothing for a raster
+// picture without a resolution or whose layout cannot be made.
+std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options);
 
 // How a raster picture of modules x modules modules is laid out under options; nothing when
 // options.SidePixels is below modules.

@@ -10,6 +10,7 @@ packages=(
   qt6-translations-l10n librsvg2-bin scdoc gzip dpkg-dev file
   libpng-dev libcairo2-dev poppler-utils nodejs libcsv-dev
   desktop-file-utils appstream man-db groff-base bash-completion lintian
+  libpugixml-dev
 )
 
 root=$(cd "$(dirname "$0")/.." && pwd)

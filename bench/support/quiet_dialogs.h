@@ -1,8 +1,8 @@
 #pragma once
 // Dialogs for the benchmarks, which nobody answers: an open dialog gives File and the folder
 // dialog Folder (empty: cancelled), every other file dialog is cancelled, a question takes its
-// last button ("Cancelar"), progress goes on, messages vanish unless a benchmark wants them, and
-// "Opções do código" is cancelled.
+// last button ("Cancelar"), printing is cancelled, progress goes on, messages vanish unless a
+// benchmark wants them, and "Opções do código" is cancelled.
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +49,7 @@ struct TQuietDialogs : ui::TDialogs {
                                                    const picture::TCodeOptions&) override {
     return std::nullopt;
   }
+  bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
   std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
 
  private:

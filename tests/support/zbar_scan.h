@@ -3,15 +3,19 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace test_support {
 
-// The payload bytes of the one symbol in the picture at path. With --raw -Sbinary zbarimg prints
-// them exactly, without guessing a character set and without a line feed after them; only QR
-// Code is looked for, so that no other symbology sees a false symbol in the modules.
-inline std::string ZbarScan(const std::string& path) {
-  const std::string command =
-      "zbarimg --raw --nodbus -Sdisable -Sqrcode.enable -Sbinary -q '" + path + "' 2>/dev/null";
+// The payload bytes of the one symbol of each picture at paths, one after the other in their
+// order and nothing between them (a picture without a symbol gives nothing). With --raw
+// -Sbinary zbarimg prints them exactly, without guessing a character set and without a line
+// feed after them; only QR Code is looked for, so that no other symbology sees a false symbol
+// in the modules. One zbarimg for many pictures saves its start for each.
+inline std::string ZbarScanFiles(const std::vector<std::string>& paths) {
+  std::string command = "zbarimg --raw --nodbus -Sdisable -Sqrcode.enable -Sbinary -q";
+  for (const std::string& path : paths) command += " '" + path + "'";
+  command += " 2>/dev/null";
   std::FILE* pipe = ::popen(command.c_str(), "r");
   if (pipe == nullptr) return "(zbarimg did not start)";
   std::string output;
@@ -21,6 +25,11 @@ inline std::string ZbarScan(const std::string& path) {
   const int status = ::pclose(pipe);
   if (status != 0) return "(zbarimg status " + std::to_string(status) + ")";
   return output;
+}
+
+// The payload bytes of the one symbol in the picture at path.
+inline std::string ZbarScan(const std::string& path) {
+  return ZbarScanFiles({path});
 }
 
 }  // namespace test_support

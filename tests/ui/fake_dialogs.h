@@ -6,10 +6,12 @@
 // preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
 // cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
-// codeOptionsAnswers (nullopt = cancel). The content assistant takes the next of assistantAnswers
+// codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
+// a PDF file (nullopt = cancel). The content assistant takes the next of assistantAnswers
 // (nullopt = cancel) and, as the dialog stays open on a refusal, records the refusal and takes
 // the next.
 
+#include <QPrinter>
 #include <QString>
 #include <deque>
 #include <memory>
@@ -38,6 +40,7 @@ struct FakeDialogs : ui::TDialogs {
   std::vector<QStringList> questionButtons;
   std::deque<std::optional<picture::TCodeOptions>> codeOptionsAnswers;
   std::vector<picture::TCodeOptions> codeOptionsShown;  // what each options dialog opened on
+  std::deque<std::optional<QString>> printAnswers;
   std::deque<std::optional<ui::TContentChoice>> assistantAnswers;
   std::vector<ui::TContentRefusal> assistantRefusals;
 
@@ -99,6 +102,14 @@ struct FakeDialogs : ui::TDialogs {
     std::optional<picture::TCodeOptions> answer = codeOptionsAnswers.front();
     codeOptionsAnswers.pop_front();
     return answer;
+  }
+
+  bool ChoosePrinter(QWidget*, QPrinter& printer) override {
+    const std::optional<QString> path = Next(printAnswers);
+    if (!path) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*path);
+    return true;
   }
   std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
     for (;;) {

@@ -296,8 +296,9 @@ TEST_F(MainWindowTest, CtrlCOnThePreviewAndCopiarPutTheSymbolOnTheClipboard) {
   ExpectTheSymbolOnTheClipboard();
 
   clipboard->clear();
-  ASSERT_EQ(Widgets(form).PaintBox1->actions().size(), 1);
+  ASSERT_EQ(Widgets(form).PaintBox1->actions().size(), 2);
   EXPECT_EQ(Widgets(form).PaintBox1->actions()[0]->text(), "Copiar");
+  EXPECT_EQ(Widgets(form).PaintBox1->actions()[1]->text(), "Imprimir…");
   EXPECT_EQ(Widgets(form).PaintBox1->contextMenuPolicy(), Qt::ActionsContextMenu);
   Widgets(form).PaintBox1->actions()[0]->trigger();
   ExpectTheSymbolOnTheClipboard();

@@ -12,6 +12,7 @@
 #include "list/spreadsheet_preview.h"
 #include "picture/code_options.h"
 
+class QPrinter;
 class QWidget;
 
 namespace ui {
@@ -79,6 +80,9 @@ class TDialogs {
   // "Opções do código", opened on current: the options chosen, or nullopt when cancelled.
   virtual std::optional<picture::TCodeOptions> CodeOptions(
       QWidget* parent, const picture::TCodeOptions& current) = 0;
+  // The print dialog (Qt's, in Portuguese) set up for printer: true when the user chose to print,
+  // printer then holding the printer, page and copies chosen; false when cancelled.
+  virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
   // "Assistente…": a kind of content and its fields, until they make a text (a value refused is
   // told in the dialog, which stays open); the content made, or nullopt when cancelled.
   virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;

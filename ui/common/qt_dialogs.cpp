@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -136,6 +137,11 @@ std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
   TCodeOptionsDialog dialog(current, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
+}
+
+bool TQtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* parent) {

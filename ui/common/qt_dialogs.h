@@ -22,6 +22,7 @@ class TQtDialogs : public TDialogs {
   void ShowError(QWidget* parent, const QString& text) override;
   std::optional<picture::TCodeOptions> CodeOptions(QWidget* parent,
                                                    const picture::TCodeOptions& current) override;
+  bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) override;
 };
 

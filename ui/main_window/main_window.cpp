@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
@@ -47,6 +48,7 @@
 #include "ui/main_window/batch_tally.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
+#include "ui/main_window/symbol_print.h"
 #include "ui/main_window/windows_memo.h"
 
 namespace ui {
@@ -233,6 +235,12 @@ void TForm1::CreatePreviewPanel() {
   CopyAction->setObjectName(QStringLiteral("CopyAction"));
   addAction(CopyAction);
   PaintBox1->addAction(CopyAction);
+  PrintAction = new QAction(texts::kPrint, this);
+  PrintAction->setShortcut(QKeySequence::Print);
+  PrintAction->setShortcutContext(Qt::WindowShortcut);
+  PrintAction->setObjectName(QStringLiteral("PrintAction"));
+  addAction(PrintAction);
+  PaintBox1->addAction(PrintAction);
   PaintBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
@@ -311,6 +319,8 @@ void TForm1::ConnectControls() {
   PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
   connect(CopyAction, &QAction::triggered, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
+  connect(PrintAction, &QAction::triggered, this,
+          [this] { RunGuarded(FDialogs, this, &TForm1::PrintShownSymbol); });
   connect(Memo1, &TWindowsMemo::Changed, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
   connect(rbSel, &TRadioGroup::Clicked, this,
@@ -516,6 +526,16 @@ QString TForm1::DraggedFilePath() const {
 void TForm1::CopySymbol() {
   if (!ShowsASymbol()) return;
   QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
+}
+
+void TForm1::PrintShownSymbol() {
+  if (!ShowsASymbol()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(texts::kPrintJobName);
+  if (!FDialogs.ChoosePrinter(this, printer)) return;
+  if (!PrintSymbol(printer, FQRCodeBitmap, kPrintedModuleMm)) {
+    FDialogs.ShowError(this, texts::kPrintFailed);
+  }
 }
 
 void TForm1::PreviewDrag() {

@@ -93,6 +93,10 @@ class TForm1 : public QWidget {
   // Ctrl+C and "Copiar": the symbol on the clipboard as a picture with whole-pixel modules and as
   // SVG. A text too long for a symbol puts nothing there and says why, as "Gravar" does.
   void CopySymbol();
+  // "Imprimir…" and Ctrl+P: the print dialog, then the shown symbol on one page at its true size
+  // (modules of kPrintedModuleMm). A text too long for a symbol prints nothing and says why, as
+  // "Gravar" does.
+  void PrintShownSymbol();
   // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
   // lets go. A text too long for a symbol starts no drag and says why, as "Gravar" does.
   void PreviewDrag();
@@ -155,6 +159,7 @@ class TForm1 : public QWidget {
   QFrame* Panel1 = nullptr;
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
+  QAction* PrintAction = nullptr;
   // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos",
   // "Assistente…", and "Opções do código…" before "Sair".
   QFrame* Panel3 = nullptr;

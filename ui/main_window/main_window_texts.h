@@ -33,6 +33,12 @@ inline const QString kSvgFilter = QStringLiteral("SVG files (*.svg)");
 inline const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
 // The preview's context menu.
 inline const QString kCopy = QStringLiteral("Copiar");
+// The preview's context menu and Ctrl+P: the shown symbol printed at its true size.
+inline const QString kPrint = QStringLiteral("Imprimir…");
+// The print job's name, as the printer's queue shows it.
+inline const QString kPrintJobName = QStringLiteral("Código QR");
+// A printer that could not be started.
+inline const QString kPrintFailed = QStringLiteral("Não foi possível imprimir.");
 // The file a drag of the preview gives.
 inline const QString kDraggedFileName = QStringLiteral("codigo-qr.png");
 inline const QString kNoFolder = QStringLiteral("Tens de indicar a pasta para os códigos.");

@@ -1,0 +1,314 @@
+#include <unistd.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/batch_rows.h"
+#include "batch/too_long_reason.h"
+#include "cli/commands.h"
+#include "cli/list_options.h"
+#include "cli/option_parser.h"
+#include "cli/printing.h"
+#include "cli/progress_bar.h"
+#include "cli/sheet_layout_choice.h"
+#include "cli/symbol_options.h"
+#include "cli/usage_error.h"
+#include "files/file_error.h"
+#include "picture/export_error.h"
+#include "picture/jpeg_file.h"
+#include "picture/pdf_file.h"
+#include "picture/picture_file.h"
+#include "picture/preview_raster.h"
+#include "picture/symbol_picture.h"
+#include "qr/byte_mode_capacity.h"
+#include "sheet/label_geometry.h"
+#include "sheet/sheet_writer.h"
+#include "text/control_characters.h"
+#include "text/utf8.h"
+
+namespace cli {
+namespace {
+
+constexpr std::string_view kCommand = "sheet";
+constexpr double kMinCodeMm = 3;
+constexpr double kMaxCodeMm = 500;
+
+constexpr std::string_view kHelp =
+    "Usage: selvarqr sheet LIST -o LABELS.pdf [--layout NAME | --layout custom:...\n"
+    "                      [--page-size a4|letter]] [--caption name|text|none]\n"
+    "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--boost-level]\n"
+    "                      [--eci] [--start N] [--outlines] [--templates PATH] [list options]\n"
+    "       selvarqr sheet --list-layouts [--templates PATH]\n"
+    "Writes one PDF of label sheets, one code a label for every row of the list file LIST (read\n"
+    "as 'selvarqr batch' reads it), in row order: each code centred across its label with its\n"
+    "quiet zone inside it and a caption under it, code and caption together centred down it.\n"
+    "A caption is wrapped at spaces into at most two lines, shrunk from 8 pt down to 6 pt to\n"
+    "fit, and beyond that cut with \"…\"; nothing is drawn past a label's edge. The sheets are\n"
+    "written one at a time, so any number of rows takes little memory.\n\n"
+    "  -o FILE, --output FILE  the PDF to write; an existing file is replaced\n"
+    "  --layout NAME         the sheet (default L7160); see --list-layouts. Or\n"
+    "                        custom:COLSxROWS,WxH,LEFTxTOP[,DXxDY]: columns and rows, then in mm\n"
+    "                        the label's size, the left and top margins and the pitch from a\n"
+    "                        label to the next across and down (default: the label's size)\n"
+    "  --page-size a4|letter the page of a custom layout (default a4)\n"
+    "  --caption KIND        name (default): the row's file name; text: its text; none\n"
+    "  --code-mm X           the side of every code in mm, quiet zone not counted (3 to 500)\n"
+    "  --module-mm X         the side of a module in mm (0.1 to 10)\n"
+    "                        (default: the largest code the label holds with its caption)\n"
+    "  --start N             the first label used on the first sheet, counted along the rows\n"
+    "                        from 1 at the top left (default 1): for a sheet already part used\n"
+    "  --outlines            draw a thin grey border round every label, for a test print on\n"
+    "                        plain paper\n"
+    "  --templates PATH      gLabels template file, or folder of *-templates.xml files, whose\n"
+    "                        rectangular templates are layouts too (default: glabels-data's\n"
+    "                        /usr/share/libglabels-3.0/templates, when installed)\n"
+    "  --list-layouts        list the layouts with their sizes and end\n"
+    "  List options:\n";
+
+constexpr std::string_view kHelpEnd =
+    "\nA row whose text fits no symbol, or whose code is larger than its label at --module-mm,\n"
+    "leaves its label blank and is listed at the end; the other rows keep their places. Codes\n"
+    "whose modules are under 0.33 mm, which many phone cameras cannot read at a normal\n"
+    "distance, are counted in a warning.\n"
+    "Exit status: 0 all labels drawn, 1 some rows failed, LIST gave no row (nothing is written),\n"
+    "a NUL cut the list short or the file could not be written, 2 bad usage, an unknown layout,\n"
+    "a label too small for any code, an unreadable LIST or template file.\n";
+
+enum class TCaptionKind { kName, kText, kNone };
+
+struct TSheetArguments {
+  TListArguments List;
+  TLayoutArguments Layout;
+  std::optional<std::string> Output;
+  TCaptionKind Caption = TCaptionKind::kName;
+  std::optional<double> CodeMm, ModuleMm;
+  qr::TSymbolOptions Symbol;
+  std::optional<int> Start;
+  bool Outlines = false;
+  bool ListLayouts = false;
+};
+
+TCaptionKind ParseCaption(const std::string& value) {
+  if (value == "name") return TCaptionKind::kName;
+  if (value == "text") return TCaptionKind::kText;
+  if (value == "none") return TCaptionKind::kNone;
+  throw TUsageError("--caption takes name, text or none, not '" + value + "'");
+}
+
+double ParseMillimetres(const std::string& option, const std::string& value, double min,
+                        double max) {
+  double number = 0;
+  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
+  if (!IsDecimal(value, true) || error != std::errc() || end != value.data() + value.size() ||
+      !std::isfinite(number) || number < min || number > max) {
+    throw TUsageError(option + " takes millimetres from " + sheet::MillimetreText(min) + " to " +
+                      sheet::MillimetreText(max) + ", not '" + value + "'");
+  }
+  return number;
+}
+
+std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
+  std::vector<TOption> table = {
+      ValueOption("--output", "-o", given.Output),
+      {"--caption", "", true,
+       [&](const std::string& value) { given.Caption = ParseCaption(value); }},
+      {"--code-mm", "", true,
+       [&](const std::string& value) {
+         given.CodeMm = ParseMillimetres("--code-mm", value, kMinCodeMm, kMaxCodeMm);
+       }},
+      {"--module-mm", "", true,
+       [&](const std::string& value) {
+         given.ModuleMm =
+             ParseMillimetres("--module-mm", value, picture::kMinModuleMm, picture::kMaxModuleMm);
+       }},
+      {"--start", "", true,
+       [&](const std::string& value) {
+         given.Start = WholeNumber(value, 1, 1000000);
+         if (!given.Start) {
+           throw TUsageError("--start takes a label number from 1, not '" + value + "'");
+         }
+       }},
+      {"--outlines", "", false, [&](const std::string&) { given.Outlines = true; }},
+      {"--list-layouts", "", false, [&](const std::string&) { given.ListLayouts = true; }},
+  };
+  for (TOption& option : SymbolOptionTable(given.Symbol)) table.push_back(std::move(option));
+  for (TOption& option : LayoutOptionTable(given.Layout)) table.push_back(std::move(option));
+  for (TOption& option : ListOptionTable(given.List)) table.push_back(std::move(option));
+  return table;
+}
+
+sheet::TCodeSize CodeSizeOf(const TSheetArguments& given) {
+  if (given.CodeMm && given.ModuleMm) throw TUsageError("give --code-mm or --module-mm, not both");
+  if (given.CodeMm) return {sheet::TCodeSize::TKind::kCodeMm, *given.CodeMm};
+  if (given.ModuleMm) return {sheet::TCodeSize::TKind::kModuleMm, *given.ModuleMm};
+  return {};
+}
+
+// The settings of the run the arguments ask for. Throws TUsageError.
+sheet::TSheetSettings SettingsOf(const TSheetArguments& given) {
+  sheet::TSheetSettings settings;
+  settings.Layout = ChosenLayout(kCommand, given.Layout);
+  settings.Captions = given.Caption != TCaptionKind::kNone;
+  settings.Size = CodeSizeOf(given);
+  settings.Symbol = given.Symbol;
+  settings.Outlines = given.Outlines;
+  settings.Created = picture::SourceDateEpoch();
+  const int labels = sheet::LabelsPerSheet(settings.Layout);
+  if (given.Start && *given.Start > labels) {
+    throw TUsageError("--start " + std::to_string(*given.Start) + " is past the sheet: " +
+                      settings.Layout.Name + " has " + std::to_string(labels) + " labels");
+  }
+  settings.Start = given.Start.value_or(1) - 1;
+  const std::string noCode = sheet::NoCodeReason(settings.Layout, settings.Captions, settings.Size);
+  if (!noCode.empty()) {
+    throw TUsageError(noCode + (settings.Captions ? " (try --caption none)" : ""));
+  }
+  return settings;
+}
+
+std::string_view CaptionOf(const batch::TStoredRow& row, TCaptionKind kind) {
+  return kind == TCaptionKind::kText ? row.Text : row.FileName;
+}
+
+struct TRunTally {
+  std::size_t Drawn = 0, Failed = 0, Small = 0;
+  double SmallestModuleMm = 0;
+  int Sheets = 0;
+};
+
+void TellFailure(std::size_t row, const batch::TStoredRow& stored,
+                 const sheet::TLabelOutcome& outcome, const sheet::TSheetSettings& settings) {
+  const std::string where = "row " + std::to_string(row) + " (" + std::string(stored.FileName) +
+                            ", sheet " + std::to_string(outcome.Sheet) + " label " +
+                            std::to_string(outcome.Label) + "): ";
+  const std::string why =
+      outcome.Result == sheet::TLabelResult::kTooLong
+          ? batch::TooLongReason(stored.TextBytes,
+                                 qr::MaxByteModeCapacity(
+                                     settings.Symbol.Level,
+                                     picture::WritesEci(text::DecodeUtf8(stored.Text).value_or(u""),
+                                                        settings.Symbol)))
+          : "its code is larger than the label at --module-mm " +
+                sheet::MillimetreText(settings.Size.Mm);
+  PrintError(kCommand, where + why + "; the label is left blank");
+}
+
+// Draws every row's label through writer, telling failures on stderr.
+TRunTally DrawLabels(const batch::TBatchRows& rows, const sheet::TSheetSettings& settings,
+                     TCaptionKind caption, sheet::TSheetWriter& writer) {
+  TRunTally tally;
+  const bool terminal = ::isatty(STDERR_FILENO) == 1;
+  std::optional<TProgressBar> bar;
+  if (terminal) bar.emplace(stderr, rows.Size());
+  for (std::size_t index = 0; index < rows.Size(); ++index) {
+    const batch::TStoredRow row = rows.Row(index);
+    const sheet::TLabelOutcome outcome =
+        writer.Add(text::DecodeUtf8(row.Text).value_or(u""), CaptionOf(row, caption));
+    if (outcome.Result != sheet::TLabelResult::kDrawn) {
+      ++tally.Failed;
+      TellFailure(index + 1, row, outcome, settings);
+    } else {
+      ++tally.Drawn;
+      if (outcome.ModuleMm < sheet::kReadableModuleMm) {
+        tally.SmallestModuleMm = tally.Small == 0
+                                     ? outcome.ModuleMm
+                                     : std::min(tally.SmallestModuleMm, outcome.ModuleMm);
+        ++tally.Small;
+      }
+    }
+    if (bar) bar->Show(index + 1);
+  }
+  if (bar) bar->Finish();
+  tally.Sheets = writer.Sheets();
+  return tally;
+}
+
+TRunTally WriteSheets(const std::string& path, const batch::TBatchRows& rows,
+                      const sheet::TSheetSettings& settings, TCaptionKind caption) {
+  files::TReplacingFile file =
+      picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
+  TRunTally tally;
+  try {
+    sheet::TSheetWriter writer(settings, [&](std::string_view bytes) { file.Write(bytes); });
+    tally = DrawLabels(rows, settings, caption, writer);
+    writer.Finish();
+  } catch (const files::TFileError& error) {
+    throw picture::CannotWriteFile(path, error.what());
+  }
+  picture::FinishPictureFile(file, path);
+  return tally;
+}
+
+void TellSummary(const TRunTally& tally, const std::string& path) {
+  std::printf("%s\n", text::EscapeControlCharacters(
+                          Plural(tally.Drawn, "label", "labels") + " on " +
+                          Plural(static_cast<std::size_t>(tally.Sheets), "sheet", "sheets") +
+                          " written to " + path)
+                          .c_str());
+  if (tally.Small == 0) return;
+  PrintError(kCommand, "warning: " + Plural(tally.Small, "code has", "codes have") +
+                           " modules under " + sheet::MillimetreText(sheet::kReadableModuleMm) +
+                           " mm (the smallest " + sheet::MillimetreText(tally.SmallestModuleMm) +
+                           " mm), which many phone cameras cannot read at a normal distance");
+}
+
+}  // namespace
+
+int RunSheetCommand(const TArguments& args) {
+  TSheetArguments given;
+  const std::vector<TOption> table = SheetOptionTable(given);
+  sheet::TSheetSettings settings;
+  batch::TBatchRows rows;
+  TListRowsRead reading;
+  try {
+    const TParsedArguments parsed = ParseArguments(args, table);
+    if (parsed.Help) {
+      std::fputs(std::string(kHelp)
+                     .append(kListOptionsHelp)
+                     .append(SymbolOptionsHelp())
+                     .append(kHelpEnd)
+                     .c_str(),
+                 stdout);
+      return kExitSuccess;
+    }
+    if (given.ListLayouts) {
+      if (!parsed.Operands.empty()) throw TUsageError("--list-layouts takes no LIST");
+      PrintLayouts(kCommand, given.Layout);
+      return kExitSuccess;
+    }
+    if (parsed.Operands.size() != 1) {
+      throw TUsageError(parsed.Operands.empty() ? "no LIST given" : "more than one LIST given");
+    }
+    if (!given.Output || given.Output->empty()) throw TUsageError("no PDF given (-o FILE)");
+    given.List.Path = parsed.Operands.front();
+    CheckListArguments(given.List);
+    settings = SettingsOf(given);
+    reading = ReadListRows(kCommand, given.List, rows);
+    // Texts made by --content (a SEPA transfer) may ask for a higher level than the one given.
+    settings.Symbol.Level = AtLeast(settings.Symbol.Level, reading.MinimumLevel);
+  } catch (const TUsageError& error) {
+    PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr sheet --help')");
+    return kExitBadUsage;
+  }
+  if (rows.Size() == 0) {
+    PrintError(kCommand, "'" + given.List.Path + "' gave no row: " + NoRowReason(given.List) +
+                             "; nothing written");
+    return kExitSomeFailed;
+  }
+  TRunTally tally;
+  try {
+    tally = WriteSheets(*given.Output, rows, settings, given.Caption);
+  } catch (const picture::TExportError& error) {
+    PrintError(kCommand, error.what());
+    return kExitSomeFailed;
+  }
+  TellSummary(tally, *given.Output);
+  return tally.Failed == 0 && reading.NulLine == 0 ? kExitSuccess : kExitSomeFailed;
+}
+
+}  // namespace cli

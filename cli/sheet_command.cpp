@@ -270,6 +270,7 @@ int RunSheetCommand(const TArguments& args) {
     if (parsed.Help) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
+                     .append(kContentOptionsHelp)
                      .append(SymbolOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),

@@ -16,6 +16,7 @@
 #include "batch/manifest_line.h"
 #include "batch/parallel_batch.h"
 #include "cli/commands.h"
+#include "cli/level_option.h"
 #include "cli/list_options.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
@@ -217,6 +218,7 @@ int RunBatchCommand(const TArguments& args) {
     if (parsed.Help) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
+                     .append(kContentOptionsHelp)
                      .append(PictureOptionsHelp())
                      .append(SymbolOptionsHelp())
                      .append(kHelpEnd)
@@ -239,8 +241,8 @@ int RunBatchCommand(const TArguments& args) {
     if (options.Manifest && options.Manifest->empty()) {
       throw TUsageError("--manifest takes the name of the file to write");
     }
-    PrepareOutputFolder(options.Settings.Folder);
     reading = ReadListRows("batch", options.List, rows);
+    PrepareOutputFolder(options.Settings.Folder);
     if (options.Manifest) {
       manifest.emplace(*options.Manifest);
       options.Settings.OnRecord = [&](const batch::TRowRecord& record) { manifest->Add(record); };
@@ -248,6 +250,15 @@ int RunBatchCommand(const TArguments& args) {
   } catch (const TUsageError& error) {
     PrintError("batch", error.what());
     return kExitBadUsage;
+  }
+
+  const qr::TQRCodeLevel level =
+      AtLeast(options.Settings.Format.Symbol.Level, reading.MinimumLevel);
+  if (level != options.Settings.Format.Symbol.Level) {
+    options.Settings.Format.Symbol.Level = level;
+    PrintError("batch", std::string("the texts made by --content ask for error correction level ") +
+                            LevelLetter(level) + " or higher: level " + LevelLetter(level) +
+                            " is used");
   }
 
   if (rows.Size() == 0) {

@@ -31,5 +31,7 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
                     const qr::TSymbolOptions& options = {}, bool verify = false);
 int RunBatchCommand(const TArguments& args);
 int RunSheetCommand(const TArguments& args);
+// Prints the text of a Wi-Fi network, contact, e-mail, phone, SMS, place or SEPA transfer.
+int RunTextCommand(const TArguments& args);
 
 }  // namespace cli

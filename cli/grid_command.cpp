@@ -48,7 +48,7 @@ std::string Help() {
          "                       byte-order mark is not text; a file of more than " +
          std::to_string(kLongestTextFile) +
          " bytes fits\n"
-         "                       no symbol and is not read further)\n"
+         "                       no symbol and is not read further); '-' reads standard input\n"
          "  TEXT                 the text, in UTF-8; put '--' before a TEXT that starts with "
          "'-'\n\n"
          "Exit status: 0 printed, 2 bad usage or input, 3 the text fits no symbol.\n";

@@ -33,7 +33,7 @@ constexpr std::string_view kUsage =
     "them it has whole-pixel modules.\n\n"
     "  -o, --output OUT      the file to write; an existing file is replaced\n"
     "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
-    "                        a leading byte-order mark is not text)\n"
+    "                        a leading byte-order mark is not text); '-' reads standard input\n"
     "  TEXT                  the text, in UTF-8\n";
 
 constexpr std::string_view kExitHelp =

@@ -34,7 +34,8 @@ std::string Help() {
          "                        a leading byte-order mark is not text; a file of more than " +
          std::to_string(kLongestTextFile) +
          "\n"
-         "                        bytes fits no symbol and is not read further, nor written)\n"
+         "                        bytes fits no symbol and is not read further, nor written);\n"
+         "                        '-' reads standard input\n"
          "  TEXT                  the text, in UTF-8; put '--' before a TEXT that starts with "
          "'-'\n" +
          std::string(kVerifyHelp) +

@@ -141,11 +141,20 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
                               batch::TBatchRows& rows) {
   list::TSpreadsheetOptions options = arguments.Sheet;
   options.Separator = arguments.Separator;
+  options.FieldColumns = arguments.Content.Columns;
+  content::TMinimumLevel level = content::TMinimumLevel::kL;
   list::TSpreadsheetReader* current = nullptr;
   list::TSpreadsheetReader reader(
       options,
       [&](std::u16string_view name, std::u16string_view text) {
-        AddRow(arguments, rows, name, text, current->RowTextLength());
+        if (!arguments.Content.Kind) {
+          return AddRow(arguments, rows, name, text, current->RowTextLength());
+        }
+        const content::TBuiltContent built = RowContent(arguments.Content, current->FieldValues(),
+                                                        rows.Size() + 1, name, arguments.Path);
+        const std::u16string made = text::DecodeUtf8(built.Text).value_or(u"");
+        level = std::max(level, built.MinimumLevel);
+        AddRow(arguments, rows, name, made, made.size());
       },
       list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
@@ -164,7 +173,7 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
                             Lines(reading.MalformedLines, reading.MalformedRecords));
   }
   TellNul(command, arguments, reading.NulLine);
-  return {reading.NulLine};
+  return {reading.NulLine, level};
 }
 
 }  // namespace
@@ -182,7 +191,7 @@ const std::string_view kListOptionsHelp =
     "  --text-column N|NAME  the column of the texts (default 2); other columns are ignored\n";
 
 std::vector<TOption> ListOptionTable(TListArguments& arguments) {
-  return {
+  std::vector<TOption> table = {
       {"--separator", "", true,
        [&](const std::string& value) { arguments.Separator = ParseSeparator(value); }},
       {"--csv", "", false, [&](const std::string&) { arguments.Csv = true; }},
@@ -200,14 +209,19 @@ std::vector<TOption> ListOptionTable(TListArguments& arguments) {
        [&](const std::string& value) {
          arguments.Sheet.TextColumn = ParseColumn("--text-column", value);
          arguments.SheetOptionGiven = true;
+         arguments.TextColumnGiven = true;
        }},
   };
+  const std::vector<TOption> content = ContentOptionTable(arguments.Content);
+  table.insert(table.end(), content.begin(), content.end());
+  return table;
 }
 
 void CheckListArguments(const TListArguments& arguments) {
   if (arguments.SheetOptionGiven && !arguments.Csv) {
     throw TUsageError("--header, --name-column and --text-column read a spreadsheet: add --csv");
   }
+  CheckContentColumns(arguments.Content, arguments.Csv, arguments.TextColumnGiven);
 }
 
 TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/batch_rows.h"
+#include "cli/content_options.h"
 #include "cli/option_parser.h"
 #include "list/spreadsheet_reader.h"
 
@@ -19,18 +20,24 @@ struct TListArguments {
   bool Csv = false;
   bool SheetOptionGiven = false;  // --header, --name-column or --text-column
   list::TSpreadsheetOptions Sheet;
+  bool TextColumnGiven = false;
+  TContentColumns Content;  // --content and --field
 };
 
-// --separator, --csv, --header, --name-column and --text-column, applied to arguments.
+// --separator, --csv, --header, --name-column, --text-column, --content and --field, applied to
+// arguments.
 std::vector<TOption> ListOptionTable(TListArguments& arguments);
 
 extern const std::string_view kListOptionsHelp;
 
-// Refuses the spreadsheet options without --csv. Throws TUsageError.
+// Refuses the spreadsheet options without --csv, and what CheckContentColumns refuses. Throws
+// TUsageError.
 void CheckListArguments(const TListArguments& arguments);
 
 struct TListRowsRead {
   std::size_t NulLine = 0;  // where a NUL ended the reading; 0 for none
+  // The lowest level that the texts made by --content ask for.
+  content::TMinimumLevel MinimumLevel = content::TMinimumLevel::kL;
 };
 
 // Reads every row of the list into rows, telling on stderr (as command) what the reading

@@ -22,6 +22,8 @@ constexpr TCommand kCommands[] = {
     {"image", "write the symbol of a text as PNG, SVG, PDF or JPEG", cli::RunImageCommand},
     {"batch", "write one picture per row of a list file, on every core", cli::RunBatchCommand},
     {"sheet", "write label sheets (PDF) with a code and caption per row", cli::RunSheetCommand},
+    {"text", "print a Wi-Fi, contact, e-mail, phone, SMS, place or SEPA payment text",
+     cli::RunTextCommand},
 };
 
 // Memory running out, or any other failure of the library, ends a command with one line, never

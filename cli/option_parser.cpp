@@ -65,7 +65,7 @@ TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption>
   // An option given twice is an error, whatever it is: which of the two was meant is unclear.
   for (std::size_t i = 0; i < given.size(); ++i) {
     for (std::size_t j = 0; j < i; ++j) {
-      if (given[j].first == given[i].first) {
+      if (given[j].first == given[i].first && !given[i].first->Repeatable) {
         const TOption& option = *given[i].first;
         throw TUsageError(std::string(option.ShortName.empty() ? option.Name : option.ShortName) +
                           " given twice");

@@ -22,6 +22,7 @@ struct TOption {
   // Called in argument order with the value (empty for an option without one); throws
   // TUsageError for a value it refuses.
   std::function<void(const std::string& value)> Apply;
+  bool Repeatable = false;  // may be given more than once (each value applied in turn)
 };
 
 struct TParsedArguments {
@@ -30,8 +31,8 @@ struct TParsedArguments {
 };
 
 // Reads args against options. Throws TUsageError for an unknown option, for an option without
-// its value, for any option given twice ("--size given twice", "-o given twice") and for whatever
-// an Apply refuses, unless help was asked for.
+// its value, for any option given twice unless Repeatable ("--size given twice", "-o given twice")
+// and for whatever an Apply refuses, unless help was asked for.
 TParsedArguments ParseArguments(const TArguments& args, std::span<const TOption> options);
 
 // An option with a value, stored into value (which must outlive it); the parser refuses it

@@ -270,6 +270,7 @@ int RunSheetCommand(const TArguments& args) {
     if (parsed.Help) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
+                     .append(kContentOptionsHelp)
                      .append(SymbolOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
@@ -289,6 +290,8 @@ int RunSheetCommand(const TArguments& args) {
     CheckListArguments(given.List);
     settings = SettingsOf(given);
     reading = ReadListRows(kCommand, given.List, rows);
+    // Texts made by --content (a SEPA transfer) may ask for a higher level than the one given.
+    settings.Symbol.Level = AtLeast(settings.Symbol.Level, reading.MinimumLevel);
   } catch (const TUsageError& error) {
     PrintError(kCommand, std::string(error.what()) + " (see 'selvarqr sheet --help')");
     return kExitBadUsage;

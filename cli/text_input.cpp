@@ -13,6 +13,8 @@
 namespace cli {
 namespace {
 
+constexpr std::string_view kStandardInput = "-";
+
 std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
   std::optional<std::u16string> text = text::DecodeUtf8(bytes);
   if (!text) throw TUsageError(what + " is not valid UTF-8");
@@ -20,9 +22,11 @@ std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
 }
 
 // Reads up to kLongestTextFile + 1 bytes: one more tells that the file is too long. False with
-// errno set when the file cannot be opened or read (a folder included).
+// errno set when the file cannot be opened or read (a folder included). "-" is standard input,
+// so that a text can come through a pipe (selvarqr text ... | selvarqr image --file -).
 bool ReadTextFile(const std::string& path, std::string& bytes) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = path == kStandardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
+                                        : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
   char buffer[kLongestTextFile + 1];
   std::size_t have = 0;

@@ -41,9 +41,9 @@ std::u16string ReadTextOperand(const std::vector<std::string>& operands,
 // The argument's UTF-8 bytes as UTF-16. Throws TUsageError when they are not valid UTF-8.
 std::u16string TextFromArgument(const std::string& argument);
 
-// The file's bytes as UTF-8, exactly (CR LF and a final line break kept); a leading EF BB BF is a
-// byte-order mark, not text. At most kLongestTextFile bytes are read: a longer file, whatever its
-// size or kind
+// The file's bytes ("-": standard input's) as UTF-8, exactly (CR LF and a final line break kept); a
+// leading EF BB BF is a byte-order mark, not text. At most kLongestTextFile bytes are read: a
+// longer file, whatever its size or kind
 // (/dev/zero included), throws TTextTooLong at once. Throws TUsageError when the file cannot be
 // read or is not valid UTF-8.
 std::u16string TextFromFile(const std::string& path);

@@ -150,6 +150,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
 
   const TSpreadsheetReading& Reading() const { return FReading; }
   std::size_t RowTextLength() const { return FRowTextLength; }
+  const std::vector<std::u16string>& FieldValues() const { return FFieldValues; }
 
   void OnField(std::string_view bytes, std::size_t wholeLength) override {
     const std::size_t column = FFieldCount++;
@@ -253,16 +254,27 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   // A field of a data record: decoded when it is the file name's or the text's column.
   void TakeField(std::size_t column, std::string_view bytes, std::size_t wholeLength) {
     FAnyField = FAnyField || !bytes.empty();
+    if (column == 0) {  // a new record: a column it lacks is empty, not the last record's
+      for (std::u16string& value : FFieldValues) value.clear();
+    }
     if (column == FNameIndex) DecodeInto(bytes, FName);
-    if (column == FTextIndex) {
+    if (column == FTextIndex && !ByFields()) {
       DecodeInto(bytes, FText);
       FTextCutOff = wholeLength - bytes.size();
     }
+    for (std::size_t i = 0; i < FFieldIndices.size(); ++i) {
+      if (column == FFieldIndices[i]) DecodeInto(bytes, FFieldValues[i]);
+    }
   }
+
+  bool ByFields() const { return !FOptions.FieldColumns.empty(); }
 
   // The first record: the header when chosen, or when detected; the columns it names.
   bool TakeHeader(std::size_t fields) {
-    const bool byName = FOptions.NameColumn.Number == 0 || FOptions.TextColumn.Number == 0;
+    const auto isByName = [](const TColumnChoice& column) { return column.Number == 0; };
+    const bool byName =
+        isByName(FOptions.NameColumn) || isByName(FOptions.TextColumn) ||
+        std::any_of(FOptions.FieldColumns.begin(), FOptions.FieldColumns.end(), isByName);
     std::vector<std::u16string> names;
     for (std::size_t i = 0; i < std::min(fields, FFields.size()); ++i) {
       names.push_back(Decoded(FFields[i]));
@@ -272,7 +284,11 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     FReading.Header = FOptions.Header.value_or(byName || LooksLikeHeader(names));
     if (FReading.Header) FReading.HeaderNames = names;
     FNameIndex = ColumnIndex(FOptions.NameColumn);
-    FTextIndex = ColumnIndex(FOptions.TextColumn);
+    if (!ByFields()) FTextIndex = ColumnIndex(FOptions.TextColumn);
+    for (const TColumnChoice& column : FOptions.FieldColumns) {
+      FFieldIndices.push_back(ColumnIndex(column));
+    }
+    FFieldValues.resize(FFieldIndices.size());
     return FReading.Header;
   }
 
@@ -302,8 +318,9 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
 
   void OnDataRecord(std::size_t fields, std::size_t firstLine, bool malformed) {
     if (!FAnyField && !malformed) return;  // a blank record
-    if (fields <= std::max(FNameIndex, FTextIndex)) return CountMalformed(firstLine);
-    if (text::IsBlank(FName) || text::IsBlank(FText)) return CountMalformed(firstLine);
+    const std::size_t lastColumn = ByFields() ? FNameIndex : std::max(FNameIndex, FTextIndex);
+    if (fields <= lastColumn) return CountMalformed(firstLine);
+    if (text::IsBlank(FName) || !TextGiven()) return CountMalformed(firstLine);
     if (malformed) CountMalformed(firstLine);
     if (FRowsLeft == 0) {
       ++FReading.RowsPastLimit;
@@ -312,6 +329,13 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     --FRowsLeft;
     FRowTextLength = FText.size() + FTextCutOff;
     FOnRow(FName, FText);
+  }
+
+  // The text, or with field columns any of their fields, is not blank.
+  bool TextGiven() const {
+    if (!ByFields()) return !text::IsBlank(FText);
+    return std::any_of(FFieldValues.begin(), FFieldValues.end(),
+                       [](const std::u16string& value) { return !text::IsBlank(value); });
   }
 
   void CountMalformed(std::size_t line) {
@@ -341,6 +365,8 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
   bool FAnyField = false;  // the current record has a field that is not empty
   std::size_t FNameIndex = 0;
   std::size_t FTextIndex = 1;
+  std::vector<std::size_t> FFieldIndices;    // of FOptions.FieldColumns
+  std::vector<std::u16string> FFieldValues;  // the current record's, decoded
   std::size_t FRowTextLength = 0;
 };
 
@@ -364,6 +390,10 @@ TSpreadsheetReading TSpreadsheetReader::Reading() const {
 
 std::size_t TSpreadsheetReader::RowTextLength() const {
   return FImpl->RowTextLength();
+}
+
+const std::vector<std::u16string>& TSpreadsheetReader::FieldValues() const {
+  return FImpl->FieldValues();
 }
 
 TSpreadsheetReading ReadSpreadsheetRows(const std::filesystem::path& path,

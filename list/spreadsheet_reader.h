@@ -36,6 +36,10 @@ struct TSpreadsheetOptions {
   std::optional<bool> Header;         // none: detected
   TColumnChoice NameColumn = TColumnChoice::ByNumber(1);
   TColumnChoice TextColumn = TColumnChoice::ByNumber(2);
+  // When given, the fields of these columns are kept for each row (FieldValues()) and the text
+  // column is not read: the caller makes the text from them. A record without a column gives an
+  // empty field, not a malformed record.
+  std::vector<TColumnChoice> FieldColumns;
 };
 
 // Lines told by number at most, as the other messages tell rows.
@@ -84,6 +88,8 @@ class TSpreadsheetReader {
   TSpreadsheetReading Reading() const;
   // While onRow runs: the length of the row's text in the file, a cut-off part included.
   std::size_t RowTextLength() const;
+  // While onRow runs: the fields of options.FieldColumns, in their order.
+  const std::vector<std::u16string>& FieldValues() const;
 
  private:
   class TImpl;

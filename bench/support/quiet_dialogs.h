@@ -50,6 +50,7 @@ struct TQuietDialogs : ui::TDialogs {
     return std::nullopt;
   }
   bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
 
  private:
   struct TNoProgress : ui::TProgress {

@@ -180,6 +180,27 @@ TEST(SpreadsheetReading, ALongFieldIsKeptCutWithItsWholeLength) {
   EXPECT_EQ(length, text.size());
 }
 
+// With field columns the text column is not read; a record shorter than a field's column gives
+// that field empty (not the previous record's), and a record with every field blank gives no row.
+TEST(SpreadsheetReading, FieldColumnsKeepTheirFieldsForEachRow) {
+  TSpreadsheetOptions options;
+  options.FieldColumns = {TColumnChoice::ByName(u"Senha"), TColumnChoice::ByNumber(2)};
+  std::vector<std::vector<std::u16string>> fields;
+  std::vector<std::u16string> names;
+  TSpreadsheetReader* current = nullptr;
+  TSpreadsheetReader reader(options, [&](std::u16string_view name, std::u16string_view) {
+    names.emplace_back(name);
+    fields.push_back(current->FieldValues());
+  });
+  current = &reader;
+  reader.Feed("ficheiro,Rede,Senha\ncasa,Casa,\"se,gredo\"\ncafe,Café\nvazio,,\n");
+  reader.Finish();
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"casa", u"cafe"}));
+  EXPECT_EQ(fields, (std::vector<std::vector<std::u16string>>{{u"se,gredo", u"Casa"},
+                                                               {u"", u"Café"}}));
+  EXPECT_EQ(reader.Reading().MalformedRecords, 1u);
+}
+
 TEST(SpreadsheetRoundTrip, ExportedRowsComeBackByteForByte) {
   const TRows rows = {{u"a", u"plain"},
                       {u"b c", u" blanks around "},

@@ -165,6 +165,7 @@ TEST_F(BatchRunTest, AStoppedRunKeepsWholeFilesAndCountsTheRowsNotRun) {
       lockedWhileRunning = widgets.bParar->isVisible() && !widgets.bGravar->isVisible() &&
                            !widgets.bGerar->isEnabled() && !widgets.bDados->isEnabled() &&
                            !widgets.bSair->isEnabled() && !widgets.rbSel->isEnabled() &&
+                           !WidgetOf<QPushButton>(form, "bAssistente")->isEnabled() &&
                            widgets.Memo1->isReadOnly();
       stop(widgets);
     });

@@ -7,7 +7,9 @@
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
 // cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
 // codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
-// a PDF file (nullopt = cancel).
+// a PDF file (nullopt = cancel). The content assistant takes the next of assistantAnswers
+// (nullopt = cancel) and, as the dialog stays open on a refusal, records the refusal and takes
+// the next.
 
 #include <QPrinter>
 #include <QString>
@@ -18,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/common/content_assistant_dialog.h"
 #include "ui/common/dialogs.h"
 
 struct FakeDialogs : ui::TDialogs {
@@ -38,6 +41,8 @@ struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<picture::TCodeOptions>> codeOptionsAnswers;
   std::vector<picture::TCodeOptions> codeOptionsShown;  // what each options dialog opened on
   std::deque<std::optional<QString>> printAnswers;
+  std::deque<std::optional<ui::TContentChoice>> assistantAnswers;
+  std::vector<ui::TContentRefusal> assistantRefusals;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -105,6 +110,18 @@ struct FakeDialogs : ui::TDialogs {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(*path);
     return true;
+  }
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override {
+    for (;;) {
+      if (assistantAnswers.empty()) throw std::logic_error("an assistant the test did not expect");
+      const std::optional<ui::TContentChoice> answer = assistantAnswers.front();
+      assistantAnswers.pop_front();
+      if (!answer) return std::nullopt;
+      ui::TContentRefusal refusal;
+      std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
+      if (built) return built;
+      assistantRefusals.push_back(refusal);
+    }
   }
   int Ask(QWidget*, const QString& text, const QStringList& buttons) override {
     questions.push_back(text);

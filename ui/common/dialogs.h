@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "content/built_content.h"
 #include "list/spreadsheet_preview.h"
 #include "picture/code_options.h"
 
@@ -82,6 +83,9 @@ class TDialogs {
   // The print dialog (Qt's, in Portuguese) set up for printer: true when the user chose to print,
   // printer then holding the printer, page and copies chosen; false when cancelled.
   virtual bool ChoosePrinter(QWidget* parent, QPrinter& printer) = 0;
+  // "Assistente…": a kind of content and its fields, until they make a text (a value refused is
+  // told in the dialog, which stays open); the content made, or nullopt when cancelled.
+  virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;
 };
 
 }  // namespace ui

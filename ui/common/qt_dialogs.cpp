@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "ui/common/code_options_dialog.h"
+#include "ui/common/content_assistant_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
 namespace ui {
@@ -141,6 +142,12 @@ std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
 bool TQtDialogs::ChoosePrinter(QWidget* parent, QPrinter& printer) {
   QPrintDialog dialog(&printer, parent);
   return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* parent) {
+  TContentAssistantDialog dialog(parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Built();
 }
 
 }  // namespace ui

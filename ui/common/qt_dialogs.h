@@ -23,6 +23,7 @@ class TQtDialogs : public TDialogs {
   std::optional<picture::TCodeOptions> CodeOptions(QWidget* parent,
                                                    const picture::TCodeOptions& current) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
+  std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) override;
 };
 
 }  // namespace ui

@@ -66,6 +66,7 @@ constexpr int kJpegQuality = 100;
 constexpr QRgb kSilver = 0xC0C0C0;
 constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
 constexpr int kOptionsToQuitGap = 10;
+constexpr int kAssistantGap = 12;
 // "Verificar cada código" at the folder bar's left, and its gap to "Pasta para os ficheiros:".
 constexpr int kVerifyBoxLeft = 10, kVerifyBoxGap = 16;
 // The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
@@ -266,6 +267,10 @@ void TForm1::CreateButtonBar() {
   const int opcoesWidth = bOpcoes->sizeHint().width() + 2 * kCaptionRoom;
   bOpcoes->setGeometry(bSair->x() - kOptionsToQuitGap - opcoesWidth, 6, opcoesWidth, 28);
   Name(bOpcoes, "bOpcoes");
+  // Right of "Dados para os códigos" (shown in batch mode only), however wide its caption made it.
+  bAssistente = MakeButton(Panel3, texts::kAssistant,
+                           QRect(bDados->geometry().right() + 1 + kAssistantGap, 6, 100, 28));
+  Name(bAssistente, "bAssistente");
   bParar = MakeButton(Panel3, texts::kStop, bGravar->geometry());
   bParar->hide();
   Name(bParar, "bParar");
@@ -337,7 +342,8 @@ void TForm1::ConnectControls() {
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
         std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
-        std::pair{bOpcoes, &TForm1::bOpcoesClick}}) {
+        std::pair{bOpcoes, &TForm1::bOpcoesClick},
+        std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
   }
@@ -392,6 +398,23 @@ void TForm1::Memo1Change() {
   FTextLength = Memo1->TextLength();
   sTC->setText(texts::CounterText(FTextLength, kMaxTypedLength));
   Update();
+}
+
+void TForm1::bAssistenteClick() {
+  const std::optional<content::TBuiltContent> built = FDialogs.ContentAssistant(this);
+  if (!built) return;
+  // A SEPA transfer asks for level M at least: the options take it, as if chosen, and keep it.
+  const auto needed = static_cast<qr::TQRCodeLevel>(static_cast<int>(built->MinimumLevel));
+  const bool raised = FCodeOptions.Symbol.Level < needed;
+  if (raised) {
+    FCodeOptions.Symbol.Level = needed;
+    RememberCodeOptions(FCodeOptions);
+  }
+  // The text box holds CR LF line breaks: a SEPA transfer's LF becomes CR LF, which the guideline
+  // allows too and its builder counted.
+  Memo1->SetText(
+      ToU16(QString::fromUtf8(built->Text.data(), static_cast<qsizetype>(built->Text.size()))));
+  if (raised) Update();
 }
 
 void TForm1::rbSelClick() {
@@ -608,8 +631,8 @@ void TForm1::bGerarClick() {
 void TForm1::RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync) {
   // Only "Parar" stays usable: the text box shows each row, and the mode, the folder, the list and
   // the buttons would change the run under its feet.
-  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bOpcoes, VerifyBox}, *Memo1,
-                           *bGravar, *bParar);
+  const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bOpcoes, bAssistente, VerifyBox},
+                           *Memo1, *bGravar, *bParar);
   const QScopedValueRollback running(FBatchRunning, true);
   FStopRequested = false;
   int ran = 0;

@@ -83,6 +83,10 @@ class TForm1 : public QWidget {
   // "Opções do código…": the options dialog, asked again while its colours break a rule (a
   // message says which); what it gives is remembered, and the preview follows.
   void bOpcoesClick();
+  // "Assistente…": the text made in the content assistant replaces the text box's, and
+  // everything after works as for a typed text; a level lower than the content asks for (M for a
+  // SEPA transfer) is raised to it and remembered. Cancelled, nothing changes.
+  void bAssistenteClick();
   // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
   void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
@@ -164,14 +168,15 @@ class TForm1 : public QWidget {
   TPaintBox* PaintBox1 = nullptr;
   QAction* CopyAction = nullptr;
   QAction* PrintAction = nullptr;
-  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos", "Sair",
-  // and "Opções do código…" before "Sair".
+  // The button bar: "Gerar" (batch run), "Gravar" (single save), "Dados para os códigos",
+  // "Assistente…", and "Opções do código…" before "Sair".
   QFrame* Panel3 = nullptr;
   QPushButton* bGerar = nullptr;
   QPushButton* bGravar = nullptr;
   QPushButton* bDados = nullptr;
   QPushButton* bSair = nullptr;
   QPushButton* bOpcoes = nullptr;
+  QPushButton* bAssistente = nullptr;  // "Assistente…"
   // "Verificar cada código", shown in batch mode: each file of a run is read back.
   QCheckBox* VerifyBox = nullptr;
   QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts

@@ -20,6 +20,8 @@ inline const QString kGenerate = QStringLiteral("&Gerar");
 inline const QString kSave = QStringLiteral("G&ravar");
 inline const QString kListData = QStringLiteral("&Dados para os códigos");
 inline const QString kQuit = QStringLiteral("&Sair");
+// Opens the content assistant, which fills "Texto a codificar".
+inline const QString kAssistant = QStringLiteral("&Assistente…");
 inline const QString kStop = QStringLiteral("Parar");
 inline const QString kFolderLabel = QStringLiteral("&Pasta para os ficheiros:");
 inline const QString kPickFolder = QStringLiteral("...");

@@ -49,11 +49,13 @@ while IFS='|' read -r typed offered; do
     _selvarqr; echo "${COMPREPLY[*]}"' - "$completion" "${words[@]}")
   [[ "$got" == "$offered" ]] || fail "completion of '$typed': '$got', not '$offered'"
 done <<'CASES'
-selvarqr |grid jpeg image batch --help --version
+selvarqr |grid jpeg image batch sheet text --help --version
 selvarqr j|jpeg
 selvarqr grid --encoding utf|utf8-with-bom utf8
 selvarqr grid --q|--quiet-zone
-selvarqr jpeg --|--output --level --file --help --
+selvarqr jpeg --|--output --level --boost-level --eci --file --verify --help --
+selvarqr sheet --la|--layout
+selvarqr text w|wifi
 selvarqr batch x --separator t|tab
 selvarqr batch --j|--jobs
 selvarqr grid -- -|

@@ -73,8 +73,8 @@ std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
   if (!picture::FitsSymbol(text, format.Symbol)) return std::nullopt;
   const picture::TRaster modules =
       picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
-  picture::WritePictureFile(path, picture::PictureBytes(modules, *format.Picture),
-                            picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
+  picture::WritePictureFile(path, modules, *format.Picture, picture::TPictureTarget::kInBatchFolder,
+                            files::TDurability::kByRun);
   return RowSymbol(text, modules, format.Picture->QuietZone, format);
 }
 

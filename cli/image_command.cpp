@@ -127,7 +127,7 @@ int RunImageCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
   try {
-    picture::WritePictureFile(options.Output, picture::PictureBytes(modules, pictureOptions));
+    picture::WritePictureFile(options.Output, modules, pictureOptions);
   } catch (const picture::TExportError& error) {
     PrintError(kCommand, error.what());
     return kExitSomeFailed;

@@ -29,7 +29,7 @@ constexpr std::size_t kOutputChunkBytes = 64 * 1024;
 
 struct TChunkDestination {
   jpeg_destination_mgr Manager;  // first, so that cinfo->dest points at the whole struct
-  TJpegOutput* Output = nullptr;
+  TByteOutput* Output = nullptr;
   std::unique_ptr<std::uint8_t[]> Chunk =
       std::make_unique_for_overwrite<std::uint8_t[]>(kOutputChunkBytes);
   bool OutputRefused = false;
@@ -73,7 +73,7 @@ void TermDestination(j_compress_ptr info) {
 }
 
 // Collects the stream in memory, reserved from the picture's size so that it is rarely moved.
-class TStreamInMemory final : public TJpegOutput {
+class TStreamInMemory final : public TByteOutput {
  public:
   explicit TStreamInMemory(TSize picture) {
     // Quality 100 of a black-and-white picture takes about half a byte per pixel.
@@ -104,7 +104,7 @@ struct TCompression {
 };
 
 // False when libjpeg reported an error; its code is then in compression.Errors.Manager.msg_code.
-bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpegOutput& output,
+bool Compress(TCompression& compression, TScanlines& picture, int quality, TByteOutput& output,
               int dpi) {
   jpeg_compress_struct& info = compression.Info;
   info.err = EscapingErrorManager(compression.Errors);
@@ -139,7 +139,7 @@ bool Compress(TCompression& compression, TScanlines& picture, int quality, TJpeg
 
 }  // namespace
 
-bool CompressJpeg(TScanlines& picture, int quality, TJpegOutput& output, int dpi) {
+bool CompressJpeg(TScanlines& picture, int quality, TByteOutput& output, int dpi) {
   TCompression compression;
   if (Compress(compression, picture, quality, output, dpi)) return true;
   if (compression.Destination.OutputRefused) return false;

@@ -1,11 +1,10 @@
 #include "picture/jpeg_file.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
-#include "files/file_error.h"
 #include "picture/export_error.h"
+#include "picture/file_output.h"
 #include "picture/jpeg_compression.h"
 
 namespace picture {
@@ -28,27 +27,6 @@ TExportError FileError(std::string_view what, const std::string& path, std::stri
   text += reason;
   return TExportError(text);
 }
-
-// Writes the stream into the file as it is made; remembers why a write failed.
-class TFileOutput final : public TJpegOutput {
- public:
-  explicit TFileOutput(files::TReplacingFile& file) : FFile(file) {}
-
-  bool Write(const std::uint8_t* bytes, std::size_t size) override {
-    try {
-      FFile.Write(std::string_view(reinterpret_cast<const char*>(bytes), size));
-      return true;
-    } catch (const files::TFileError& error) {
-      FError = error.what();
-      return false;
-    }
-  }
-  const std::string& Error() const { return FError; }
-
- private:
-  files::TReplacingFile& FFile;
-  std::string FError;
-};
 
 }  // namespace
 

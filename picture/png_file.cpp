@@ -39,13 +39,16 @@ constexpr char kOutOfMemory[] = "Out of memory";
 struct TPngWriting {
   png_structp Png = nullptr;
   png_infop Info = nullptr;
-  std::string Bytes;
+  TByteOutput* Output = nullptr;
+  std::vector<png_byte> Pending;
+  bool OutputRefused = false;
   std::vector<png_byte> LightRow;
   std::vector<png_byte> Row;
   char Message[kMessageBytes] = {};
 
-  explicit TPngWriting(int side)
-      : LightRow((static_cast<std::size_t>(side) + kPixelsPerByte - 1) / kPixelsPerByte, kAllLight),
+  TPngWriting(int side, TByteOutput& output)
+      : Output(&output),
+        LightRow((static_cast<std::size_t>(side) + kPixelsPerByte - 1) / kPixelsPerByte, kAllLight),
         Row(LightRow.size()) {}
   TPngWriting(const TPngWriting&) = delete;
   TPngWriting& operator=(const TPngWriting&) = delete;
@@ -63,17 +66,29 @@ struct TPngWriting {
 // Warnings would go to stderr; a library has no business printing.
 void IgnoreWarning(png_structp, png_const_charp) {}
 
+// libpng hands over its stream in pieces of a few bytes (each chunk's header) to 8 KB (zlib's
+// buffer); they are gathered into larger writes for the output.
+constexpr std::size_t kPendingBytes = 64 * 1024;
+constexpr char kOutputRefused[] = "Output refused";
+
 // No exception may cross libpng: running out of memory becomes libpng's own error, raised once
-// the handler has left (so that the jump skips no live object).
-void AppendToBytes(png_structp png, png_bytep data, png_size_t length) {
-  auto& writing = *static_cast<TPngWriting*>(png_get_io_ptr(png));
-  bool appended = false;
+// the handler has left (so that the jump skips no live object), and so does an output that
+// refuses the bytes.
+void PassPending(png_structp png, TPngWriting& writing) {
+  bool passed = false;
   try {
-    writing.Bytes.append(reinterpret_cast<const char*>(data), length);
-    appended = true;
+    passed = writing.Output->Write(writing.Pending.data(), writing.Pending.size());
+    writing.OutputRefused = !passed;
   } catch (const std::bad_alloc&) {
   }
-  if (!appended) png_error(png, kOutOfMemory);
+  writing.Pending.clear();
+  if (!passed) png_error(png, writing.OutputRefused ? kOutputRefused : kOutOfMemory);
+}
+
+void TakeBytes(png_structp png, png_bytep data, png_size_t length) {
+  auto& writing = *static_cast<TPngWriting*>(png_get_io_ptr(png));
+  writing.Pending.insert(writing.Pending.end(), data, data + length);
+  if (writing.Pending.size() >= kPendingBytes) PassPending(png, writing);
 }
 
 void FlushNothing(png_structp) {}
@@ -100,7 +115,8 @@ bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout
 
   writing.Info = png_create_info_struct(writing.Png);
   if (writing.Info == nullptr) png_error(writing.Png, kOutOfMemory);
-  png_set_write_fn(writing.Png, &writing, AppendToBytes, FlushNothing);
+  writing.Pending.reserve(kPendingBytes);
+  png_set_write_fn(writing.Png, &writing, TakeBytes, FlushNothing);
   const auto side = static_cast<png_uint_32>(layout.Side);
   // Black on white stays grey, as it always was written; other colours take a palette.
   const bool grey = dark == kBlack && light == kWhite;
@@ -134,21 +150,28 @@ bool Write(TPngWriting& writing, const TRaster& modules, const TWholePixelLayout
   }
   WriteRows(writing.Png, writing.LightRow, layout.Side - layout.Offset - modules.Height * unit);
   png_write_end(writing.Png, nullptr);
+  if (!writing.Pending.empty()) PassPending(writing.Png, writing);
   return true;
 }
 
 }  // namespace
 
-std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark,
-                     TColour light, int dpi) {
-  TPngWriting writing(std::max(layout.Side, 0));
+bool WritePng(const TRaster& modules, const TWholePixelLayout& layout, TByteOutput& output,
+              TColour dark, TColour light, int dpi) {
+  TPngWriting writing(std::max(layout.Side, 0), output);
   writing.Png =
       png_create_write_struct(PNG_LIBPNG_VER_STRING, &writing, EscapeToCaller, IgnoreWarning);
-  if (writing.Png == nullptr || !Write(writing, modules, layout, dark, light, dpi)) {
-    throw TExportError(std::string("PNG error: ") +
-                       (writing.Message[0] != '\0' ? writing.Message : kOutOfMemory));
-  }
-  return std::move(writing.Bytes);
+  if (writing.Png != nullptr && Write(writing, modules, layout, dark, light, dpi)) return true;
+  if (writing.OutputRefused) return false;
+  throw TExportError(std::string("PNG error: ") +
+                     (writing.Message[0] != '\0' ? writing.Message : kOutOfMemory));
+}
+
+std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark,
+                     TColour light, int dpi) {
+  TStringOutput output;
+  WritePng(modules, layout, output, dark, light, dpi);
+  return std::move(output.Bytes);
 }
 
 }  // namespace picture

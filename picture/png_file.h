@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "picture/byte_output.h"
 #include "picture/colour.h"
 #include "picture/raster.h"
 #include "picture/whole_pixel_layout.h"
@@ -16,6 +17,10 @@ namespace picture {
 // it. Throws TExportError "PNG error: <libpng's message>" when libpng refuses (a side of 0
 // among others) or runs out of memory. A dpi above 0 is recorded as the picture's resolution
 // (pHYs, in pixels a metre), so that it prints at its size; 0 records none.
+// The same stream handed to output as it is made; false when output refused bytes.
+bool WritePng(const TRaster& modules, const TWholePixelLayout& layout, TByteOutput& output,
+              TColour dark = kBlack, TColour light = kWhite, int dpi = 0);
+
 std::string PngBytes(const TRaster& modules, const TWholePixelLayout& layout, TColour dark = kBlack,
                      TColour light = kWhite, int dpi = 0);
 

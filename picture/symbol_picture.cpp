@@ -1,8 +1,11 @@
 #include "picture/symbol_picture.h"
 
+#include <variant>
+
 #include "files/file_error.h"
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
+#include "picture/file_output.h"
 #include "picture/jpeg_compression.h"
 #include "picture/jpeg_file.h"
 #include "picture/pdf_file.h"
@@ -13,37 +16,21 @@
 namespace picture {
 namespace {
 
-class TStringOutput final : public TJpegOutput {
- public:
-  bool Write(const std::uint8_t* bytes, std::size_t size) override {
-    Bytes.append(reinterpret_cast<const char*>(bytes), size);
-    return true;
+// The raster stream of modules in options' format (PNG or JPEG) into output; false when output
+// refused bytes.
+bool WriteRaster(const TRaster& modules, const TWholePixelLayout& layout,
+                 const TPictureOptions& options, TByteOutput& output) {
+  if (options.Format == TPictureFormat::kPng) {
+    return WritePng(modules, layout, output, options.Dark, options.Light, options.Dpi);
   }
-  std::string Bytes;
-};
-
-std::string WholePixelJpeg(const TRaster& modules, const TWholePixelLayout& layout, int dpi) {
   TMappedScanlines rows(modules, WholePixelMaps(modules.Width, layout));
-  TStringOutput output;
-  CompressJpeg(rows, kExportJpegQuality, output, dpi);
-  return std::move(output.Bytes);
+  return CompressJpeg(rows, kExportJpegQuality, output, options.Dpi);
 }
 
-}  // namespace
-
-std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options) {
-  if (options.SidePixels > 0) return FittedLayout(modules, options.SidePixels);
-  return ModulePixelsLayout(modules, options.ModulePixels);
-}
-
-std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options) {
-  if (IsVector(options.Format)) return options.ModuleMm;
-  const std::optional<TWholePixelLayout> layout = RasterLayout(modules, options);
-  if (options.Dpi <= 0 || !layout) return std::nullopt;
-  return layout->ModulePixels * kMillimetresPerInch / options.Dpi;
-}
-
-std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
+// The layout of a raster picture under options, or the vector picture's bytes. Throws
+// TExportError when the options cannot make the picture.
+std::variant<TWholePixelLayout, std::string> CheckedPicture(const TRaster& modules,
+                                                            const TPictureOptions& options) {
   if (ContrastFault(options.Dark, options.Light) != TContrastFault::kNone) {
     throw TExportError("The dark colour " + HexOf(options.Dark) + " on the light colour " +
                        HexOf(options.Light) + " is not readable");
@@ -67,9 +54,46 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
     throw TExportError("The picture would be " + std::to_string(layout->Side) +
                        " pixels wide, more than " + std::to_string(kMaxPictureSide));
   }
-  return options.Format == TPictureFormat::kPng
-             ? PngBytes(modules, *layout, options.Dark, options.Light, options.Dpi)
-             : WholePixelJpeg(modules, *layout, options.Dpi);
+  return *layout;
+}
+
+}  // namespace
+
+std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options) {
+  if (options.SidePixels > 0) return FittedLayout(modules, options.SidePixels);
+  return ModulePixelsLayout(modules, options.ModulePixels);
+}
+
+std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options) {
+  if (IsVector(options.Format)) return options.ModuleMm;
+  const std::optional<TWholePixelLayout> layout = RasterLayout(modules, options);
+  if (options.Dpi <= 0 || !layout) return std::nullopt;
+  return layout->ModulePixels * kMillimetresPerInch / options.Dpi;
+}
+
+std::string PictureBytes(const TRaster& modules, const TPictureOptions& options) {
+  std::variant<TWholePixelLayout, std::string> picture = CheckedPicture(modules, options);
+  if (std::string* bytes = std::get_if<std::string>(&picture)) return std::move(*bytes);
+  TStringOutput output;
+  WriteRaster(modules, std::get<TWholePixelLayout>(picture), options, output);
+  return std::move(output.Bytes);
+}
+
+void WritePictureFile(const std::string& path, const TRaster& modules,
+                      const TPictureOptions& options, TPictureTarget target,
+                      files::TDurability durability) {
+  const std::variant<TWholePixelLayout, std::string> picture = CheckedPicture(modules, options);
+  if (const std::string* bytes = std::get_if<std::string>(&picture)) {
+    WritePictureFile(path, *bytes, target, durability);
+    return;
+  }
+  // The temporary file goes away with `file` unless it was put in place.
+  files::TReplacingFile file = OpenPictureFile(path, target, durability);
+  TFileOutput output(file);
+  if (!WriteRaster(modules, std::get<TWholePixelLayout>(picture), options, output)) {
+    throw CannotWriteFile(path, output.Error());
+  }
+  FinishPictureFile(file, path);
 }
 
 void WritePictureFile(const std::string& path, std::string_view bytes, TPictureTarget target,

@@ -58,6 +58,14 @@ std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions
 // kMaxPictureSide, or when the colours break a rule of ContrastFault.
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
 
+// The picture of modules under options written into the file at path as PictureBytes makes it,
+// a PNG or JPEG as it is compressed, so that a picture of any size takes little memory; the file
+// as the function below writes it. Throws what both throw.
+void WritePictureFile(const std::string& path, const TRaster& modules,
+                      const TPictureOptions& options,
+                      TPictureTarget target = TPictureTarget::kNamedByUser,
+                      files::TDurability durability = files::TDurability::kBeforeRename);
+
 // Creates or replaces the file at path (UTF-8) with bytes, whole or not at all, under target's
 // rules (picture_file.h), flushed to the disk as durability says. Throws TExportError `Cannot
 // create file "<full path>". <reason>` or `Cannot write file "<full path>". <reason>`; an earlier

@@ -204,7 +204,7 @@ TEST(JpegTest, AFailedSaveLeavesTheEarlierPictureAndNothingElse) {
 
 // libjpeg's own out-of-memory error is told as any other memory exhaustion, not as its number.
 TEST(JpegCompression, MemoryRunningOutIsBadAllocNotAJpegErrorNumber) {
-  struct TNoMemory : picture::TJpegOutput {
+  struct TNoMemory : picture::TByteOutput {
     bool Write(const std::uint8_t*, std::size_t) override { throw std::bad_alloc(); }
   } output;
   const picture::TRaster picture =

@@ -13,6 +13,8 @@
 #include "picture/symbol_picture.h"
 #include "picture/whole_pixel_layout.h"
 #include "tests/picture/raster_checks.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -126,6 +128,53 @@ TEST(PngFileTest, WhatLibpngRefusesIsAnExportErrorWithItsMessage) {
     } catch (const picture::TExportError& error) {
       EXPECT_STREQ(error.what(), "PNG error: Invalid IHDR data");
     }
+  }
+}
+
+// Records the pieces of a stream, or refuses them after a number of bytes.
+struct TPieces final : picture::TByteOutput {
+  bool Write(const std::uint8_t* bytes, std::size_t size) override {
+    if (Taken + size > Refuse) return false;
+    Taken += size;
+    Largest = std::max(Largest, size);
+    ++Count;
+    Bytes.append(reinterpret_cast<const char*>(bytes), size);
+    return true;
+  }
+  std::size_t Refuse = SIZE_MAX, Taken = 0, Largest = 0, Count = 0;
+  std::string Bytes;
+};
+
+TEST(PngFileTest, TheStreamReachesTheOutputInBoundedPiecesAndARefusalStopsIt) {
+  // Version 40 at the widest side: about 50 MB of pixels, some hundreds of kilobytes of PNG.
+  const picture::TRaster modules = picture::SymbolRaster(Version40Text(), 4);
+  const picture::TWholePixelLayout layout = *picture::FittedLayout(modules.Width, 20000);
+  TPieces pieces;
+  ASSERT_TRUE(picture::WritePng(modules, layout, pieces));
+  EXPECT_GT(pieces.Count, 2u);
+  EXPECT_LE(pieces.Largest, 72u * 1024) << "never the whole picture at once";
+  EXPECT_EQ(pieces.Bytes, picture::PngBytes(modules, layout));
+
+  TPieces refusing;
+  refusing.Refuse = pieces.Taken / 2;
+  EXPECT_FALSE(picture::WritePng(modules, layout, refusing));
+  EXPECT_LE(refusing.Taken, pieces.Taken / 2);
+}
+
+TEST(PictureFileTest, ARasterFileHoldsTheBytesOfThePictureInMemory) {
+  const test_support::TScratchFolder folder;
+  const picture::TRaster modules = picture::SymbolRaster(u"https://www.selvar.pt/é", 4);
+  picture::TPictureOptions png;
+  png.Dark = {0x1a, 0x3d, 0x7c};
+  png.Dpi = 300;
+  picture::TPictureOptions jpeg;
+  jpeg.Format = TPictureFormat::kJpeg;
+  jpeg.SidePixels = 1500;
+  jpeg.Dpi = 600;
+  for (const picture::TPictureOptions& options : {png, jpeg}) {
+    const std::string path = folder / "code";
+    picture::WritePictureFile(path, modules, options);
+    EXPECT_EQ(test_support::ReadBytes(path), picture::PictureBytes(modules, options));
   }
 }
 

@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
 #include "ui/common/object_name.h"
 
@@ -31,6 +32,7 @@ const QString kSide = QStringLiteral("Lado &de");
 const QString kMmSuffix = QStringLiteral(" mm");
 const QString kPreviewLabel = QStringLiteral("Primeira folha:");
 const QString kCancel = QStringLiteral("Cancelar");
+const QString kNoPreview = QStringLiteral("Sem miniatura: ");
 // By TCaptionKind's order.
 const QString kCaptionNames[] = {QStringLiteral("Nome do ficheiro"), QStringLiteral("Texto"),
                                  QStringLiteral("Nenhuma")};
@@ -159,7 +161,12 @@ void TLabelSheetDialog::Refresh() {
   lSemCodigo->setText(refusal);
   lSemCodigo->setVisible(!refusal.isEmpty());
   bOk->setEnabled(refusal.isEmpty());
-  lMiniatura->setPixmap(QPixmap::fromImage(FPreview(choice, kThumbnailWidth)));
+  try {
+    lMiniatura->setPixmap(QPixmap::fromImage(FPreview(choice, kThumbnailWidth)));
+  } catch (const std::exception& error) {
+    // Called from the controls' signals, where no exception may go; the sheet can still be made.
+    lMiniatura->setText(kNoPreview + QString::fromUtf8(error.what()));
+  }
 }
 
 }  // namespace ui

@@ -583,6 +583,8 @@ void TForm1::CopySymbol() {
 }
 
 void TForm1::PrintShownSymbol() {
+  // A run owns the window until it ends: a print in the middle would start a run of its own.
+  if (FBatchRunning) return;
   const int rows = FHandOver.CountBatchRows();
   if (rbSel->ItemIndex() != kSingleModeItem && rows > 0) {
     PrintLabelSheets(rows);

@@ -112,7 +112,7 @@ class TForm1 : public QWidget {
   // "Imprimir…" and Ctrl+P: the print dialog, then the shown symbol on one page at its true size
   // (modules of kPrintedModuleMm). A text too long for a symbol prints nothing and says why, as
   // "Gravar" does. In "Vários códigos" with rows handed over, the rows' label sheets instead, with
-  // the sheet dialog's remembered choices.
+  // the sheet dialog's remembered choices. Nothing while a run lasts.
   void PrintShownSymbol();
   // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
   // lets go. A text too long for a symbol starts no drag and says why, as "Gravar" does.

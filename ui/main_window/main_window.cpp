@@ -31,6 +31,7 @@
 #include "batch/batch_hand_over.h"
 #include "batch/batch_row.h"
 #include "files/file_error.h"
+#include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/paint_area.h"
@@ -766,7 +767,8 @@ void TForm1::PrintLabelSheets(int rows) {
   if (tally.Drawn > 0) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-      throw picture::CannotWriteFile(path.toStdString(), file.errorString().toStdString());
+      throw picture::TExportError("Cannot read file \"" + path.toStdString() + "\". " +
+                                  file.errorString().toStdString());
     }
     const QByteArray pdf = file.readAll();
     if (!PrintPdfPages(printer,

@@ -22,4 +22,11 @@ TGreyPicture RenderSvg(std::string_view bytes, int side);
 // The first page of a PDF file drawn through poppler on white, side pixels wide.
 TGreyPicture RenderPdf(std::string_view bytes, int side);
 
+// How many pages a PDF file has.
+int PdfPageCount(std::string_view bytes);
+
+// Page (from 0, below PdfPageCount) of a PDF file drawn through poppler on white at dpi dots an
+// inch.
+TGreyPicture RenderPdfPage(std::string_view bytes, int page, double dpi);
+
 }  // namespace verify

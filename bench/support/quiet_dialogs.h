@@ -2,7 +2,7 @@
 // Dialogs for the benchmarks, which nobody answers: an open dialog gives File and the folder
 // dialog Folder (empty: cancelled), every other file dialog is cancelled, a question takes its
 // last button ("Cancelar"), printing is cancelled, progress goes on, messages vanish unless a
-// benchmark wants them, and "Opções do código" is cancelled.
+// benchmark wants them, and "Opções do código" and the label sheet dialog are cancelled.
 
 #include <QString>
 #include <QStringList>
@@ -51,6 +51,11 @@ struct TQuietDialogs : ui::TDialogs {
   }
   bool ChoosePrinter(QWidget*, QPrinter&) override { return false; }
   std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
+  std::optional<ui::TSheetChoice> LabelSheet(QWidget*, const std::vector<sheet::TSheetLayout>&,
+                                             const ui::TSheetChoice&,
+                                             const ui::TSheetPreviewer&) override {
+    return std::nullopt;
+  }
 
  private:
   struct TNoProgress : ui::TProgress {

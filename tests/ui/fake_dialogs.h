@@ -9,7 +9,9 @@
 // codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
 // a PDF file (nullopt = cancel). The content assistant takes the next of assistantAnswers
 // (nullopt = cancel) and, as the dialog stays open on a refusal, records the refusal and takes
-// the next.
+// the next. The label sheet dialog records the choice it opens on and the thumbnail of every
+// choice it is given, then answers with the next of labelSheetAnswers (nullopt = cancel); a
+// choice that gives no code is refused as the dialog refuses it (recorded) and the next taken.
 
 #include <QPrinter>
 #include <QString>
@@ -22,6 +24,7 @@
 
 #include "ui/common/content_assistant_dialog.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/label_sheet_dialog.h"
 
 struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;
@@ -43,6 +46,10 @@ struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> printAnswers;
   std::deque<std::optional<ui::TContentChoice>> assistantAnswers;
   std::vector<ui::TContentRefusal> assistantRefusals;
+  std::deque<std::optional<ui::TSheetChoice>> labelSheetAnswers;
+  std::vector<ui::TSheetChoice> labelSheetShown;  // what each label sheet dialog opened on
+  std::vector<QImage> labelSheetThumbnails;       // of the choice opened on, then of each answer
+  std::vector<QString> labelSheetRefusals;
 
   std::optional<QString> SaveFileName(QWidget*, const ui::TFileDialogOptions& options) override {
     saveAsked.push_back(options);
@@ -121,6 +128,25 @@ struct FakeDialogs : ui::TDialogs {
       std::optional<content::TBuiltContent> built = ui::BuildContentChoice(*answer, refusal);
       if (built) return built;
       assistantRefusals.push_back(refusal);
+    }
+  }
+  std::optional<ui::TSheetChoice> LabelSheet(QWidget*,
+                                             const std::vector<sheet::TSheetLayout>& layouts,
+                                             const ui::TSheetChoice& current,
+                                             const ui::TSheetPreviewer& preview) override {
+    constexpr int kWidth = ui::TLabelSheetDialog::kThumbnailWidth;
+    labelSheetShown.push_back(current);
+    labelSheetThumbnails.push_back(preview(current, kWidth));
+    for (;;) {
+      if (labelSheetAnswers.empty())
+        throw std::logic_error("a sheet dialog the test did not expect");
+      const std::optional<ui::TSheetChoice> answer = labelSheetAnswers.front();
+      labelSheetAnswers.pop_front();
+      if (!answer) return std::nullopt;
+      labelSheetThumbnails.push_back(preview(*answer, kWidth));
+      const QString refusal = ui::NoCodeText(ui::LayoutNamed(layouts, answer->Layout), *answer);
+      if (refusal.isEmpty()) return answer;
+      labelSheetRefusals.push_back(refusal);
     }
   }
   int Ask(QWidget*, const QString& text, const QStringList& buttons) override {

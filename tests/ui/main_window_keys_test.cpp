@@ -180,8 +180,9 @@ TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
       }
     }
   }
-  EXPECT_EQ(Widgets(form).Edit1->geometry().right(),
-            739);  // the folder box still ends where it did
+  // The folder bar still ends where it did, now with "Folha de etiquetas (PDF)…" after the box.
+  EXPECT_EQ(WidgetOf<QPushButton>(form, "bFolha")->geometry().right(), 739);
+  EXPECT_LT(Widgets(form).Edit1->geometry().right(), WidgetOf<QPushButton>(form, "bFolha")->x());
   EXPECT_GE(Widgets(form).bPasta->x(), 129);
   EXPECT_GE(Widgets(form).bDados->width(), 137);
 }

@@ -2,15 +2,19 @@
 // Every dialog and message box of the program goes through this interface, so that tests drive
 // each window flow with a scripted fake while the program uses Qt's dialogs.
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "content/built_content.h"
 #include "list/spreadsheet_preview.h"
 #include "picture/code_options.h"
+#include "sheet/sheet_layout.h"
+#include "ui/common/sheet_choice.h"
 
 class QPrinter;
 class QWidget;
@@ -44,6 +48,10 @@ class TProgress {
 // The first rows a spreadsheet import would give with the options, for its dialog's preview.
 using TSpreadsheetPreviewer =
     std::function<list::TSpreadsheetPreview(const list::TSpreadsheetOptions& options)>;
+
+// The first page of label sheets that choice gives the marked rows, width pixels wide, for the
+// label sheet dialog's thumbnail.
+using TSheetPreviewer = std::function<QImage(const TSheetChoice& choice, int width)>;
 
 class TDialogs {
  public:
@@ -86,6 +94,13 @@ class TDialogs {
   // "Assistente…": a kind of content and its fields, until they make a text (a value refused is
   // told in the dialog, which stays open); the content made, or nullopt when cancelled.
   virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;
+  // "Folha de etiquetas (PDF)…": one of layouts (not empty), the caption, the first label and the
+  // codes' size, opened on current while preview draws the first page; a choice that gives no
+  // code is told in the dialog, which stays open. The choice, or nullopt when cancelled.
+  virtual std::optional<TSheetChoice> LabelSheet(QWidget* parent,
+                                                 const std::vector<sheet::TSheetLayout>& layouts,
+                                                 const TSheetChoice& current,
+                                                 const TSheetPreviewer& preview) = 0;
 };
 
 }  // namespace ui

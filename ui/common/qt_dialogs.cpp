@@ -10,6 +10,7 @@
 
 #include "ui/common/code_options_dialog.h"
 #include "ui/common/content_assistant_dialog.h"
+#include "ui/common/label_sheet_dialog.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 
 namespace ui {
@@ -148,6 +149,15 @@ std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* pare
   TContentAssistantDialog dialog(parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Built();
+}
+
+std::optional<TSheetChoice> TQtDialogs::LabelSheet(QWidget* parent,
+                                                   const std::vector<sheet::TSheetLayout>& layouts,
+                                                   const TSheetChoice& current,
+                                                   const TSheetPreviewer& preview) {
+  TLabelSheetDialog dialog(layouts, current, preview, parent);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.Choice();
 }
 
 }  // namespace ui

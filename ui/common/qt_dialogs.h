@@ -24,6 +24,10 @@ class TQtDialogs : public TDialogs {
                                                    const picture::TCodeOptions& current) override;
   bool ChoosePrinter(QWidget* parent, QPrinter& printer) override;
   std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) override;
+  std::optional<TSheetChoice> LabelSheet(QWidget* parent,
+                                         const std::vector<sheet::TSheetLayout>& layouts,
+                                         const TSheetChoice& current,
+                                         const TSheetPreviewer& preview) override;
 };
 
 }  // namespace ui

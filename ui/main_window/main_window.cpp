@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDrag>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <algorithm>
 #include <filesystem>
@@ -29,13 +31,16 @@
 #include "batch/batch_hand_over.h"
 #include "batch/batch_row.h"
 #include "files/file_error.h"
+#include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/paint_area.h"
+#include "picture/picture_file.h"
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
 #include "picture/symbol_picture.h"
 #include "qr/byte_mode_capacity.h"
+#include "sheet/sheet_writer.h"
 #include "text/utf8.h"
 #include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
@@ -48,8 +53,10 @@
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/batch_run_lock.h"
 #include "ui/main_window/batch_tally.h"
+#include "ui/main_window/label_sheets.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/paint_box.h"
+#include "ui/main_window/sheet_print.h"
 #include "ui/main_window/symbol_print.h"
 #include "ui/main_window/windows_memo.h"
 
@@ -74,6 +81,10 @@ constexpr int kLabelToButtonGap = 4;
 constexpr QRect kPastaPlace(129, 8, 36, 22);
 constexpr int kButtonToFolderGap = 6;
 constexpr int kFolderTop = 9, kFolderRight = 740, kFolderHeight = 21;
+// "Folha de etiquetas (PDF)…" ends the folder bar, right of a shorter folder box.
+constexpr int kFolderToSheetGap = 8;
+// The file name the PDF of a print is written under, in a folder of its own.
+constexpr char kPrintedSheetsName[] = "etiquetas.pdf";
 
 constexpr QKeyCombination kGenerateKeys = Qt::CTRL | Qt::Key_G;
 constexpr QKeyCombination kSaveKeys = Qt::CTRL | Qt::Key_S;
@@ -297,9 +308,15 @@ void TForm1::CreateFolderBar() {
                       kPastaPlace.translated(pastaLeft - kPastaPlace.left(), 0));
   Name(bPasta, "bPasta");
   Label2->setBuddy(bPasta);  // "..." has no letter; Alt+P on the label clicks it
+  bFolha = MakeButton(Panel4, texts::kLabelSheet, QRect(0, 8, 0, 22));
+  const int folhaWidth = bFolha->sizeHint().width() + 2 * kCaptionRoom;
+  bFolha->setGeometry(kFolderRight - folhaWidth, 8, folhaWidth, 22);
+  bFolha->setEnabled(false);
+  Name(bFolha, "bFolha");
   Edit1 = new QLineEdit(Panel4);
   const int folderLeft = bPasta->geometry().right() + 1 + kButtonToFolderGap;
-  Edit1->setGeometry(folderLeft, kFolderTop, kFolderRight - folderLeft, kFolderHeight);
+  Edit1->setGeometry(folderLeft, kFolderTop, bFolha->x() - kFolderToSheetGap - folderLeft,
+                     kFolderHeight);
   Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Name(Edit1, "Edit1");
@@ -342,7 +359,7 @@ void TForm1::ConnectControls() {
        {std::pair{bGerar, &TForm1::bGerarClick}, std::pair{bGravar, &TForm1::bGravarClick},
         std::pair{bDados, &TForm1::bDadosClick}, std::pair{bSair, &TForm1::bSairClick},
         std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
-        std::pair{bOpcoes, &TForm1::bOpcoesClick},
+        std::pair{bFolha, &TForm1::bFolhaClick}, std::pair{bOpcoes, &TForm1::bOpcoesClick},
         std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunGuarded(FDialogs, this, handler); });
@@ -366,7 +383,9 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::GerarEnabledChanged() {
-  // Whoever enables "Gerar" (the list window's hand-over), its tooltip follows.
+  // Whoever enables "Gerar" (the list window's hand-over, a run's lock), its tooltip and the
+  // other way to run the same rows follow.
+  bFolha->setEnabled(bGerar->isEnabled());
   bGerar->setToolTip(bGerar->isEnabled()
                          ? ShortcutHint(ShownCaption(texts::kGenerate), kGenerateKeys)
                          : texts::kGenerateHowTo);
@@ -429,6 +448,8 @@ void TForm1::rbSelClick() {
 }
 
 void TForm1::Update() {
+  // A sheet run's warning is about the rows, not the text shown now.
+  StatusBar1->clearMessage();
   FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), FCodeOptions.Symbol);
   StatusPanel2->setText(SymbolStatusText());
   // Drawn before returning, so a batch run shows every row's symbol.
@@ -563,6 +584,13 @@ void TForm1::CopySymbol() {
 }
 
 void TForm1::PrintShownSymbol() {
+  // A run owns the window until it ends: a print in the middle would start a run of its own.
+  if (FBatchRunning) return;
+  const int rows = FHandOver.CountBatchRows();
+  if (rbSel->ItemIndex() != kSingleModeItem && rows > 0) {
+    PrintLabelSheets(rows);
+    return;
+  }
   if (!ShowsASymbol()) return;
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(texts::kPrintJobName);
@@ -629,19 +657,130 @@ void TForm1::bGerarClick() {
 }
 
 void TForm1::RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync) {
+  tally.NotRun(rows - RunLocked(rows, [&](int index) { RunBatchRow(index, rows, tally, sync); }));
+}
+
+int TForm1::RunLocked(int rows, const std::function<void(int index)>& runRow) {
   // Only "Parar" stays usable: the text box shows each row, and the mode, the folder, the list and
-  // the buttons would change the run under its feet.
+  // the buttons would change the run under its feet. "Folha de etiquetas (PDF)…" follows "Gerar".
   const TBatchRunLock lock({rbSel, bGerar, bDados, bSair, bPasta, bOpcoes, bAssistente, VerifyBox},
                            *Memo1, *bGravar, *bParar);
   const QScopedValueRollback running(FBatchRunning, true);
   FStopRequested = false;
   int ran = 0;
   while (ran < rows && !FStopRequested) {
-    RunBatchRow(ran++, rows, tally, sync);
+    runRow(ran++);
     // Between rows, so that a stop never leaves a row half written.
     QCoreApplication::processEvents();
   }
-  tally.NotRun(rows - ran);
+  return ran;
+}
+
+void TForm1::bFolhaClick() {
+  const int rows = FHandOver.CountBatchRows();
+  if (rows == 0) {
+    FDialogs.ShowMessage(this, texts::kNoSheetRows);
+    return;
+  }
+  const std::vector<sheet::TSheetLayout> layouts = SheetLayouts();
+  const TSheetPreviewer preview = [&](const TSheetChoice& choice, int width) {
+    return FirstSheetPicture(
+        SheetSettings(LayoutNamed(layouts, choice.Layout), choice, FCodeOptions.Symbol),
+        choice.Caption, FHandOver, rows, width);
+  };
+  const std::optional<TSheetChoice> choice =
+      FDialogs.LabelSheet(this, layouts, RememberedSheetChoice(), preview);
+  if (!choice) return;
+  RememberSheetChoice(*choice);
+  const std::optional<QString> path = FDialogs.SaveFileName(
+      this, {QString(), texts::kLabelSheetFilter, texts::kPdfSuffix, ToQString(FOutputFolder)});
+  if (!path) return;
+  const sheet::TSheetSettings settings =
+      SheetSettings(LayoutNamed(layouts, choice->Layout), *choice, FCodeOptions.Symbol);
+  const TSheetTally tally = WriteLabelSheets(path->toStdString(), settings, choice->Caption, rows);
+  ShowSheetSummary(tally,
+                   texts::SheetDoneText(tally.Drawn, tally.Sheets,
+                                        QString::fromStdString(settings.Layout.Name), *path),
+                   false);
+}
+
+TSheetTally TForm1::WriteLabelSheets(const std::string& path, const sheet::TSheetSettings& settings,
+                                     TCaptionKind caption, int rows) {
+  files::TReplacingFile file =
+      picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
+  TSheetTally tally;
+  try {
+    sheet::TSheetWriter writer(settings, [&file](std::string_view bytes) { file.Write(bytes); });
+    const int ran = RunLocked(rows, [&](int index) {
+      StatusPanel2->setText(texts::ProgressText(index + 1, rows));
+      StatusPanel2->repaint();
+      const std::u16string& text = FHandOver.BatchTexts[static_cast<std::size_t>(index)];
+      const std::u16string& name = FHandOver.BatchFileNames[static_cast<std::size_t>(index)];
+      tally.Count(index + 1, writer.Add(text, CaptionOf(caption, name, text)));
+    });
+    tally.NotRun = rows - ran;
+    StatusPanel2->setText(SymbolStatusText());
+    // Blank sheets would only waste labels: the file is not made (the earlier one stays).
+    if (tally.Drawn == 0) return tally;
+    writer.Finish();
+    tally.Sheets = writer.Sheets();
+  } catch (const files::TFileError& error) {
+    throw picture::CannotWriteFile(path, error.what());
+  }
+  picture::FinishPictureFile(file, path);
+  return tally;
+}
+
+void TForm1::ShowSheetSummary(const TSheetTally& tally, const QString& done, bool printing) {
+  const QString small = tally.Small > 0 ? texts::SmallModulesText(tally.Small) : QString();
+  if (!small.isEmpty()) StatusBar1->showMessage(small);
+  const bool anyBlank = !tally.TooLongRows.empty() || !tally.TooLargeRows.empty();
+  FDialogs.ShowMessage(
+      this, (tally.Drawn == 0 ? texts::NoSheetCodesText(printing) : done) +
+                texts::BatchNotesText(tally.TooLongRows, {}, 0, tally.NotRun) +
+                texts::BlankLabelNotesText(tally.TooLargeRows, anyBlank && tally.Drawn > 0) +
+                (small.isEmpty() ? QString() : QStringLiteral("\n") + small + QStringLiteral(".")));
+}
+
+void TForm1::PrintLabelSheets(int rows) {
+  const std::vector<sheet::TSheetLayout> layouts = SheetLayouts();
+  const TSheetChoice choice = RememberedSheetChoice();
+  const sheet::TSheetSettings settings =
+      SheetSettings(LayoutNamed(layouts, choice.Layout), choice, FCodeOptions.Symbol);
+  const QString noCode = NoCodeText(settings.Layout, choice);
+  if (!noCode.isEmpty()) {
+    FDialogs.ShowMessage(this, noCode);
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(texts::kSheetPrintJobName);
+  // The page is the sheet's, drawn from the paper's corner: the labels fall where they are.
+  printer.setFullPage(true);
+  printer.setPageLayout(
+      QPageLayout(QPageSize(QSizeF(settings.Layout.Page.WidthMm, settings.Layout.Page.HeightMm),
+                            QPageSize::Millimeter),
+                  QPageLayout::Portrait, QMarginsF()));
+  if (!FDialogs.ChoosePrinter(this, printer)) return;
+  const QTemporaryDir folder;
+  const QString path = folder.filePath(QString::fromLatin1(kPrintedSheetsName));
+  const TSheetTally tally = WriteLabelSheets(path.toStdString(), settings, choice.Caption, rows);
+  if (tally.Drawn > 0) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+      throw picture::TExportError("Cannot read file \"" + path.toStdString() + "\". " +
+                                  file.errorString().toStdString());
+    }
+    const QByteArray pdf = file.readAll();
+    if (!PrintPdfPages(printer,
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
+      FDialogs.ShowError(this, texts::kPrintFailed);
+      return;
+    }
+  }
+  ShowSheetSummary(tally,
+                   texts::SheetPrintedText(tally.Drawn, tally.Sheets,
+                                           QString::fromStdString(settings.Layout.Name)),
+                   true);
 }
 
 void TForm1::bPararClick() {

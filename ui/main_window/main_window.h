@@ -1,11 +1,13 @@
 #pragma once
 // The main window: text entry with its counter, the live preview, "Gravar", the two modes, and the
-// batch run over the rows handed over by the list window. Keys: Ctrl+S "Gravar", Ctrl+Q "Sair",
-// Ctrl+G "Gerar" and Ctrl+L "Dados para os códigos" while those can be clicked; Alt with the
-// underlined letter of a caption. The folders of the last save and batch run are remembered.
+// batch run over the rows handed over by the list window, or the same rows as label sheets. Keys:
+// Ctrl+S "Gravar", Ctrl+Q "Sair", Ctrl+G "Gerar" and Ctrl+L "Dados para os códigos" while those can
+// be clicked; Alt with the underlined letter of a caption. The folders of the last save and batch
+// run are remembered.
 
 #include <QTemporaryDir>
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +32,9 @@ class QStatusBar;
 namespace batch {
 struct TBatchHandOver;
 }
+namespace sheet {
+struct TSheetSettings;
+}
 
 namespace ui {
 
@@ -37,6 +42,8 @@ class TDialogs;
 class TPaintBox;
 class TRadioGroup;
 class TBatchTally;
+struct TSheetTally;
+enum class TCaptionKind;
 class TWindowsMemo;
 
 class TForm1 : public QWidget {
@@ -87,6 +94,10 @@ class TForm1 : public QWidget {
   // everything after works as for a typed text; a level lower than the content asks for (M for a
   // SEPA transfer) is raised to it and remembered. Cancelled, nothing changes.
   void bAssistenteClick();
+  // "Folha de etiquetas (PDF)…", enabled with "Gerar": the sheet dialog (its choices remembered),
+  // the save dialog, then the rows handed over one label each into the PDF, as a batch run goes
+  // (locked, "Parar"), and a summary. No row that gives a code, no file.
+  void bFolhaClick();
   // "Parar" and Escape while a batch run lasts: the run stops after the row being written.
   void bPararClick();
   // Shows the save dialog and writes Image1 with the given JPEG quality, unless cancelled; a PNG,
@@ -100,7 +111,8 @@ class TForm1 : public QWidget {
   void CopySymbol();
   // "Imprimir…" and Ctrl+P: the print dialog, then the shown symbol on one page at its true size
   // (modules of kPrintedModuleMm). A text too long for a symbol prints nothing and says why, as
-  // "Gravar" does.
+  // "Gravar" does. In "Vários códigos" with rows handed over, the rows' label sheets instead, with
+  // the sheet dialog's remembered choices. Nothing while a run lasts.
   void PrintShownSymbol();
   // A drag of the preview: the symbol as a PNG file (and a picture), dropped wherever the user
   // lets go. A text too long for a symbol starts no drag and says why, as "Gravar" does.
@@ -149,6 +161,17 @@ class TForm1 : public QWidget {
   // The rows of a run, one after the other, until the last or until "Parar".
   void RunBatchRows(int rows, TBatchTally& tally, files::TRunSync& sync);
   void ShowBatchSummary(const TBatchTally& tally);
+  // Runs runRow(0), runRow(1)... for rows rows, locked as a batch run is and letting events
+  // through between rows, until the last or until "Parar"; gives how many ran.
+  int RunLocked(int rows, const std::function<void(int index)>& runRow);
+  // The label sheets of the first rows handed over, written into path by a locked run; no file
+  // when no row gave a code. Throws TExportError.
+  TSheetTally WriteLabelSheets(const std::string& path, const sheet::TSheetSettings& settings,
+                               TCaptionKind caption, int rows);
+  // The status bar's warning on modules too fine, then the summary of a sheet run.
+  void ShowSheetSummary(const TSheetTally& tally, const QString& done, bool printing);
+  // Ctrl+P with rows handed over in "Vários códigos".
+  void PrintLabelSheets(int rows);
   void MakeExportPicture();
   // The symbol of the text box in format, with the options.
   std::string SymbolBytes(picture::TPictureFormat format) const;
@@ -180,11 +203,13 @@ class TForm1 : public QWidget {
   // "Verificar cada código", shown in batch mode: each file of a run is read back.
   QCheckBox* VerifyBox = nullptr;
   QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts
-  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
+  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder, then
+  // the label sheets.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QPushButton* bPasta = nullptr;
+  QPushButton* bFolha = nullptr;  // "Folha de etiquetas (PDF)…", at the folder bar's right end
   // The status bar: the program's title, then the symbol's version and capacity.
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel1 = nullptr;

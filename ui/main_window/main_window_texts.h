@@ -166,4 +166,64 @@ inline QString TooLowContrastText(const QString& dark, const QString& light, dou
          QStringLiteral(":1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
 }
 
+// "Folha de etiquetas (PDF)…": the marked rows as one PDF of label sheets, and its save dialog.
+inline const QString kLabelSheet = QStringLiteral("&Folha de etiquetas (PDF)…");
+inline const QString kLabelSheetFilter = QStringLiteral("PDF (*.pdf)");
+inline const QString kPdfSuffix = QStringLiteral("pdf");
+// The print job of the marked rows' sheets.
+inline const QString kSheetPrintJobName = QStringLiteral("Etiquetas com códigos QR");
+inline const QString kNoSheetRows = QStringLiteral(
+    "Não há linhas marcadas em \"Dados para os códigos\": não foi gravada nenhuma folha.");
+
+// "N códigos" with the verb before it agreeing: "Foi gerado 1 código", "Foram gerados 2 códigos".
+inline QString CodesDoneText(int codes, const QString& one, const QString& many) {
+  return (codes == 1
+              ? one + QStringLiteral(" 1 código")
+              : many + QStringLiteral(" ") + QString::number(codes) + QStringLiteral(" códigos"));
+}
+
+inline QString SheetsText(int sheets, const QString& layout) {
+  return QStringLiteral(" em ") + QString::number(sheets) +
+         (sheets == 1 ? QStringLiteral(" folha") : QStringLiteral(" folhas")) +
+         QStringLiteral(" de etiquetas ") + layout;
+}
+
+// The summary's first line when the sheets were written into path.
+inline QString SheetDoneText(int codes, int sheets, const QString& layout, const QString& path) {
+  return CodesDoneText(codes, QStringLiteral("Foi gerado"), QStringLiteral("Foram gerados")) +
+         SheetsText(sheets, layout) + QStringLiteral(", no ficheiro:") + QChar(u'\n') + path;
+}
+
+// The summary's first line when the sheets were printed.
+inline QString SheetPrintedText(int codes, int sheets, const QString& layout) {
+  return CodesDoneText(codes, QStringLiteral("Foi impresso"), QStringLiteral("Foram impressos")) +
+         SheetsText(sheets, layout) + QStringLiteral(".");
+}
+
+// The summary's first line when no row gave a code: no file, no print.
+inline QString NoSheetCodesText(bool printing) {
+  return printing ? QStringLiteral("Nenhuma linha deu um código: não foi impressa nenhuma folha.")
+                  : QStringLiteral("Nenhuma linha deu um código: não foi gravada nenhuma folha.");
+}
+
+// The summary's lines on rows whose label stayed blank, after those of BatchNotesText.
+inline QString BlankLabelNotesText(const std::vector<int>& tooLargeRows, bool anyBlank) {
+  QString notes;
+  if (!tooLargeRows.empty()) {
+    notes += QStringLiteral("\nEtiqueta pequena demais para o código, nada gravado (linhas ") +
+             RowNumbers(tooLargeRows) + QStringLiteral(").");
+  }
+  if (anyBlank) notes += QStringLiteral("\nAs etiquetas dessas linhas ficaram em branco.");
+  return notes;
+}
+
+// The status bar after a sheet with codes too fine for many phones, and the summary's line.
+inline QString SmallModulesText(int codes) {
+  return QStringLiteral("Atenção: ") + QString::number(codes) +
+         (codes == 1 ? QStringLiteral(" código") : QStringLiteral(" códigos")) +
+         QStringLiteral(
+             " com módulos de menos de 0,33 mm, que muitos telemóveis não leem à distância "
+             "normal");
+}
+
 }  // namespace ui::texts

@@ -1,0 +1,172 @@
+#include "ui/common/label_sheet_dialog.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+#include "ui/common/object_name.h"
+
+namespace ui {
+namespace {
+
+// Every text of the dialog.
+const QString kTitle = QStringLiteral("Folha de etiquetas (PDF)");
+const QString kLayoutLabel = QStringLiteral("&Folha:");
+const QString kCaptionLabel = QStringLiteral("&Legenda:");
+const QString kStartLabel = QStringLiteral("&Primeira etiqueta:");
+const QString kSizeLabel = QStringLiteral("Tamanho do código:");
+const QString kLargest = QStringLiteral("&Maior que cabe");
+const QString kSide = QStringLiteral("Lado &de");
+const QString kMmSuffix = QStringLiteral(" mm");
+const QString kPreviewLabel = QStringLiteral("Primeira folha:");
+const QString kCancel = QStringLiteral("Cancelar");
+const QString kNoPreview = QStringLiteral("Sem miniatura: ");
+// By TCaptionKind's order.
+const QString kCaptionNames[] = {QStringLiteral("Nome do ficheiro"), QStringLiteral("Texto"),
+                                 QStringLiteral("Nenhuma")};
+
+constexpr double kDefaultSideMm = 25;
+constexpr int kSideDecimals = 1;
+constexpr int kRefusalWidth = 320;
+
+}  // namespace
+
+TLabelSheetDialog::TLabelSheetDialog(std::vector<sheet::TSheetLayout> layouts,
+                                     const TSheetChoice& current, TSheetPreviewer preview,
+                                     QWidget* parent)
+    : QDialog(parent), FLayouts(std::move(layouts)), FPreview(std::move(preview)) {
+  CreateControls();
+  ShowChoice(current);
+  Refresh();
+}
+
+void TLabelSheetDialog::CreateControls() {
+  setWindowTitle(kTitle);
+  setObjectName(QStringLiteral("LabelSheetDialog"));
+  cbFolha = new QComboBox(this);
+  for (const sheet::TSheetLayout& layout : FLayouts) cbFolha->addItem(LayoutCaption(layout));
+  Name(cbFolha, "cbFolha");
+  cbLegenda = new QComboBox(this);
+  for (const QString& name : kCaptionNames) cbLegenda->addItem(name);
+  Name(cbLegenda, "cbLegenda");
+  seInicio = new QSpinBox(this);
+  Name(seInicio, "seInicio");
+  rbMaior = new QRadioButton(kLargest, this);
+  Name(rbMaior, "rbMaior");
+  rbLado = new QRadioButton(kSide, this);
+  Name(rbLado, "rbLado");
+  seLado = new QDoubleSpinBox(this);
+  seLado->setRange(kMinSheetCodeMm, kMaxSheetCodeMm);
+  seLado->setDecimals(kSideDecimals);
+  seLado->setSuffix(kMmSuffix);
+  seLado->setValue(kDefaultSideMm);
+  // "25,0 mm", as the rest of the window writes millimetres.
+  seLado->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
+  Name(seLado, "seLado");
+  lSemCodigo = new QLabel(this);
+  lSemCodigo->setWordWrap(true);
+  lSemCodigo->setFixedWidth(kRefusalWidth);
+  lSemCodigo->setStyleSheet(QStringLiteral("color: #B00000"));
+  Name(lSemCodigo, "lSemCodigo");
+  lMiniatura = new QLabel(this);
+  lMiniatura->setFrameShape(QFrame::Box);
+  lMiniatura->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  Name(lMiniatura, "lMiniatura");
+
+  auto* side = new QHBoxLayout;
+  side->addWidget(rbLado);
+  side->addWidget(seLado);
+  side->addStretch();
+  auto* size = new QVBoxLayout;
+  size->addWidget(rbMaior);
+  size->addLayout(side);
+  auto* form = new QFormLayout;
+  form->addRow(kLayoutLabel, cbFolha);
+  form->addRow(kCaptionLabel, cbLegenda);
+  form->addRow(kStartLabel, seInicio);
+  form->addRow(kSizeLabel, size);
+  auto* choices = new QVBoxLayout;
+  choices->addLayout(form);
+  choices->addWidget(lSemCodigo);
+  choices->addStretch();
+  auto* thumbnail = new QVBoxLayout;
+  thumbnail->addWidget(new QLabel(kPreviewLabel, this));
+  thumbnail->addWidget(lMiniatura);
+  thumbnail->addStretch();
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(choices);
+  columns->addLayout(thumbnail);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+  buttons->button(QDialogButtonBox::Cancel)->setText(kCancel);
+  bOk = buttons->button(QDialogButtonBox::Ok);
+  Name(bOk, "bOk");
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  for (QComboBox* list : {cbFolha, cbLegenda}) {
+    connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+  }
+  connect(seInicio, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+  connect(seLado, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
+  connect(rbLado, &QRadioButton::toggled, this, [this] { Refresh(); });
+}
+
+void TLabelSheetDialog::ShowChoice(const TSheetChoice& choice) {
+  const sheet::TSheetLayout& layout = LayoutNamed(FLayouts, choice.Layout);
+  const QSignalBlocker blockLayout(cbFolha), blockCaption(cbLegenda), blockStart(seInicio),
+      blockSide(seLado), blockKind(rbLado);
+  cbFolha->setCurrentIndex(static_cast<int>(&layout - FLayouts.data()));
+  cbLegenda->setCurrentIndex(static_cast<int>(choice.Caption));
+  seInicio->setRange(1, std::max(1, sheet::LabelsPerSheet(layout)));
+  seInicio->setValue(StartOnSheet(layout, choice));
+  (choice.CodeMm ? rbLado : rbMaior)->setChecked(true);
+  if (choice.CodeMm) seLado->setValue(*choice.CodeMm);
+}
+
+TSheetChoice TLabelSheetDialog::Choice() const {
+  TSheetChoice choice;
+  choice.Layout = FLayouts.at(static_cast<std::size_t>(std::max(0, cbFolha->currentIndex()))).Name;
+  choice.Caption = static_cast<TCaptionKind>(std::max(0, cbLegenda->currentIndex()));
+  choice.Start = seInicio->value();
+  if (rbLado->isChecked()) choice.CodeMm = seLado->value();
+  return choice;
+}
+
+void TLabelSheetDialog::Refresh() {
+  const sheet::TSheetLayout& layout =
+      FLayouts.at(static_cast<std::size_t>(std::max(0, cbFolha->currentIndex())));
+  {
+    // A start past a smaller sheet becomes its last label.
+    const QSignalBlocker blocker(seInicio);
+    seInicio->setMaximum(std::max(1, sheet::LabelsPerSheet(layout)));
+  }
+  seLado->setEnabled(rbLado->isChecked());
+  const TSheetChoice choice = Choice();
+  const QString refusal = NoCodeText(layout, choice);
+  lSemCodigo->setText(refusal);
+  lSemCodigo->setVisible(!refusal.isEmpty());
+  bOk->setEnabled(refusal.isEmpty());
+  try {
+    lMiniatura->setPixmap(QPixmap::fromImage(FPreview(choice, kThumbnailWidth)));
+  } catch (const std::exception& error) {
+    // Called from the controls' signals, where no exception may go; the sheet can still be made.
+    lMiniatura->setText(kNoPreview + QString::fromUtf8(error.what()));
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,55 @@
+#pragma once
+// "Folha de etiquetas (PDF)…": the sheet, the caption under each code, the first label and the
+// codes' size, with a thumbnail of the first page as the marked rows will fill it, drawn again at
+// every change. A choice that gives no code is told under the choices, and OK waits for another.
+
+#include <QDialog>
+#include <vector>
+
+#include "sheet/sheet_layout.h"
+#include "ui/common/dialogs.h"
+
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+
+namespace ui {
+
+class TLabelSheetDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The thumbnail's width in pixels.
+  static constexpr int kThumbnailWidth = 240;
+
+  // layouts must not be empty; current is shown first (an unknown layout as the first one).
+  TLabelSheetDialog(std::vector<sheet::TSheetLayout> layouts, const TSheetChoice& current,
+                    TSheetPreviewer preview, QWidget* parent = nullptr);
+
+  // The choices as they stand.
+  TSheetChoice Choice() const;
+
+ private:
+  void CreateControls();
+  void ShowChoice(const TSheetChoice& choice);
+  // The first label's range follows the sheet; the refusal, OK and the thumbnail follow the
+  // choices.
+  void Refresh();
+
+  std::vector<sheet::TSheetLayout> FLayouts;
+  TSheetPreviewer FPreview;
+  QComboBox* cbFolha = nullptr;
+  QComboBox* cbLegenda = nullptr;
+  QSpinBox* seInicio = nullptr;
+  QRadioButton* rbMaior = nullptr;
+  QRadioButton* rbLado = nullptr;
+  QDoubleSpinBox* seLado = nullptr;
+  QLabel* lSemCodigo = nullptr;
+  QLabel* lMiniatura = nullptr;
+  QPushButton* bOk = nullptr;
+};
+
+}  // namespace ui

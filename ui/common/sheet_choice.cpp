@@ -1,0 +1,84 @@
+#include "ui/common/sheet_choice.h"
+
+#include <algorithm>
+
+#include "sheet/label_geometry.h"
+
+namespace ui {
+namespace {
+
+// A length as the user reads it: "63,5 mm".
+QString Millimetres(double mm) {
+  return QString::fromStdString(sheet::MillimetreText(mm)).replace(u'.', u',') +
+         QStringLiteral(" mm");
+}
+
+QString PageName(const sheet::TPageSize& page) {
+  if (page.WidthMm == sheet::kA4.WidthMm && page.HeightMm == sheet::kA4.HeightMm) {
+    return QStringLiteral("A4");
+  }
+  if (page.WidthMm == sheet::kLetter.WidthMm && page.HeightMm == sheet::kLetter.HeightMm) {
+    return QStringLiteral("Letter");
+  }
+  return QStringLiteral("página de ") + Millimetres(page.WidthMm) + QStringLiteral(" x ") +
+         Millimetres(page.HeightMm);
+}
+
+sheet::TCodeSize CodeSizeOf(const TSheetChoice& choice) {
+  if (!choice.CodeMm) return {};
+  return {sheet::TCodeSize::TKind::kCodeMm, *choice.CodeMm};
+}
+
+}  // namespace
+
+std::vector<sheet::TSheetLayout> SheetLayouts(const std::string& templates) {
+  std::vector<sheet::TSheetLayout> layouts = sheet::BuiltInLayouts();
+  for (sheet::TSheetLayout& layout : sheet::ReadGlabelsTemplates(templates).Layouts) {
+    layouts.push_back(std::move(layout));
+  }
+  return layouts;
+}
+
+const sheet::TSheetLayout& LayoutNamed(const std::vector<sheet::TSheetLayout>& layouts,
+                                       const std::string& name) {
+  const auto found = std::find_if(layouts.begin(), layouts.end(), [&](const auto& layout) {
+    return sheet::SameLayoutName(layout.Name, name);
+  });
+  return found == layouts.end() ? layouts.front() : *found;
+}
+
+QString LayoutCaption(const sheet::TSheetLayout& layout) {
+  return QString::fromStdString(layout.Name) + QStringLiteral(" — ") +
+         QString::number(sheet::LabelsPerSheet(layout)) + QStringLiteral(" etiquetas de ") +
+         Millimetres(layout.LabelWidthMm).chopped(3) + QStringLiteral(" x ") +
+         Millimetres(layout.LabelHeightMm) + QStringLiteral(", ") + PageName(layout.Page);
+}
+
+QString NoCodeText(const sheet::TSheetLayout& layout, const TSheetChoice& choice) {
+  const bool captions = choice.Caption != TCaptionKind::kNone;
+  const sheet::TCodeSize size = CodeSizeOf(choice);
+  if (sheet::NoCodeReason(layout, captions, size).empty()) return {};
+  const QString label = QStringLiteral("uma etiqueta de ") +
+                        Millimetres(layout.LabelWidthMm).chopped(3) + QStringLiteral(" x ") +
+                        Millimetres(layout.LabelHeightMm) +
+                        (captions ? QStringLiteral(" com legenda") : QString());
+  QString why;
+  if (sheet::CodeRoomMm(layout, captions) <= 0) {
+    why = QStringLiteral("N") + label + QStringLiteral(" não cabe nenhum código.");
+  } else if (choice.CodeMm) {
+    why = QStringLiteral("Um código de ") + Millimetres(*choice.CodeMm) +
+          QStringLiteral(" com a sua margem não cabe n") + label + QStringLiteral(".");
+  } else {
+    why = QStringLiteral("Para ") + label +
+          QStringLiteral(" qualquer código teria módulos de menos de ") +
+          Millimetres(sheet::kSmallestModuleMm) + QStringLiteral(".");
+  }
+  const bool fitsBare = captions && sheet::NoCodeReason(layout, false, size).empty();
+  return fitsBare ? why + QStringLiteral(" Sem legenda, cabe.") : why;
+}
+
+int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice) {
+  return std::clamp(choice.Start, 1, std::max(1, sheet::LabelsPerSheet(layout)));
+}
+
+}  // namespace ui

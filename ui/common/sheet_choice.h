@@ -1,0 +1,51 @@
+#pragma once
+// What "Folha de etiquetas (PDF)…" asks and "Imprimir…" uses again for the marked rows: the
+// sheet, the caption under each code, the first label and the codes' size.
+
+#include <QString>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sheet/glabels_templates.h"
+#include "sheet/sheet_layout.h"
+
+namespace ui {
+
+// The sheet of a first start.
+inline constexpr char kDefaultSheetLayout[] = "L7160";
+// The sides a code may be given, as `selvarqr sheet --code-mm` takes them.
+constexpr double kMinSheetCodeMm = 3, kMaxSheetCodeMm = 500;
+
+// What goes under each code: the row's file name, its text, or nothing.
+enum class TCaptionKind { kName, kText, kNone };
+
+struct TSheetChoice {
+  std::string Layout = kDefaultSheetLayout;  // a layout's name
+  TCaptionKind Caption = TCaptionKind::kName;
+  int Start = 1;                 // the first label used on the first sheet, from 1
+  std::optional<double> CodeMm;  // the side of each code; none: the largest its label holds
+
+  bool operator==(const TSheetChoice&) const = default;
+};
+
+// The sheets offered: the built-in ones, then the gLabels templates of templates (a template file
+// or folder; a missing one gives none, a file that cannot be read is left out).
+std::vector<sheet::TSheetLayout> SheetLayouts(
+    const std::string& templates = sheet::kGlabelsTemplateFolder);
+
+// The layout of layouts (not empty) named name, else the first one.
+const sheet::TSheetLayout& LayoutNamed(const std::vector<sheet::TSheetLayout>& layouts,
+                                       const std::string& name);
+
+// How a layout is offered: "L7160 — 21 etiquetas de 63,5 x 38,1 mm, A4".
+QString LayoutCaption(const sheet::TSheetLayout& layout);
+
+// Why choice gives no code at all on layout's labels, in the user's words; empty when it gives
+// codes.
+QString NoCodeText(const sheet::TSheetLayout& layout, const TSheetChoice& choice);
+
+// The first label of choice kept on layout's sheet: 1 to its labels.
+int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice);
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+#pragma once
+// The marked rows as label sheets: the settings a choice gives them, the first page for the
+// label sheet dialog's thumbnail, and what a run of the rows drew, for its summary.
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "qr/qr_code_symbol.h"
+#include "sheet/sheet_writer.h"
+#include "ui/common/sheet_choice.h"
+
+namespace batch {
+struct TBatchHandOver;
+}
+
+namespace ui {
+
+// The settings of choice on layout (its first label kept on the sheet), the codes at symbol's
+// level; dated as the other pictures are (SOURCE_DATE_EPOCH, else undated).
+sheet::TSheetSettings SheetSettings(const sheet::TSheetLayout& layout, const TSheetChoice& choice,
+                                    const qr::TSymbolOptions& symbol);
+
+// What goes under the code of a row (UTF-8): its file name, its text, or nothing.
+std::string CaptionOf(TCaptionKind kind, const std::u16string& fileName,
+                      const std::u16string& text);
+
+// The first page that settings give the first rows of handOver (as many as fill it), with the
+// labels' outlines, width pixels wide, in grey. Throws TExportError or TReadBackError when cairo or
+// poppler fail.
+QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption,
+                         const batch::TBatchHandOver& handOver, int rows, int width);
+
+// What a run of rows drew.
+struct TSheetTally {
+  int Drawn = 0;
+  std::vector<int> TooLongRows;   // rows (from 1) whose text fits no symbol
+  std::vector<int> TooLargeRows;  // rows whose code does not fit the label
+  int Small = 0;                  // codes drawn with modules under sheet::kReadableModuleMm
+  int NotRun = 0;                 // rows a stop left
+  int Sheets = 0;                 // sheets of the document written, 0 when none was
+
+  void Count(int row, const sheet::TLabelOutcome& outcome);
+};
+
+}  // namespace ui

@@ -16,6 +16,8 @@ namespace files {
 namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as for any new file
+// From this size a run's file is sent to the disk as soon as it is closed.
+constexpr std::size_t kEarlyWritebackBytes = 256 * 1024;
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kMaxLinksFollowed = 40;  // as the system's own path lookup
 constexpr std::string_view kTemporarySuffix = ".tmp";
@@ -183,15 +185,18 @@ void TReplacingFile::Write(std::string_view bytes) {
     if (written < 0 && errno == EINTR) continue;
     if (written < 0) throw TFileError(errno, FPath);
     bytes.remove_prefix(static_cast<std::size_t>(written));
+    FWritten += static_cast<std::size_t>(written);
   }
 }
 
 void TReplacingFile::Close() {
   const bool flush = !FTemporary.empty() && FDurability == TDurability::kBeforeRename;
   if (flush && ::fsync(FDescriptor) != 0) throw TFileError(errno, FPath);
-  // A run's files go to the disk while the next ones are drawn, without waiting for them, so that
-  // its one flush at the end finds little left to write. Only a hint: errors are the flush's.
-  if (FDurability == TDurability::kByRun) {
+  // A run's large files go to the disk while the next ones are drawn, without waiting for them, so
+  // that its one flush at the end finds little left to write. Small ones are left to the kernel's
+  // writeback, which gathers many into each write to the disk: sending each on its own costs more
+  // than it saves (figures in docs/scaling.md). Only a hint: errors are the flush's.
+  if (FDurability == TDurability::kByRun && FWritten >= kEarlyWritebackBytes) {
     ::sync_file_range(FDescriptor, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   // Closing can report a delayed write error (on network file systems, for one).

@@ -4,6 +4,7 @@
 // file-size limit, a refused write) leaves the earlier file byte for byte as it was and removes
 // the temporary file. Every writer of whole files (pictures, the saved list) goes through it.
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string_view>
@@ -65,6 +66,7 @@ class TReplacingFile {
   std::filesystem::path FTemporary;  // empty when the target is written in place
   TDurability FDurability;
   int FDescriptor = -1;
+  std::size_t FWritten = 0;
   bool FPublished = false;
 };
 

@@ -45,14 +45,15 @@ const std::vector<TRow>& MixedRows() {
 }
 
 // Each round writes the 2000 rows to their files as `selvarqr batch --jobs 1` writes them, then has
-// libjpeg alone compress the same pictures in memory, each picture made with the clock stopped.
+// libjpeg alone compress the same pictures in memory, each picture made with the clock stopped
+// (the symbol's making is timed apart).
 // Alternating whole rounds keeps the machine's ups and downs out of the ratio while each side runs
 // as it would on its own.
 void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
   using TClock = std::chrono::steady_clock;
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / "selvar-batch-bench";
-  TClock::duration ours{}, libjpegAlone{};
+  TClock::duration ours{}, libjpegAlone{}, syncTime{}, symbolTime{};
   for (auto _ : state) {
     // An empty folder each time, as a new batch is usually written.
     std::filesystem::remove_all(folder);
@@ -61,15 +62,21 @@ void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
     for (const TRow& row : MixedRows())
       batch::WriteBatchRow(folder.string(), row.FileName, row.Text);
     // The run's one flush to the disk belongs to its cost.
+    const TClock::time_point syncStart = TClock::now();
     files::TRunSync sync;
     sync.Add(folder);
     sync.Finish();
     ours += TClock::now() - start;
+    syncTime += TClock::now() - syncStart;
 
     for (const TRow& row : MixedRows()) {
       const std::u16string passed = text::AnsiRoundTrip(row.Text);
+      // The symbol itself, which libjpeg alone does not make, timed on its own.
+      const TClock::time_point symbolStart = TClock::now();
+      const picture::TRaster preview = picture::PreviewRaster(passed);
+      symbolTime += TClock::now() - symbolStart;
       const picture::TRaster picture =
-          picture::ExportPicture(picture::PreviewRaster(passed), static_cast<int>(passed.size()));
+          picture::ExportPicture(preview, static_cast<int>(passed.size()));
       const TClock::time_point libjpegStart = TClock::now();
       benchmark::DoNotOptimize(bench::CompressWithLibjpegAlone(picture));
       libjpegAlone += TClock::now() - libjpegStart;
@@ -82,6 +89,9 @@ void BM_BatchRowsAgainstLibjpegAlone(benchmark::State& state) {
   };
   state.counters["ours_ms_per_row"] = msPerRow(ours);
   state.counters["libjpeg_alone_ms_per_row"] = msPerRow(libjpegAlone);
+  // Where the difference goes: the run's one flush, and making the symbol.
+  state.counters["sync_ms_per_row"] = msPerRow(syncTime);
+  state.counters["symbol_ms_per_row"] = msPerRow(symbolTime);
   state.counters["ratio"] = msPerRow(ours) / msPerRow(libjpegAlone);
 }
 BENCHMARK(BM_BatchRowsAgainstLibjpegAlone)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -18,9 +18,9 @@
 #include <optional>
 #include <string>
 
-#include "batch/batch_hand_over.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/zbar_scan.h"
+#include "tests/ui/batch_mode_fixture.h"
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/window_widgets.h"
 #include "text/utf8.h"
@@ -31,29 +31,7 @@
 
 namespace {
 
-struct TRow {
-  std::u16string fileName, text;
-};
-
-struct BatchRunTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    Widgets(form).rbSel->Item(1)->click();  // "Vários códigos"
-  }
-
-  // What the list window's "Fechar" leaves: the rows from entry 0 on, without gaps.
-  void HandOver(const std::vector<TRow>& rows) {
-    for (std::size_t i = 0; i < handOver.BatchFileNames.size(); ++i) {
-      handOver.BatchFileNames[i] = i < rows.size() ? rows[i].fileName : u"";
-      handOver.BatchTexts[i] = i < rows.size() ? rows[i].text : u"";
-    }
-    Widgets(form).bGerar->setEnabled(!rows.empty());
-  }
+struct BatchRunTest : BatchModeTest {
   void PickFolder(const QString& path) {
     dialogs.folderAnswers.push_back(path);
     Widgets(form).bPasta->click();

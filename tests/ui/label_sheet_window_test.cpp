@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "batch/batch_hand_over.h"
 #include "sheet/sheet_layout.h"
 #include "tests/support/rendered_page.h"
 #include "tests/support/zbar_scan.h"
+#include "tests/ui/batch_mode_fixture.h"
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/window_widgets.h"
 #include "text/utf8.h"
@@ -36,10 +36,6 @@
 namespace {
 
 constexpr int kDpi = 150;
-
-struct TRow {
-  std::u16string fileName, text;
-};
 
 std::vector<TRow> NumberedRows(int count) {
   std::vector<TRow> rows;
@@ -62,26 +58,7 @@ int Pixels(double mm) {
   return static_cast<int>(mm / 25.4 * kDpi + 0.5);
 }
 
-struct LabelSheetWindowTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    Widgets(form).rbSel->Item(1)->click();  // "Vários códigos"
-  }
-
-  // What the list window's "Fechar" leaves: the rows from entry 0 on.
-  void HandOver(const std::vector<TRow>& rows) {
-    handOver.ClearBatchArrays();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      handOver.BatchFileNames[i] = rows[i].fileName;
-      handOver.BatchTexts[i] = rows[i].text;
-    }
-    Widgets(form).bGerar->setEnabled(!rows.empty());
-  }
+struct LabelSheetWindowTest : BatchModeTest {
   QPushButton* Folha() const { return WidgetOf<QPushButton>(form, "bFolha"); }
   QString Path(const char* name) const { return folder.filePath(QString::fromLatin1(name)); }
 

@@ -17,7 +17,7 @@ namespace {
 
 constexpr mode_t kNewFileMode = 0666;  // narrowed by the user's umask, as for any new file
 // From this size a run's file is sent to the disk as soon as it is closed.
-constexpr std::size_t kEarlyWritebackBytes = 256 * 1024;
+constexpr std::size_t kEarlyWritebackBytes = 128 * 1024;
 constexpr mode_t kPermissionBits = 07777;
 constexpr int kMaxLinksFollowed = 40;  // as the system's own path lookup
 constexpr std::string_view kTemporarySuffix = ".tmp";

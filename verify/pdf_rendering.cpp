@@ -88,15 +88,14 @@ TGreyPicture RenderPdf(std::string_view bytes, int side) {
   return RenderPage(OpenDocument(bytes).get(), 0, [side](double width) { return side / width; });
 }
 
-int PdfPageCount(std::string_view bytes) {
+void RenderPdfPages(std::string_view bytes, double dpi,
+                    const std::function<void(int page, const TGreyPicture& drawn)>& take) {
   const std::lock_guard lock(popplerMutex);
-  return Poppler().poppler_document_get_n_pages(OpenDocument(bytes).get());
-}
-
-TGreyPicture RenderPdfPage(std::string_view bytes, int page, double dpi) {
-  const std::lock_guard lock(popplerMutex);
-  return RenderPage(OpenDocument(bytes).get(), page,
-                    [dpi](double) { return dpi / kPointsPerInch; });
+  const TDocument document = OpenDocument(bytes);
+  const int pages = Poppler().poppler_document_get_n_pages(document.get());
+  for (int page = 0; page < pages; ++page) {
+    take(page, RenderPage(document.get(), page, [dpi](double) { return dpi / kPointsPerInch; }));
+  }
 }
 
 }  // namespace verify

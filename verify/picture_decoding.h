@@ -2,6 +2,7 @@
 // The bytes of a picture file as a reader sees them: decoded or drawn into 8-bit grey. Each
 // throws TReadBackError with the library's reason when the bytes are not a picture it can read.
 
+#include <functional>
 #include <string_view>
 
 #include "verify/grey_picture.h"
@@ -22,11 +23,9 @@ TGreyPicture RenderSvg(std::string_view bytes, int side);
 // The first page of a PDF file drawn through poppler on white, side pixels wide.
 TGreyPicture RenderPdf(std::string_view bytes, int side);
 
-// How many pages a PDF file has.
-int PdfPageCount(std::string_view bytes);
-
-// Page (from 0, below PdfPageCount) of a PDF file drawn through poppler on white at dpi dots an
-// inch.
-TGreyPicture RenderPdfPage(std::string_view bytes, int page, double dpi);
+// Every page of a PDF file in turn, drawn through poppler on white at dpi dots an inch and handed
+// to take with its number (from 0): the document is read once, and one page is held at a time.
+void RenderPdfPages(std::string_view bytes, double dpi,
+                    const std::function<void(int page, const TGreyPicture& drawn)>& take);
 
 }  // namespace verify

@@ -12,6 +12,7 @@ packages=(
   libzbar-dev librsvg2-dev libpoppler-glib-dev nettle-dev
   desktop-file-utils appstream man-db groff-base bash-completion lintian
   libpugixml-dev
+  libpango1.0-dev fonts-wqy-microhei fonts-lohit-deva fonts-symbola
 )
 
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -13,7 +13,8 @@ std::string Millimetres(double value) {
 }  // namespace
 
 double CodeRoomMm(const TSheetLayout& layout, bool captions) {
-  return std::min(layout.LabelWidthMm, layout.LabelHeightMm - (captions ? kCaptionBandMm : 0));
+  return std::min(layout.LabelWidthMm,
+                  layout.LabelHeightMm - (captions ? kCaptionBandMm + kInkMarginMm : 0));
 }
 
 std::string NoCodeReason(const TSheetLayout& layout, bool captions, const TCodeSize& size) {
@@ -56,7 +57,7 @@ std::optional<double> ModuleMm(int symbolModules, double roomMm, const TCodeSize
 }
 
 TLabelPlaces PlaceOnLabel(const TLabelBox& label, double codeSideMm, bool captions) {
-  const double height = codeSideMm + (captions ? kCaptionBandMm : 0);
+  const double height = codeSideMm + (captions ? kCaptionBandMm + kInkMarginMm : 0);
   TLabelPlaces places;
   places.CodeSideMm = codeSideMm;
   places.CodeXMm = label.CentreXMm() - codeSideMm / 2;

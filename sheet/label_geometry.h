@@ -4,8 +4,8 @@
 
 #include <optional>
 
+#include "caption/caption_fit.h"
 #include "picture/symbol_picture.h"
-#include "sheet/caption_fit.h"
 #include "sheet/sheet_layout.h"
 
 namespace sheet {
@@ -13,11 +13,12 @@ namespace sheet {
 constexpr double kMmPerPoint = 25.4 / 72;
 // Light modules around every code, as readers expect them.
 constexpr int kLabelQuietZone = 4;
-// Kept clear at the label's edges for the caption: printers place a page a little off.
-constexpr double kCaptionSideMarginMm = 1.0;
+// Kept clear of ink at the label's edges round the caption (beside it and under it): printers
+// place a page a little off, and a letter cut by the edge is lost.
+constexpr double kInkMarginMm = 1.5;
 // Two lines of the largest caption.
-constexpr double kCaptionBandMm =
-    kCaptionMaxLines * kCaptionLargestPoints * kCaptionLineSpacing * kMmPerPoint;
+constexpr double kCaptionBandMm = caption::kCaptionMaxLines * caption::kCaptionLargestPoints *
+                                  caption::kCaptionLineSpacing * kMmPerPoint;
 // The smallest module drawn at all, and the smallest most phone cameras read at a normal distance.
 constexpr double kSmallestModuleMm = 0.1;
 constexpr double kReadableModuleMm = picture::kReadableModuleMm;
@@ -36,7 +37,8 @@ struct TCodeSize {
 };
 
 // The side of the largest square (a code with its quiet zone) a label of layout holds above its
-// caption's band (none without captions); 0 or less when the band leaves no room.
+// caption's band and the margin under it (none without captions); 0 or less when they leave no
+// room.
 double CodeRoomMm(const TSheetLayout& layout, bool captions);
 
 // Why no code at all could be drawn on layout's labels at size (the smallest symbol would not
@@ -55,7 +57,7 @@ struct TLabelPlaces {
 };
 
 // The places on label of a code of codeSideMm (quiet zone included) and, with captions, the
-// caption band under it.
+// caption band under it, the two with the margin under the band centred down the label.
 TLabelPlaces PlaceOnLabel(const TLabelBox& label, double codeSideMm, bool captions);
 
 }  // namespace sheet

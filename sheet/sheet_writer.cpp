@@ -2,20 +2,21 @@
 
 #include <cairo-pdf.h>
 
+#include <algorithm>
 #include <ctime>
 
+#include "caption/caption_drawing.h"
+#include "on_demand/on_demand_library.h"
 #include "picture/export_error.h"
 #include "picture/module_outline.h"
 #include "picture/preview_raster.h"
 #include "qr/byte_mode_capacity.h"
-#include "sheet/caption_fit.h"
 #include "text/utf8.h"
 
 namespace sheet {
 namespace {
 
 constexpr char kCreator[] = "Selvar QR Code";
-constexpr char kCaptionFont[] = "sans-serif";
 constexpr double kOutlineMm = 0.1;
 constexpr double kOutlineGrey = 0.6;
 
@@ -62,7 +63,6 @@ TSheetWriter::TSheetWriter(const TSheetSettings& settings, TSink sink)
   FCairo = cairo_create(FSurface);
   // Millimetres from here on, as the layouts are given.
   cairo_scale(FCairo, 1 / kMmPerPoint, 1 / kMmPerPoint);
-  cairo_select_font_face(FCairo, kCaptionFont, CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
   try {
     Check();
   } catch (...) {
@@ -74,6 +74,7 @@ TSheetWriter::TSheetWriter(const TSheetSettings& settings, TSink sink)
 }
 
 TSheetWriter::~TSheetWriter() {
+  FCaptionText.reset();
   cairo_destroy(FCairo);
   cairo_surface_destroy(FSurface);
 }
@@ -110,7 +111,7 @@ void TSheetWriter::DrawOutlines() {
 TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view caption) {
   NextLabel();
   const TLabelBox label = LabelBox(FSettings.Layout, FLabel);
-  TLabelOutcome outcome{TLabelResult::kDrawn, 0, FSheet, FLabel + 1};
+  TLabelOutcome outcome{TLabelResult::kDrawn, 0, FSheet, FLabel + 1, {}};
   ++FLabel;
   if (!picture::FitsSymbol(text, FSettings.Symbol)) {
     outcome.Result = TLabelResult::kTooLong;
@@ -126,7 +127,7 @@ TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view cap
   outcome.ModuleMm = *module;
   const TLabelPlaces places = PlaceOnLabel(label, *module * modules.Width, FSettings.Captions);
   if (FSettings.Codes) DrawCode(modules, places, *module);
-  if (FSettings.Captions) DrawCaption(caption, label, places);
+  if (FSettings.Captions) outcome.Missing = DrawCaption(caption, label, places);
   Check();
   return outcome;
 }
@@ -147,40 +148,25 @@ void TSheetWriter::DrawCode(const picture::TRaster& modules, const TLabelPlaces&
   cairo_restore(FCairo);
 }
 
-void TSheetWriter::DrawCaption(std::string_view caption, const TLabelBox& label,
-                               const TLabelPlaces& places) {
-  const double widthMm = label.WidthMm - 2 * kCaptionSideMarginMm;
-  const TMeasure measure = [this](std::string_view line, double sizePoints) {
-    cairo_set_font_size(FCairo, sizePoints * kMmPerPoint);
-    cairo_text_extents_t extents;
-    cairo_text_extents(FCairo, std::string(line).c_str(), &extents);
-    return extents.x_advance / kMmPerPoint;
-  };
-  const TFittedCaption fitted = FitCaption(caption, widthMm / kMmPerPoint, measure);
-  if (fitted.Lines.empty()) return;
-  cairo_save(FCairo);
-  // Whatever a font draws beyond its advance stays on the label.
-  cairo_rectangle(FCairo, label.XMm, label.YMm, label.WidthMm, label.HeightMm);
-  cairo_clip(FCairo);
-  cairo_set_font_size(FCairo, fitted.SizePoints * kMmPerPoint);
-  cairo_font_extents_t font;
-  cairo_font_extents(FCairo, &font);
-  const double lineMm = fitted.SizePoints * kCaptionLineSpacing * kMmPerPoint;
-  cairo_set_source_rgb(FCairo, 0, 0, 0);
-  double baseline = places.CaptionTopMm + font.ascent;
-  for (const std::string& line : fitted.Lines) {
-    cairo_text_extents_t extents;
-    cairo_text_extents(FCairo, line.c_str(), &extents);
-    cairo_move_to(FCairo, label.CentreXMm() - extents.x_advance / 2, baseline);
-    cairo_show_text(FCairo, line.c_str());
-    baseline += lineMm;
+std::u32string TSheetWriter::DrawCaption(std::string_view caption, const TLabelBox& label,
+                                         const TLabelPlaces& places) {
+  try {
+    if (!FCaptionText) FCaptionText = std::make_unique<caption::TCaptionText>(FCairo);
+  } catch (const on_demand::TLoadError& error) {
+    throw picture::TExportError(std::string("cannot draw captions: ") + error.what());
   }
-  cairo_restore(FCairo);
+  const double bottomMm = label.YMm + label.HeightMm - kInkMarginMm;
+  const caption::TCaptionBox box{label.XMm + kInkMarginMm, places.CaptionTopMm,
+                                 label.WidthMm - 2 * kInkMarginMm,
+                                 std::min(kCaptionBandMm, bottomMm - places.CaptionTopMm)};
+  if (box.Width <= 0 || box.Height <= 0) return {};
+  return caption::DrawCaption(*FCaptionText, caption, box, kMmPerPoint).Missing;
 }
 
 void TSheetWriter::Finish() {
   // An empty run still gives its one sheet, as a document needs a page.
   if (FSheet == 0) NextLabel();
+  FCaptionText.reset();
   cairo_destroy(FCairo);
   FCairo = nullptr;
   cairo_surface_finish(FSurface);

@@ -6,10 +6,12 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "caption/caption_text.h"
 #include "picture/raster.h"
 #include "qr/qr_code_symbol.h"
 #include "sheet/label_geometry.h"
@@ -36,9 +38,10 @@ enum class TLabelResult {
 
 struct TLabelOutcome {
   TLabelResult Result = TLabelResult::kDrawn;
-  double ModuleMm = 0;  // the side of a module drawn
-  int Sheet = 0;        // from 1
-  int Label = 0;        // on its sheet, from 1
+  double ModuleMm = 0;     // the side of a module drawn
+  int Sheet = 0;           // from 1
+  int Label = 0;           // on its sheet, from 1
+  std::u32string Missing;  // the caption's characters no installed font has, drawn as boxes
 };
 
 // The bytes of the document, in order; may throw, which ends the writing with that exception.
@@ -69,7 +72,8 @@ class TSheetWriter {
   void NextLabel();
   void DrawOutlines();
   void DrawCode(const picture::TRaster& modules, const TLabelPlaces& places, double moduleMm);
-  void DrawCaption(std::string_view caption, const TLabelBox& label, const TLabelPlaces& places);
+  std::u32string DrawCaption(std::string_view caption, const TLabelBox& label,
+                             const TLabelPlaces& places);
   void Check();
 
   TSheetSettings FSettings;
@@ -77,6 +81,7 @@ class TSheetWriter {
   std::exception_ptr FSinkFailure;
   cairo_surface_t* FSurface = nullptr;
   cairo_t* FCairo = nullptr;
+  std::unique_ptr<caption::TCaptionText> FCaptionText;  // made at the first caption
   double FRoomMm = 0;
   int FSheet = 0;  // the sheet being drawn, from 1; 0 before the first
   int FLabel = 0;  // the next label on it, from 0

@@ -120,7 +120,7 @@ TEST(LabelGeometryTest, TellsALabelTooSmallForAnyCode) {
 TEST(LabelGeometryTest, TheLargestCodeFillsTheRoomAndSitsCentredAboveItsCaption) {
   const sheet::TSheetLayout layout = Label(38.1, 21.2);
   const double room = sheet::CodeRoomMm(layout, true);
-  EXPECT_NEAR(room, 21.2 - sheet::kCaptionBandMm, 1e-9);
+  EXPECT_NEAR(room, 21.2 - sheet::kCaptionBandMm - sheet::kInkMarginMm, 1e-9);
   const std::optional<double> module = sheet::ModuleMm(25, room, {});
   ASSERT_TRUE(module);
   EXPECT_NEAR(*module * (25 + 2 * sheet::kLabelQuietZone), room, 1e-9);
@@ -130,8 +130,10 @@ TEST(LabelGeometryTest, TheLargestCodeFillsTheRoomAndSitsCentredAboveItsCaption)
   const sheet::TLabelPlaces places = sheet::PlaceOnLabel(box, room, true);
   EXPECT_NEAR(places.CodeXMm + room / 2, box.CentreXMm(), 1e-9);
   EXPECT_NEAR(places.CaptionTopMm, places.CodeYMm + room, 1e-9);
-  EXPECT_NEAR(places.CodeYMm - box.YMm,
-              box.YMm + box.HeightMm - places.CaptionTopMm - sheet::kCaptionBandMm, 1e-9);
+  EXPECT_NEAR(
+      places.CodeYMm - box.YMm,
+      box.YMm + box.HeightMm - places.CaptionTopMm - sheet::kCaptionBandMm - sheet::kInkMarginMm,
+      1e-9);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "sheet/caption_fit.h"
+#include "caption/caption_fit.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ class CaptionFitTest : public testing::TestWithParam<TCaptionCase> {};
 
 TEST_P(CaptionFitTest, LinesSizeAndCut) {
   const TCaptionCase& c = GetParam();
-  const sheet::TFittedCaption fitted = sheet::FitCaption(c.Caption, c.Width, HalfEm);
+  const caption::TFittedCaption fitted = caption::FitCaption(c.Caption, c.Width, HalfEm);
   EXPECT_EQ(fitted.Lines, c.Lines);
   EXPECT_EQ(fitted.Cut, c.Cut);
   if (!c.Lines.empty()) {
@@ -64,7 +64,7 @@ TEST_P(CaptionFitTest, LinesSizeAndCut) {
   for (const std::string& line : fitted.Lines) {
     EXPECT_LE(HalfEm(line, fitted.SizePoints), c.Width) << line;
   }
-  EXPECT_GE(fitted.SizePoints, sheet::kCaptionSmallestPoints);
+  EXPECT_GE(fitted.SizePoints, caption::kCaptionSmallestPoints);
   EXPECT_LE(fitted.Lines.size(), 2u);
 }
 

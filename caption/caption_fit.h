@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace sheet {
+namespace caption {
 
 constexpr double kCaptionLargestPoints = 8;
 constexpr double kCaptionSmallestPoints = 6;
@@ -33,4 +33,4 @@ struct TFittedCaption {
 // for "…" alone gives none either.
 TFittedCaption FitCaption(std::string_view caption, double widthPoints, const TMeasure& measure);
 
-}  // namespace sheet
+}  // namespace caption

@@ -1,8 +1,8 @@
-#include "sheet/caption_fit.h"
+#include "caption/caption_fit.h"
 
 #include <optional>
 
-namespace sheet {
+namespace caption {
 namespace {
 
 bool IsContinuationByte(char c) {
@@ -151,4 +151,4 @@ TFittedCaption FitCaption(std::string_view caption, double widthPoints, const TM
   return fitted;
 }
 
-}  // namespace sheet
+}  // namespace caption

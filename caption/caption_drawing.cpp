@@ -1,0 +1,42 @@
+#include "caption/caption_drawing.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace caption {
+
+TDrawnCaption DrawCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
+                          double unitsPerPoint) {
+  TDrawnCaption drawn;
+  drawn.Missing = text.Missing(caption);
+  const TMeasure measure = [&](std::string_view line, double sizePoints) {
+    return text.Measure(line, sizePoints * unitsPerPoint).Advance / unitsPerPoint;
+  };
+  drawn.Fitted = FitCaption(caption, box.Width / unitsPerPoint, measure);
+  if (drawn.Fitted.Lines.empty()) return drawn;
+  const double size = drawn.Fitted.SizePoints * unitsPerPoint;
+  std::vector<TLineExtents> lines;
+  for (const std::string& line : drawn.Fitted.Lines) lines.push_back(text.Measure(line, size));
+  // The first line's top (its fonts' ascent, or its ink where that is higher) at the box's top.
+  const double firstTop = std::min(lines.front().InkTop, -lines.front().Ascent);
+  double baseline = box.Y - firstTop;
+  const double pitch = size * kCaptionLineSpacing;
+  const double lastBottom = baseline + pitch * static_cast<double>(lines.size() - 1) +
+                            std::max(lines.back().InkBottom, 0.0);
+  const double inkTop = baseline + lines.front().InkTop;
+  const double lift = std::clamp(lastBottom - (box.Y + box.Height), 0.0, inkTop - box.Y);
+  baseline -= lift;
+  cairo_t* cairo = text.Context();
+  cairo_save(cairo);
+  cairo_rectangle(cairo, box.X, box.Y, box.Width, box.Height);
+  cairo_clip(cairo);
+  cairo_set_source_rgb(cairo, 0, 0, 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const double left = box.X + (box.Width - lines[i].Advance) / 2;
+    text.Draw(drawn.Fitted.Lines[i], size, left, baseline + pitch * static_cast<double>(i));
+  }
+  cairo_restore(cairo);
+  return drawn;
+}
+
+}  // namespace caption

@@ -27,9 +27,11 @@
 #include "picture/symbol_picture.h"
 #include "qr/byte_mode_capacity.h"
 #include "sheet/label_geometry.h"
+#include "sheet/sheet_check.h"
 #include "sheet/sheet_writer.h"
 #include "text/control_characters.h"
 #include "text/utf8.h"
+#include "verify/read_back.h"
 
 namespace cli {
 namespace {
@@ -37,12 +39,16 @@ namespace {
 constexpr std::string_view kCommand = "sheet";
 constexpr double kMinCodeMm = 3;
 constexpr double kMaxCodeMm = 500;
+constexpr int kMaxCheckDpi = 1200;
+// The rows a warning names before it only counts the rest.
+constexpr std::size_t kRowsNamed = 10;
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr sheet LIST -o LABELS.pdf [--layout NAME | --layout custom:...\n"
     "                      [--page-size a4|letter]] [--caption name|text|none]\n"
     "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--boost-level]\n"
-    "                      [--eci] [--start N] [--outlines] [--templates PATH] [list options]\n"
+    "                      [--eci] [--start N] [--outlines] [--templates PATH]\n"
+    "                      [--verify [--dpi N]] [--manifest FILE] [list options]\n"
     "       selvarqr sheet --list-layouts [--templates PATH]\n"
     "Writes one PDF of label sheets, one code a label for every row of the list file LIST (read\n"
     "as 'selvarqr batch' reads it), in row order: each code centred across its label with its\n"
@@ -67,6 +73,14 @@ constexpr std::string_view kHelp =
     "  --templates PATH      gLabels template file, or folder of *-templates.xml files, whose\n"
     "                        rectangular templates are layouts too (default: glabels-data's\n"
     "                        /usr/share/libglabels-3.0/templates, when installed)\n"
+    "  --verify              read the written PDF back: every page drawn by poppler, each\n"
+    "                        label's code found by zbar in the label's own area and its bytes\n"
+    "                        compared with the row's text; a label that does not read back is\n"
+    "                        named (sheet, label, row) and the exit status is 1\n"
+    "  --dpi N               the resolution pages are drawn at for --verify, 72 to 1200\n"
+    "                        (default 300)\n"
+    "  --manifest FILE       write one line a label drawn: sheet,label,row,file,sha256,read back\n"
+    "                        (sha256 of the row's text; read back: yes, no or not checked)\n"
     "  --list-layouts        list the layouts with their sizes and end\n"
     "  List options:\n";
 
@@ -74,8 +88,10 @@ constexpr std::string_view kHelpEnd =
     "\nA row whose text fits no symbol, or whose code is larger than its label at --module-mm,\n"
     "leaves its label blank and is listed at the end; the other rows keep their places. Codes\n"
     "whose modules are under 0.33 mm, which many phone cameras cannot read at a normal\n"
-    "distance, are counted in a warning.\n"
-    "Exit status: 0 all labels drawn, 1 some rows failed, LIST gave no row (nothing is written),\n"
+    "distance, are told in a warning naming their rows; so is a caption's character that no\n"
+    "installed font has (it is drawn as a box).\n"
+    "Exit status: 0 all labels drawn (and read back), 1 some rows failed or did not read back,\n"
+    "LIST gave no row (nothing is written),\n"
     "a NUL cut the list short or the file could not be written, 2 bad usage, an unknown layout,\n"
     "a label too small for any code, an unreadable LIST or template file.\n";
 
@@ -91,6 +107,9 @@ struct TSheetArguments {
   std::optional<int> Start;
   bool Outlines = false;
   bool ListLayouts = false;
+  bool Verify = false;
+  std::optional<int> Dpi;
+  std::optional<std::string> Manifest;
 };
 
 TCaptionKind ParseCaption(const std::string& value) {
@@ -134,6 +153,16 @@ std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
          }
        }},
       {"--outlines", "", false, [&](const std::string&) { given.Outlines = true; }},
+      {"--verify", "", false, [&](const std::string&) { given.Verify = true; }},
+      {"--dpi", "", true,
+       [&](const std::string& value) {
+         given.Dpi = WholeNumber(value, 72, kMaxCheckDpi);
+         if (!given.Dpi) {
+           throw TUsageError("--dpi takes dots an inch from 72 to " + std::to_string(kMaxCheckDpi) +
+                             ", not '" + value + "'");
+         }
+       }},
+      ValueOption("--manifest", "", given.Manifest),
       {"--list-layouts", "", false, [&](const std::string&) { given.ListLayouts = true; }},
   };
   for (TOption& option : SymbolOptionTable(given.Symbol)) table.push_back(std::move(option));
@@ -177,9 +206,36 @@ std::string_view CaptionOf(const batch::TStoredRow& row, TCaptionKind kind) {
 
 struct TRunTally {
   std::size_t Drawn = 0, Failed = 0, Small = 0;
+  std::vector<std::size_t> SmallRows;  // the first kRowsNamed, from 1
   double SmallestModuleMm = 0;
   int Sheets = 0;
 };
+
+// "U+7EFF '绿'" for each character, joined with ", ".
+std::string CharacterNames(const std::u32string& characters) {
+  std::string names;
+  for (const char32_t character : characters) {
+    char number[16];
+    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(character));
+    std::u16string utf16;
+    if (character < 0x10000) {
+      utf16 += static_cast<char16_t>(character);
+    } else {
+      utf16 += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
+      utf16 += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
+    }
+    if (!names.empty()) names += ", ";
+    names += std::string(number) + " '" + text::EncodeUtf8(utf16) + "'";
+  }
+  return names;
+}
+
+void TellMissingCharacters(std::size_t row, const batch::TStoredRow& stored,
+                           const std::u32string& missing) {
+  PrintError(kCommand, "warning: row " + std::to_string(row) + " (" + std::string(stored.FileName) +
+                           "): no installed font has " + CharacterNames(missing) +
+                           " of its caption, drawn as a box");
+}
 
 void TellFailure(std::size_t row, const batch::TStoredRow& stored,
                  const sheet::TLabelOutcome& outcome, const sheet::TSheetSettings& settings) {
@@ -198,9 +254,10 @@ void TellFailure(std::size_t row, const batch::TStoredRow& stored,
   PrintError(kCommand, where + why + "; the label is left blank");
 }
 
-// Draws every row's label through writer, telling failures on stderr.
+// Draws every row's label through writer, telling failures on stderr; each label drawn is
+// recorded in check.
 TRunTally DrawLabels(const batch::TBatchRows& rows, const sheet::TSheetSettings& settings,
-                     TCaptionKind caption, sheet::TSheetWriter& writer) {
+                     TCaptionKind caption, sheet::TSheetWriter& writer, sheet::TSheetCheck& check) {
   TRunTally tally;
   const bool terminal = ::isatty(STDERR_FILENO) == 1;
   std::optional<TProgressBar> bar;
@@ -214,10 +271,13 @@ TRunTally DrawLabels(const batch::TBatchRows& rows, const sheet::TSheetSettings&
       TellFailure(index + 1, row, outcome, settings);
     } else {
       ++tally.Drawn;
+      check.Expect(outcome, index + 1, row.Text);
+      if (!outcome.Missing.empty()) TellMissingCharacters(index + 1, row, outcome.Missing);
       if (outcome.ModuleMm < sheet::kReadableModuleMm) {
         tally.SmallestModuleMm = tally.Small == 0
                                      ? outcome.ModuleMm
                                      : std::min(tally.SmallestModuleMm, outcome.ModuleMm);
+        if (tally.SmallRows.size() < kRowsNamed) tally.SmallRows.push_back(index + 1);
         ++tally.Small;
       }
     }
@@ -229,13 +289,14 @@ TRunTally DrawLabels(const batch::TBatchRows& rows, const sheet::TSheetSettings&
 }
 
 TRunTally WriteSheets(const std::string& path, const batch::TBatchRows& rows,
-                      const sheet::TSheetSettings& settings, TCaptionKind caption) {
+                      const sheet::TSheetSettings& settings, TCaptionKind caption,
+                      sheet::TSheetCheck& check) {
   files::TReplacingFile file =
       picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
   TRunTally tally;
   try {
     sheet::TSheetWriter writer(settings, [&](std::string_view bytes) { file.Write(bytes); });
-    tally = DrawLabels(rows, settings, caption, writer);
+    tally = DrawLabels(rows, settings, caption, writer, check);
     writer.Finish();
   } catch (const files::TFileError& error) {
     throw picture::CannotWriteFile(path, error.what());
@@ -251,10 +312,66 @@ void TellSummary(const TRunTally& tally, const std::string& path) {
                           " written to " + path)
                           .c_str());
   if (tally.Small == 0) return;
+  std::string rowList;
+  for (const std::size_t row : tally.SmallRows) {
+    rowList += (rowList.empty() ? "" : ", ") + std::to_string(row);
+  }
+  if (tally.Small > tally.SmallRows.size()) {
+    rowList += " and " + std::to_string(tally.Small - tally.SmallRows.size()) + " more";
+  }
   PrintError(kCommand, "warning: " + Plural(tally.Small, "code has", "codes have") +
                            " modules under " + sheet::MillimetreText(sheet::kReadableModuleMm) +
                            " mm (the smallest " + sheet::MillimetreText(tally.SmallestModuleMm) +
-                           " mm), which many phone cameras cannot read at a normal distance");
+                           " mm), which many phone cameras cannot read at a normal distance: " +
+                           (tally.Small == 1 ? "row " : "rows ") + rowList);
+}
+
+// A manifest field as RFC 4180 wants it: quoted when it holds a comma, a quote or a line break.
+std::string ManifestField(std::string_view value) {
+  if (value.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(value);
+  std::string quoted = "\"";
+  for (const char c : value) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+// One line a label drawn, written whole or not at all. Throws picture::TExportError.
+void WriteManifest(const std::string& path, const sheet::TSheetCheck& check,
+                   const batch::TBatchRows& rows, bool checked) {
+  files::TReplacingFile file =
+      picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
+  try {
+    for (const sheet::TLabelCheck& label : check.Labels()) {
+      const std::string_view readBack = !checked ? "not checked" : label.ReadBack ? "yes" : "no";
+      file.Write(std::to_string(label.Sheet) + "," + std::to_string(label.Label) + "," +
+                 std::to_string(label.Row) + "," + ManifestField(rows.Row(label.Row - 1).FileName) +
+                 "," + label.Sha256 + "," + std::string(readBack) + "\r\n");
+    }
+  } catch (const files::TFileError& error) {
+    throw picture::CannotWriteFile(path, error.what());
+  }
+  picture::FinishPictureFile(file, path);
+}
+
+// Reads the written document back; tells every label that does not read back and how many do.
+// Returns whether all did. Throws verify::TReadBackError, files::TFileError.
+bool CheckSheets(const std::string& path, const batch::TBatchRows& rows, int dpi,
+                 sheet::TSheetCheck& check) {
+  check.Check(verify::WrittenFileBytes(path), dpi);
+  for (const sheet::TLabelCheck& label : check.Labels()) {
+    if (label.ReadBack) continue;
+    PrintError(kCommand, "sheet " + std::to_string(label.Sheet) + " label " +
+                             std::to_string(label.Label) + " (row " + std::to_string(label.Row) +
+                             ", " + std::string(rows.Row(label.Row - 1).FileName) +
+                             ") does not read back: " + label.Reason);
+  }
+  const std::size_t failed = check.NotReadBack();
+  std::printf("%s\n", (Plural(check.Labels().size() - failed, "label", "labels") + " read back" +
+                       (failed == 0 ? "" : ", " + std::to_string(failed) + " not"))
+                          .c_str());
+  return failed == 0;
 }
 
 }  // namespace
@@ -286,6 +403,8 @@ int RunSheetCommand(const TArguments& args) {
       throw TUsageError(parsed.Operands.empty() ? "no LIST given" : "more than one LIST given");
     }
     if (!given.Output || given.Output->empty()) throw TUsageError("no PDF given (-o FILE)");
+    if (given.Dpi && !given.Verify) throw TUsageError("--dpi is for --verify");
+    if (given.Manifest && given.Manifest->empty()) throw TUsageError("--manifest takes a file");
     given.List.Path = parsed.Operands.front();
     CheckListArguments(given.List);
     settings = SettingsOf(given);
@@ -302,14 +421,32 @@ int RunSheetCommand(const TArguments& args) {
     return kExitSomeFailed;
   }
   TRunTally tally;
+  sheet::TSheetCheck check(settings.Layout);
   try {
-    tally = WriteSheets(*given.Output, rows, settings, given.Caption);
+    tally = WriteSheets(*given.Output, rows, settings, given.Caption, check);
   } catch (const picture::TExportError& error) {
     PrintError(kCommand, error.what());
     return kExitSomeFailed;
   }
   TellSummary(tally, *given.Output);
-  return tally.Failed == 0 && reading.NulLine == 0 ? kExitSuccess : kExitSomeFailed;
+  bool readBack = true;
+  if (given.Verify) {
+    try {
+      readBack = CheckSheets(*given.Output, rows, given.Dpi.value_or(sheet::kCheckDpi), check);
+    } catch (const std::runtime_error& error) {
+      PrintError(kCommand, "cannot read '" + *given.Output + "' back: " + error.what());
+      readBack = false;
+    }
+  }
+  if (given.Manifest) {
+    try {
+      WriteManifest(*given.Manifest, check, rows, given.Verify);
+    } catch (const picture::TExportError& error) {
+      PrintError(kCommand, error.what());
+      return kExitSomeFailed;
+    }
+  }
+  return tally.Failed == 0 && readBack && reading.NulLine == 0 ? kExitSuccess : kExitSomeFailed;
 }
 
 }  // namespace cli

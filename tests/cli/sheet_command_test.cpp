@@ -11,6 +11,7 @@
 #include "tests/support/rendered_page.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
+#include "tests/support/sha256sum.h"
 #include "tests/support/zbar_scan.h"
 
 namespace {
@@ -25,9 +26,9 @@ constexpr int kDpi = 300;
 constexpr double kMmPerInch = 25.4;
 constexpr int kRows = 30;
 constexpr double kCentreToleranceMm = 0.3;
-// Two lines of 8 pt captions at 1.2 lines, under the code: the code's centre sits half of it
-// above the label's.
-constexpr double kCaptionBandMm = 2 * 8 * 1.2 * kMmPerInch / 72;
+// Two lines of 8 pt captions at 1.2 lines, and the 1.5 mm kept clear under them, under the code:
+// the code's centre sits half of it above the label's.
+constexpr double kCaptionBandMm = 2 * 8 * 1.2 * kMmPerInch / 72 + 1.5;
 
 // A sheet as its maker publishes it, in millimetres, written here again so that a slip in the
 // program's table shows.
@@ -188,10 +189,27 @@ const TSheetRefusal kRefusals[] = {
     {"text_too_long", "a;um\r\nb;" + std::string(3000, 'x') + "\r\nc;tres\r\n", "", 1,
      "row 2 (b, sheet 1 label 2): text too long: 3000 of 2953 bytes", true},
     {"module_too_large_for_one_row", "a;um\r\nb;" + std::string(300, 'x') + "\r\n",
-     "--layout L7651 --module-mm 0.45", 1,
-     "row 2 (b, sheet 1 label 2): its code is larger than the label at --module-mm 0.45", true},
+     "--layout L7651 --module-mm 0.4", 1,
+     "row 2 (b, sheet 1 label 2): its code is larger than the label at --module-mm 0.4", true},
     {"small_modules_warned", "a;" + std::string(1000, 'x') + "\r\n", "--layout L7651", 0,
      "warning: 1 code has modules under 0.33 mm (the smallest 0.1", true},
+    {"small_modules_name_their_rows",
+     "a;um\r\n" +
+         [] {
+           std::string rows;
+           for (int row = 2; row <= 13; ++row) rows += "b;" + std::string(1000, 'x') + "\r\n";
+           return rows;
+         }(),
+     "--layout L7651", 0, "at a normal distance: rows 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 and 2 more\n",
+     true},
+    // A private-use character of the last plane: no font of a system has it.
+    {"caption_character_no_font_has", "caixa \U0010FFFD;um\r\n", "", 0,
+     "warning: row 1 (caixa \U0010FFFD): no installed font has U+10FFFD '\U0010FFFD' of its "
+     "caption, drawn as a box\n",
+     true},
+    {"dpi_without_verify", kTwoRows, "--dpi 600", 2, "--dpi is for --verify"},
+    {"dpi_out_of_range", kTwoRows, "--verify --dpi 5000", 2,
+     "--dpi takes dots an inch from 72 to 1200, not '5000'"},
 };
 
 class SheetRefusalTest : public testing::TestWithParam<TSheetRefusal> {};
@@ -299,6 +317,50 @@ TEST(SheetCommandTest, ListsTheBuiltInLayoutsWithoutTheTemplates) {
   EXPECT_EQ(std::count(run.Out.begin(), run.Out.end(), '\n'), 8);
   EXPECT_NE(run.Out.find("L7651  5x13  38.1x21.2mm  A4"), std::string::npos) << run.Out;
   EXPECT_NE(run.Out.find("5160  3x10  66.67x25.4mm  Letter"), std::string::npos) << run.Out;
+}
+
+}  // namespace
+
+namespace {
+
+// A verified run of three sheets reads every label back from the PDF as written, but one: a long
+// text on a small label, whose modules are a pixel at 300 dpi, is named by sheet, label and row,
+// the status is 1, and the manifest says which label of which row holds which text.
+TEST(SheetCommandTest, VerifyNamesTheLabelThatDoesNotReadBack) {
+  constexpr int kLabels = 140;  // L7651: 65 labels a sheet
+  constexpr int kPlanted = 70;  // sheet 2, label 5
+  TScratchFolder scratch;
+  std::string list;
+  std::vector<std::string> names, texts;
+  for (int row = 1; row <= kLabels; ++row) {
+    names.push_back(row == 7 ? "caixa, 7" : "peça-" + std::to_string(row));
+    texts.push_back(row == kPlanted ? std::string(1000, 'x') : RowText(row));
+    list += names.back() + ";" + texts.back() + "\r\n";
+  }
+  test_support::WriteBytes(scratch / "list.txt", list);
+  const std::string pdf = scratch / "labels.pdf";
+  const TRun run = Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) +
+                                " --layout L7651 --verify --manifest " + Quoted(scratch / "m.csv"),
+                            scratch);
+  EXPECT_EQ(run.Status, 1) << run.Err;
+  EXPECT_NE(run.Out.find("139 labels read back, 1 not\n"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Err.find("sheet 2 label 5 (row 70, peça-70) does not read back: "),
+            std::string::npos)
+      << run.Err;
+  EXPECT_EQ(run.Err.find("does not read back", run.Err.find("does not read back") + 1),
+            std::string::npos)
+      << run.Err;
+
+  std::string expected;
+  for (int row = 1; row <= kLabels; ++row) {
+    const std::string textFile = scratch / "text";
+    test_support::WriteBytes(textFile, texts[row - 1]);
+    const std::string name = row == 7 ? "\"caixa, 7\"" : names[row - 1];
+    expected += std::to_string((row - 1) / 65 + 1) + "," + std::to_string((row - 1) % 65 + 1) +
+                "," + std::to_string(row) + "," + name + "," + test_support::Sha256Sum(textFile) +
+                (row == kPlanted ? ",no" : ",yes") + "\r\n";
+  }
+  EXPECT_EQ(test_support::ReadBytes(scratch / "m.csv"), expected);
 }
 
 }  // namespace

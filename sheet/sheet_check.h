@@ -1,0 +1,50 @@
+#pragma once
+// A written document of label sheets read back as a printer would draw it: every page rendered
+// by poppler, each label's own area scanned by zbar, and the bytes found compared with the text
+// its row gave. A label whose code prints unreadable, or lands on another label, is found.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sheet/sheet_layout.h"
+#include "sheet/sheet_writer.h"
+
+namespace sheet {
+
+// The resolution pages are drawn at to read them back: a common printer's.
+constexpr int kCheckDpi = 300;
+
+struct TLabelCheck {
+  int Sheet = 0;        // from 1
+  int Label = 0;        // on its sheet, from 1
+  std::size_t Row = 0;  // the row it was drawn for, from 1
+  std::string Sha256;   // of the text's bytes, 64 hexadecimal digits
+  double ModuleMm = 0;  // the side of a module drawn
+  bool ReadBack = false;
+  std::string Reason;  // why not, as a clause: "no code is found in its area"; empty when read
+};
+
+class TSheetCheck {
+ public:
+  explicit TSheetCheck(const TSheetLayout& layout) : FLayout(layout) {}
+
+  // Records a label drawn (outcome of TSheetWriter::Add, kDrawn) for row, its code holding
+  // textBytes. Labels come in the order they were drawn.
+  void Expect(const TLabelOutcome& outcome, std::size_t row, std::string_view textBytes);
+
+  // Reads pdf (the whole document as written) back at dpi: every label recorded gets ReadBack
+  // and Reason. Throws verify::TReadBackError when poppler or zbar cannot be loaded or pdf cannot
+  // be opened; a page missing from it leaves its labels unread, with the reason.
+  void Check(std::string_view pdf, int dpi = kCheckDpi);
+
+  const std::vector<TLabelCheck>& Labels() const { return FLabels; }
+  std::size_t NotReadBack() const;
+
+ private:
+  TSheetLayout FLayout;
+  std::vector<TLabelCheck> FLabels;
+};
+
+}  // namespace sheet

@@ -91,6 +91,46 @@ void TellNul(std::string_view command, const TListArguments& arguments, std::siz
                           "lines after it were not");
 }
 
+// word as one shell word.
+std::string ShellWord(std::string_view word) {
+  std::string quoted = "'";
+  for (const char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+std::string ColumnOption(const list::TSpreadsheetLook& look, std::size_t column) {
+  return look.HeaderNames.empty() ? std::to_string(column)
+                                  : ShellWord(text::EncodeUtf8(look.HeaderNames[column - 1]));
+}
+
+// What made a file read as a list look like a spreadsheet, and the command that reads it as one.
+void TellSpreadsheetLook(std::string_view command, const TListArguments& arguments,
+                         const list::TSpreadsheetLook& look) {
+  std::string found;
+  if (!look.HeaderNames.empty()) {
+    std::string names;
+    for (const std::u16string& name : look.HeaderNames) {
+      names += (names.empty() ? "" : ", ") + text::EncodeUtf8(name);
+    }
+    found += "a header row (" + names + ")";
+  }
+  if (look.Fields > 0) {
+    found += std::string(found.empty() ? "" : ", ") + std::to_string(look.Fields) +
+             " fields a line separated by " + std::string(SeparatorName(look.Separator));
+  }
+  if (look.Quoted) found += std::string(found.empty() ? "" : ", ") + "fields in quotes";
+  std::string csv = "--csv";
+  if (look.Fields > 0) {
+    csv += " --name-column " + ColumnOption(look, look.NameColumn) + " --text-column " +
+           ColumnOption(look, look.TextColumn);
+  }
+  PrintError(command, "'" + arguments.Path + "' looks like a spreadsheet: " + found +
+                          "; it is read as a list, each line's first field the file name and the "
+                          "rest its text; to read it as a spreadsheet, add " +
+                          csv + " (selvarqr " + std::string(command) + " " +
+                          ShellWord(arguments.Path) + " " + csv + " ...)");
+}
+
 TListRowsRead ReadListFormat(std::string_view command, const TListArguments& arguments,
                              batch::TBatchRows& rows) {
   const char16_t separator = arguments.Separator.value_or(list::kSemicolon);
@@ -110,11 +150,7 @@ TListRowsRead ReadListFormat(std::string_view command, const TListArguments& arg
                             std::string(SeparatorName(separator)) +
                             ", or a blank file name or text)");
   }
-  if (reading.LooksLikeSpreadsheet) {
-    PrintError(command, "'" + arguments.Path +
-                            "' looks like a spreadsheet file (its fields are in quotes): read "
-                            "it with --csv");
-  }
+  if (reading.LooksLikeSpreadsheet) TellSpreadsheetLook(command, arguments, reading.Look);
   TellNul(command, arguments, reading.NulLine);
   return {reading.NulLine};
 }

@@ -46,7 +46,8 @@ TImportRowReader::TImportRowReader(char16_t separator, TRowSink onRow, std::size
 
 TListReading TImportRowReader::Reading() const {
   TListReading reading = FReading;
-  reading.LooksLikeSpreadsheet = FSampledLines > 1 && 2 * FQuotedLines > FSampledLines;
+  reading.Look = LookAtLines(FSample);
+  reading.LooksLikeSpreadsheet = reading.Look.Looks;
   reading.NulLine = FDecoder ? FTextCutter.NulLine() : FByteCutter.NulLine();
   return reading;
 }
@@ -106,10 +107,8 @@ void TImportRowReader::OnTextLine(std::u16string_view line) {
 }
 
 void TImportRowReader::SampleSpreadsheetLook() {
-  if (FSampledLines == kSpreadsheetSampleLines || text::IsBlank(FLine)) return;
-  ++FSampledLines;
-  const std::u16string_view line = text::Trim(FLine);
-  if (line.size() > 1 && line.front() == u'"' && line.back() == u'"') ++FQuotedLines;
+  if (FSample.size() == kSpreadsheetSampleLines || text::IsBlank(FLine)) return;
+  FSample.emplace_back(text::Trim(FLine));
 }
 
 void TImportRowReader::OnLine() {

@@ -17,6 +17,7 @@
 
 #include "files/file_reader.h"
 #include "list/list_row.h"
+#include "list/spreadsheet_look.h"
 #include "text/line_cutter.h"
 #include "text/text_decoder.h"
 
@@ -34,9 +35,10 @@ struct TListReading {
   std::size_t RowsPastLimit = 0;    // valid rows after the first maxRows
   std::size_t LinesWithoutRow = 0;  // lines, not blank, without a separator or a name or a text
   std::size_t NulLine = 0;          // 1-based line where a NUL ended the reading; 0 for none
-  // Most of the first lines that are not blank begin and end with a quote, as a spreadsheet's
-  // export writes its fields: the file is better read as one.
+  // The first lines that are not blank look like a spreadsheet's export (Look says why): the
+  // file is better read as one.
   bool LooksLikeSpreadsheet = false;
+  TSpreadsheetLook Look;
 };
 
 // The import's reading, fed with the file's bytes piece by piece. The first maxRows rows go to
@@ -80,8 +82,7 @@ class TImportRowReader {
   TListReading FReading;
   std::size_t FCutOff = 0;  // characters of the current line beyond what was kept
   std::size_t FRowTextLength = 0;
-  std::size_t FSampledLines = 0;  // lines looked at for a spreadsheet's quotes
-  std::size_t FQuotedLines = 0;
+  std::vector<std::u16string> FSample;  // the first lines not blank, to see a spreadsheet's look
   std::string FStart;  // the first bytes, until they tell whether a byte-order mark is there
   bool FBegun = false;
   std::optional<text::TTextDecoder> FDecoder;  // none for ANSI, whose lines are cut as bytes

@@ -136,6 +136,33 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   EXPECT_EQ(run.Out, "2 files written to " + (scratch / "out") + "\n");
 }
 
+// A spreadsheet's export given without --csv is read as a list, as scripts expect, but stderr
+// says what it saw and the command that reads it as a spreadsheet; that command gives the rows.
+TEST(BatchCommandTest, ASpreadsheetReadAsAListIsToldWithTheCommandThatReadsIt) {
+  TScratchFolder scratch;
+  WriteFile(scratch / "produtos.csv",
+            "Código;Produto;Preço;URL\r\n"
+            "A-1;\"Açúcar mascavado 1 kg\";18,13 €;https://loja.pt/a1\r\n"
+            "A-2;\"Farinha T65\";2,10 €;https://loja.pt/a2\r\n");
+  const std::string hinted = "--csv --name-column 'Código' --text-column 'URL'";
+  const TRun run = Selvarqr(
+      "batch " + Quoted(scratch / "produtos.csv") + " -o " + Quoted(scratch / "list"), scratch);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_TRUE(std::filesystem::exists(scratch / "list/Código.jpg"));
+  EXPECT_NE(run.Err.find("looks like a spreadsheet: a header row (Código, Produto, Preço, URL), 4 "
+                         "fields a line separated by semicolon; it is read as a list"),
+            std::string::npos)
+      << run.Err;
+  EXPECT_NE(run.Err.find("add " + hinted), std::string::npos) << run.Err;
+
+  const TRun sheet = Selvarqr("batch " + Quoted(scratch / "produtos.csv") + " " + hinted + " -o " +
+                                  Quoted(scratch / "sheet"),
+                              scratch);
+  EXPECT_EQ(sheet.Status, 0) << sheet.Err;
+  EXPECT_EQ(test_support::ZbarScan(scratch / "sheet/A-2.jpg"), "https://loja.pt/a2");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "sheet/Código.jpg"));
+}
+
 // On a terminal the rows done are drawn as a bar redrawn in place, ending full with every row.
 // `script` gives the command a pseudo-terminal and copies what it shows into a file.
 TEST(BatchCommandTest, OnATerminalABarCountsTheRowsUpToAll) {

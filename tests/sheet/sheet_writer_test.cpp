@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -69,6 +70,60 @@ TEST(SheetWriterTest, NoCaptionPixelFallsOutsideItsLabel) {
       }
       EXPECT_GT(dark, 0);
       EXPECT_EQ(outside, 0);
+    }
+  }
+}
+
+// Captions in every script, drawn alone on the smallest labels and on the default ones, rendered
+// at 300 dpi: each label's caption leaves ink inside its label, and none within 1.5 mm of the
+// label's edges (one pixel spared for a pixel that straddles the line).
+TEST(SheetWriterTest, CaptionsInEveryScriptDrawInkKeptOffTheLabelsEdges) {
+  constexpr int kFineDpi = 300;
+  const std::string captions[] = {
+      "红糖 一公斤 gjpqy",
+      "سكر بني كيلو واحد gjpqy",
+      "😀 🍬 gjpqy Açúcar",
+      "Açúcar mascavado de cana, embalagem de um quilograma, gjpqy gjpqy gjpqy gjpqy gjpqy",
+  };
+  TScratchFolder scratch;
+  for (const char* name : {"L7651", "L7160"}) {
+    sheet::TSheetSettings settings;
+    for (const sheet::TSheetLayout& layout : sheet::BuiltInLayouts()) {
+      if (layout.Name == name) settings.Layout = layout;
+    }
+    settings.Codes = false;
+    std::string bytes;
+    {
+      sheet::TSheetWriter writer(settings, [&](std::string_view more) { bytes.append(more); });
+      for (int label = 0; label < sheet::LabelsPerSheet(settings.Layout); ++label) {
+        const sheet::TLabelOutcome outcome = writer.Add(u"x", captions[label % 4]);
+        EXPECT_EQ(outcome.Missing, U"") << captions[label % 4];
+      }
+      writer.Finish();
+    }
+    test_support::WriteBytes(scratch / "captions.pdf", bytes);
+    const test_support::TGreyPicture page =
+        test_support::RenderPage(scratch / "captions.pdf", 1, kFineDpi, scratch / "page");
+    ASSERT_FALSE(page.Grey.empty());
+    const double pixelMm = 25.4 / kFineDpi;
+    for (int index = 0; index < sheet::LabelsPerSheet(settings.Layout); ++index) {
+      SCOPED_TRACE(std::string(name) + " label " + std::to_string(index + 1));
+      const sheet::TLabelBox box = sheet::LabelBox(settings.Layout, index);
+      int ink = 0, nearEdge = 0;
+      for (int y = static_cast<int>(box.YMm / pixelMm);
+           y < static_cast<int>((box.YMm + box.HeightMm) / pixelMm) && y < page.Height; ++y) {
+        for (int x = static_cast<int>(box.XMm / pixelMm);
+             x < static_cast<int>((box.XMm + box.WidthMm) / pixelMm) && x < page.Width; ++x) {
+          if (page.At(x, y) == 255) continue;
+          ++ink;
+          const double xMm = (x + 0.5) * pixelMm, yMm = (y + 0.5) * pixelMm;
+          const double edge = std::min({xMm - box.XMm, box.XMm + box.WidthMm - xMm, yMm - box.YMm,
+                                        box.YMm + box.HeightMm - yMm});
+          if (edge < sheet::kInkMarginMm - pixelMm) ++nearEdge;
+        }
+      }
+      EXPECT_GT(ink, 100);
+      EXPECT_EQ(nearEdge, 0);
     }
   }
 }

@@ -1,11 +1,10 @@
 #include "logo/logo_picture.h"
 
-#include <png.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "logo/logo_pdf.h"
+#include "logo/rgb_png.h"
 #include "picture/byte_output.h"
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
@@ -92,26 +91,6 @@ picture::TRaster DrawnRaster(const picture::TRaster& modules, int quietZone, con
   return drawn;
 }
 
-// An 8-bit RGB PNG through libpng's simplified writing.
-std::string RgbPngBytes(const picture::TRaster& drawn) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  image.width = static_cast<png_uint_32>(drawn.Width);
-  image.height = static_cast<png_uint_32>(drawn.Height);
-  image.format = PNG_FORMAT_RGB;
-  png_alloc_size_t size = 0;
-  if (png_image_write_get_memory_size(image, size, 0, drawn.Rgb.data(), 0, nullptr) == 0) {
-    throw picture::TExportError(std::string("PNG error: ") + image.message);
-  }
-  std::string bytes(size, '\0');
-  if (png_image_write_to_memory(&image, bytes.data(), &size, 0, drawn.Rgb.data(), 0, nullptr) ==
-      0) {
-    throw picture::TExportError(std::string("PNG error: ") + image.message);
-  }
-  bytes.resize(size);
-  return bytes;
-}
-
 std::string RasterBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
                         const TLogoImage& logo, const picture::TPictureOptions& options) {
   // A JPEG with a logo is drawn with whole-pixel modules, as with any size option.
@@ -129,7 +108,8 @@ std::string RasterBytes(const picture::TRaster& modules, int quietZone, const TL
   }
   if (options.Format == picture::TPictureFormat::kPng) {
     return RgbPngBytes(
-        DrawnRaster(modules, quietZone, area, logo, *layout, options.Dark, options.Light));
+        DrawnRaster(modules, quietZone, area, logo, *layout, options.Dark, options.Light),
+        options.Dpi);
   }
   const picture::TRaster drawn =
       DrawnRaster(modules, quietZone, area, logo, *layout, picture::kBlack, picture::kWhite);

@@ -1,0 +1,15 @@
+#pragma once
+// An RGB PNG of a picture with a logo, written by libpng with the filter and strategy that suit
+// pictures of modules: most rows repeat the row above, which the "up" filter turns into zeros.
+
+#include <string>
+
+#include "picture/raster.h"
+
+namespace logo {
+
+// The PNG stream (8-bit RGB) of picture, recording dpi (pixels an inch) when above 0. Throws
+// picture::TExportError "PNG error: <libpng's message>".
+std::string RgbPngBytes(const picture::TRaster& picture, int dpi);
+
+}  // namespace logo

@@ -34,11 +34,14 @@ TLogoArea ChosenLogoArea(int version, qr::TQRCodeLevel level, const TLogoChoice&
       LargestLogoArea(version, level, choice.Share.value_or(kDefaultLogoShare), aspect);
   if (!choice.Share) {
     if (largest) return *largest;
-    throw TLogoError(SymbolText(version, level) +
-                     " has no room for a logo: its error correction cannot spare the modules of "
-                     "the smallest (" +
-                     std::to_string(kMinLogoModules) + " modules wide)" +
-                     (level != qr::qrLevelH ? "; level H repairs the most" : ""));
+    const int side = kDimensionOfVersion0 + kModulesPerVersion * version;
+    const bool roomy = LogoAreaOfShare(version, double(kMinLogoModules) / side, aspect).has_value();
+    throw TLogoError(SymbolText(version, level) + " has no room for a logo: " +
+                     (roomy ? "the smallest (" + std::to_string(kMinLogoModules) +
+                                  " modules wide) covers more codewords than its error correction "
+                                  "can spare" +
+                                  (level != qr::qrLevelH ? "; level H repairs the most" : "")
+                            : std::string("the smallest would reach its finder patterns")));
   }
   std::optional<TLogoArea> asked = LogoAreaOfShare(version, *choice.Share, aspect);
   if (asked && RepairHolds(*asked, version, level)) return *asked;

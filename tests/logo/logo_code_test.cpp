@@ -4,12 +4,16 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "logo/logo_picture.h"
 #include "picture/export_error.h"
 #include "qr/byte_mode_capacity.h"
 #include "tests/support/scratch_folder.h"
 #include "text/utf8.h"
+#include "verify/picture_decoding.h"
 
 namespace {
 
@@ -49,6 +53,24 @@ std::string JsqrScan(const std::string& path) {
                      Quoted(kJsqrReader));
 }
 
+// Each PNG picture as grey in a PGM file, then jsQR over all of them in one process: what it
+// found in each, in base64 ("-" for nothing).
+std::vector<std::string> JsqrScanPngs(const std::vector<std::string>& pictures,
+                                      const TScratchFolder& scratch) {
+  std::string command = "node " + Quoted(SELVAR_TEST_DATA_DIR "/../jsqr/read_qr_files.js");
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const verify::TGreyPicture grey = verify::DecodePng(pictures[i]);
+    const std::string path = scratch / (std::to_string(i) + ".pgm");
+    std::ofstream(path, std::ios::binary) << "P5 " << grey.Width << ' ' << grey.Height << " 255\n"
+                                          << std::string(grey.Pixels.begin(), grey.Pixels.end());
+    command += ' ' + Quoted(path);
+  }
+  std::vector<std::string> found;
+  std::istringstream lines(ShellOutput(command));
+  for (std::string line; std::getline(lines, line);) found.push_back(line);
+  return found;
+}
+
 void WriteFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -78,20 +100,23 @@ TEST(LogoCodeTest, EveryLogoAtEveryLevelReadsBackInBothReaders) {
       0)
       << "jsQR is missing: run scripts/install-deps.sh";
   TScratchFolder scratch;
+  std::vector<std::string> pictures, expected, cases;
   for (const char* file : kLogoFiles) {
     const logo::TLogoChoice choice = Choice(file);
     for (const qr::TQRCodeLevel level : kLevels) {
       for (const int version : kVersions) {
-        SCOPED_TRACE(std::string(file) + " version " + std::to_string(version) + " level " +
-                     kLevelLetters[level]);
+        const std::string name = std::string(file) + " version " + std::to_string(version) +
+                                 " level " + kLevelLetters[level];
+        SCOPED_TRACE(name);
         const std::u16string text = TextOfVersion(version, level);
         try {
           // Read back by zbar inside, or refused.
           const logo::TLogoCode code =
               logo::LogoCode(text, level, Options(picture::TPictureFormat::kPng), choice);
           EXPECT_EQ(code.Modules.Width, 17 + 4 * version + 2 * picture::kDefaultQuietZone);
-          WriteFile(scratch / "code.png", code.Bytes);
-          EXPECT_EQ(JsqrScan(scratch / "code.png"), text::EncodeUtf8(text));
+          pictures.push_back(code.Bytes);
+          expected.push_back(logo::Base64(text::EncodeUtf8(text)));
+          cases.push_back(name);
         } catch (const logo::TLogoError& error) {
           // Only where the level cannot spare the smallest logo.
           EXPECT_TRUE(version == 1 || level != qr::qrLevelH) << error.what();
@@ -101,6 +126,9 @@ TEST(LogoCodeTest, EveryLogoAtEveryLevelReadsBackInBothReaders) {
       }
     }
   }
+  const std::vector<std::string> found = JsqrScanPngs(pictures, scratch);
+  ASSERT_EQ(found.size(), expected.size());
+  for (std::size_t i = 0; i < found.size(); ++i) EXPECT_EQ(found[i], expected[i]) << cases[i];
 }
 
 TEST(LogoCodeTest, EveryFormatReadsBackAndGivesTheSameBytesTwice) {

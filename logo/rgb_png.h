@@ -1,5 +1,5 @@
 #pragma once
-// An RGB PNG of a picture with a logo, written by libpng with the filter and strategy that suit
+// A colour PNG of a picture with a logo, written by libpng with the filter and strategy that suit
 // pictures of modules: most rows repeat the row above, which the "up" filter turns into zeros.
 
 #include <string>
@@ -8,8 +8,9 @@
 
 namespace logo {
 
-// The PNG stream (8-bit RGB) of picture, recording dpi (pixels an inch) when above 0. Throws
-// picture::TExportError "PNG error: <libpng's message>".
+// The PNG stream of picture (8-bit palette when it has at most 256 colours, else 8-bit RGB),
+// recording dpi (pixels an inch) when above 0. Throws picture::TExportError "PNG error: <libpng's
+// message>".
 std::string RgbPngBytes(const picture::TRaster& picture, int dpi);
 
 }  // namespace logo

@@ -219,6 +219,18 @@ TRgbaImage TRgbaImage::Scaled(int width, int height) const {
   return scaled;
 }
 
+std::shared_ptr<const TRgbaImage> TLogoImage::ScaledPixels(int width, int height) const {
+  // A few sizes are enough for any batch; a run of many sizes keeps only the latest.
+  constexpr std::size_t kKeptSizes = 16;
+  const std::lock_guard lock(FScaled->Mutex);
+  const auto found = FScaled->Sizes.find({width, height});
+  if (found != FScaled->Sizes.end()) return found->second;
+  if (FScaled->Sizes.size() >= kKeptSizes) FScaled->Sizes.clear();
+  auto scaled = std::make_shared<const TRgbaImage>(Pixels.Scaled(width, height));
+  FScaled->Sizes.emplace(std::pair{width, height}, scaled);
+  return scaled;
+}
+
 TLogoImage LogoOfBytes(std::string bytes) {
   TLogoImage logo;
   if (StartsWith(bytes, kPngSignature, sizeof kPngSignature)) {

@@ -3,8 +3,12 @@
 // decoded once, so that a batch run of thousands of rows reads and decodes it one time.
 
 #include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace logo {
@@ -36,6 +40,18 @@ struct TLogoImage {
 
   // Width over height.
   double Aspect() const { return double(Pixels.Width) / Pixels.Height; }
+
+  // Pixels scaled to width x height, kept for the next picture of that size: the rows of a batch
+  // have a few sizes among them, and scaling a drawn SVG costs more than the rest of a picture.
+  // Safe to call from several threads at once.
+  std::shared_ptr<const TRgbaImage> ScaledPixels(int width, int height) const;
+
+ private:
+  struct TScaledCache {
+    std::mutex Mutex;
+    std::map<std::pair<int, int>, std::shared_ptr<const TRgbaImage>> Sizes;
+  };
+  std::shared_ptr<TScaledCache> FScaled = std::make_shared<TScaledCache>();
 };
 
 // The longer side, in pixels, at which an SVG logo is drawn for raster pictures: a logo takes at

@@ -72,7 +72,8 @@ picture::TRaster DrawnRaster(const picture::TRaster& modules, int quietZone, con
   const int height = std::max(1, static_cast<int>(std::lround(fitted.Height)));
   const int left = boxLeft + static_cast<int>(std::lround(fitted.Left));
   const int top = boxTop + static_cast<int>(std::lround(fitted.Top));
-  const TRgbaImage scaled = logo.Pixels.Scaled(width, height);
+  const std::shared_ptr<const TRgbaImage> scaledPixels = logo.ScaledPixels(width, height);
+  const TRgbaImage& scaled = *scaledPixels;
   for (int y = 0; y < height; ++y) {
     const int moduleY = (top + y - layout.Offset) / unit - quietZone;
     std::uint8_t* row = drawn.Row(top + y);

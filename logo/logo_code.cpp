@@ -59,13 +59,15 @@ TLogoArea ChosenLogoArea(int version, qr::TQRCodeLevel level, const TLogoChoice&
   throw TLogoError(message);
 }
 
+int VersionOf(const picture::TRaster& modules, int quietZone) {
+  return (modules.Width - 2 * quietZone - kDimensionOfVersion0) / kModulesPerVersion;
+}
+
 TLogoCode LogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
                    const picture::TPictureOptions& options, const TLogoChoice& choice) {
   TLogoCode code;
   code.Modules = picture::SymbolRaster(text, options.QuietZone, symbol);
-  const int side = code.Modules.Width - 2 * options.QuietZone;
-  const int version = (side - kDimensionOfVersion0) / kModulesPerVersion;
-  code.Area = ChosenLogoArea(version, symbol.Level, choice);
+  code.Area = ChosenLogoArea(VersionOf(code.Modules, options.QuietZone), symbol.Level, choice);
   ClearLogoArea(code.Modules, options.QuietZone, code.Area);
   code.Bytes = LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image, options);
   const std::string payload = text::EncodeUtf8(text);

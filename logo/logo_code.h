@@ -31,6 +31,9 @@ struct TLogoChoice {
 // has no room for a logo ...").
 TLogoArea ChosenLogoArea(int version, qr::TQRCodeLevel level, const TLogoChoice& choice);
 
+// The version of the symbol that modules (quietZone light modules around it) show.
+int VersionOf(const picture::TRaster& modules, int quietZone);
+
 // The picture of a code with a logo, read back.
 struct TLogoCode {
   std::string Bytes;         // the file's bytes

@@ -111,6 +111,12 @@ void DrawDarkModules(cairo_t* cairo, const picture::TRaster& modules, picture::T
 
 }  // namespace
 
+void DrawLogoInModules(cairo_t* cairo, int quietZone, const TLogoArea& area, const TLogoImage& logo,
+                       picture::TColour light) {
+  DrawLogo(cairo, quietZone, area, logo);
+  DrawKeptLight(cairo, quietZone, area, light);
+}
+
 std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
                          const TLogoImage& logo, const picture::TPictureOptions& options) {
   const double unit = picture::ModulePoints(options.ModuleMm);
@@ -126,13 +132,12 @@ std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const T
   cairo_paint(cairo);
   cairo_scale(cairo, unit, unit);
   try {
-    DrawLogo(cairo, quietZone, area, logo);
+    DrawLogoInModules(cairo, quietZone, area, logo, options.Light);
   } catch (...) {
     cairo_destroy(cairo);
     cairo_surface_destroy(surface);
     throw;
   }
-  DrawKeptLight(cairo, quietZone, area, options.Light);
   DrawDarkModules(cairo, modules, options.Dark);
   cairo_status_t status = cairo_status(cairo);
   cairo_destroy(cairo);

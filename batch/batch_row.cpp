@@ -37,7 +37,8 @@ std::optional<TRowSymbol> WriteExportedJpeg(const std::string& folder,
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
-  return RowSymbol(text, preview, picture::kPreviewQuietZone, TBatchFormat{std::nullopt, symbol});
+  return RowSymbol(text, preview, picture::kPreviewQuietZone,
+                   TBatchFormat{std::nullopt, symbol, {}});
 }
 
 TRowResult ResultOf(const std::optional<TRowSymbol>& symbol) {
@@ -71,6 +72,12 @@ std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
   if (!picture::FitsSymbol(text, format.Symbol)) return std::nullopt;
+  if (format.Logo.Image) {
+    const logo::TLogoCode code = logo::LogoCode(text, format.Symbol, *format.Picture, format.Logo);
+    picture::WritePictureFile(path, code.Bytes, picture::TPictureTarget::kInBatchFolder,
+                              files::TDurability::kByRun);
+    return RowSymbol(text, code.Modules, format.Picture->QuietZone, format);
+  }
   const picture::TRaster modules =
       picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
   picture::WritePictureFile(path, modules, *format.Picture, picture::TPictureTarget::kInBatchFolder,

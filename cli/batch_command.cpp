@@ -18,6 +18,7 @@
 #include "cli/commands.h"
 #include "cli/level_option.h"
 #include "cli/list_options.h"
+#include "cli/logo_options.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
@@ -40,10 +41,11 @@ constexpr std::string_view kHelp =
     "                      [--shard K/N] [--format png|svg|pdf|jpeg]\n"
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N]\n"
-    "                      [--verify] [--manifest FILE.csv]\n"
+    "                      [--verify] [--manifest FILE.csv] [--logo FILE [--logo-size SHARE]]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
-    "any size option its modules are whole pixels, as 'selvarqr image' draws them). LIST is\n"
+    "any size option or a logo its modules are whole pixels, as 'selvarqr image' draws them). LIST "
+    "is\n"
     "read as the window imports it: a byte-order mark picks UTF-8 or\n"
     "UTF-16, otherwise Windows-1252 (lines in UTF-8 are recognised); each line is a file name,\n"
     "the separator and the text; lines without a separator or with a blank name or text give\n"
@@ -209,6 +211,8 @@ int RunBatchCommand(const TArguments& args) {
   table.insert(table.end(), symbolTable.begin(), symbolTable.end());
   const std::vector<TOption> listTable = ListOptionTable(options.List);
   table.insert(table.end(), listTable.begin(), listTable.end());
+  TLogoArguments logoArguments;
+  AddLogoOptions(table, logoArguments);
   options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   TListRowsRead reading;
@@ -221,6 +225,7 @@ int RunBatchCommand(const TArguments& args) {
                      .append(kContentOptionsHelp)
                      .append(PictureOptionsHelp())
                      .append(SymbolOptionsHelp())
+                     .append(LogoOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
                  stdout);
@@ -229,7 +234,12 @@ int RunBatchCommand(const TArguments& args) {
     TakeListAndFolder(parsed, folder, options);
     CheckListArguments(options.List);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
-    if (format != picture::TPictureFormat::kJpeg || picture.AnySize() || picture.AnyColour()) {
+    if (std::optional<logo::TLogoChoice> logo =
+            TakeLogo(logoArguments, options.Settings.Format.Symbol)) {
+      options.Settings.Format.Logo = *std::move(logo);
+    }
+    if (format != picture::TPictureFormat::kJpeg || picture.AnySize() || picture.AnyColour() ||
+        options.Settings.Format.Logo.Image) {
       options.Settings.Format.Picture = PictureOptionsFor(format, picture);
       // With --size a module's pixels depend on each row's symbol; otherwise on nothing.
       if (options.Settings.Format.Picture->SidePixels == 0) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "cli/logo_options.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
@@ -11,6 +12,7 @@
 #include "cli/symbol_options.h"
 #include "cli/text_input.h"
 #include "cli/usage_error.h"
+#include "logo/logo_code.h"
 #include "picture/export_error.h"
 #include "picture/preview_raster.h"
 #include "picture/symbol_picture.h"
@@ -24,21 +26,22 @@ constexpr std::string_view kUsage =
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "                      [--level L|M|Q|H] [--boost-level] [--eci]\n"
     "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N] [--verify]\n"
+    "                      [--logo FILE [--logo-size SHARE]]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L unless told) as a\n"
     "picture in the format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or\n"
     "--format where it tells none. PNG is 1-bit grey (or two colours) with every module the\n"
     "same whole number of pixels; SVG and PDF draw the dark modules as one path on a light\n"
     "square of a printed size. A JPEG, always black on white, with none of the size options\n"
     "is the picture \"Gravar\" saves, byte for byte, as 'selvarqr jpeg' writes it; with any of\n"
-    "them it has whole-pixel modules.\n\n"
+    "them (or with a logo) it has whole-pixel modules.\n\n"
     "  -o, --output OUT      the file to write; an existing file is replaced\n"
     "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
     "                        a leading byte-order mark is not text); '-' reads standard input\n"
     "  TEXT                  the text, in UTF-8\n";
 
 constexpr std::string_view kExitHelp =
-    "\nExit status: 0 written, 1 the file could not be created or written (or, with --verify,\n"
-    "read back), 2 bad usage or input,\n"
+    "\nExit status: 0 written, 1 the file could not be created or written (or, with --verify or\n"
+    "a logo, read back), 2 bad usage or input (a logo too large for the symbol among them),\n"
     "3 the text fits no symbol (nothing is written; an existing OUT stays as it was).\n";
 
 struct TImageOptions {
@@ -48,6 +51,8 @@ struct TImageOptions {
   TPictureArguments Picture;
   bool Verify = false;
   qr::TSymbolOptions Symbol;
+  TLogoArguments LogoArguments;
+  std::optional<logo::TLogoChoice> Logo;
 };
 
 picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
@@ -72,6 +77,7 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   table.push_back(ValueOption("--output", "-o", output));
   table.push_back(FileOption(file));
   table.push_back({"--verify", "", false, [&](const std::string&) { options.Verify = true; }});
+  AddLogoOptions(table, options.LogoArguments);
   const TParsedArguments parsed = ParseArguments(args, table);
   if (parsed.Help) return std::nullopt;
   CheckTextOperand(parsed.Operands, file);
@@ -80,6 +86,7 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   options.Format = FormatOf(options.Output, options.Picture);
   // Checked before the text is read, so that a bad combination is told whatever the text.
   PictureOptionsFor(options.Format, options.Picture);
+  options.Logo = TakeLogo(options.LogoArguments, options.Symbol);
   options.Text = ReadTextOperand(parsed.Operands, file);
   return options;
 }
@@ -98,13 +105,15 @@ int RunImageCommand(const TArguments& args) {
                      .append(kVerifyHelp)
                      .append(PictureOptionsHelp())
                      .append(SymbolOptionsHelp())
+                     .append(LogoOptionsHelp())
                      .append(kExitHelp)
                      .c_str(),
                  stdout);
       return kExitSuccess;
     }
     options = *std::move(parsed);
-    if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize()) {
+    if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize() &&
+        !options.Logo) {
       return WriteGravarJpeg(kCommand, options.Text, options.Output, options.Symbol,
                              options.Verify);
     }
@@ -127,7 +136,16 @@ int RunImageCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
   try {
-    picture::WritePictureFile(options.Output, modules, pictureOptions);
+    if (options.Logo) {
+      const logo::TLogoCode code =
+          logo::LogoCode(options.Text, options.Symbol, pictureOptions, *options.Logo);
+      picture::WritePictureFile(options.Output, code.Bytes);
+    } else {
+      picture::WritePictureFile(options.Output, modules, pictureOptions);
+    }
+  } catch (const logo::TLogoError& error) {
+    PrintError(kCommand, std::string(error.what()) + "; nothing written");
+    return kExitBadUsage;
   } catch (const picture::TExportError& error) {
     PrintError(kCommand, error.what());
     return kExitSomeFailed;

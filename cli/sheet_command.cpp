@@ -12,6 +12,7 @@
 #include "batch/too_long_reason.h"
 #include "cli/commands.h"
 #include "cli/list_options.h"
+#include "cli/logo_options.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
@@ -49,6 +50,7 @@ constexpr std::string_view kHelp =
     "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--boost-level]\n"
     "                      [--eci] [--start N] [--outlines] [--templates PATH]\n"
     "                      [--verify [--dpi N]] [--manifest FILE] [list options]\n"
+    "                      [--logo FILE [--logo-size SHARE]]\n"
     "       selvarqr sheet --list-layouts [--templates PATH]\n"
     "Writes one PDF of label sheets, one code a label for every row of the list file LIST (read\n"
     "as 'selvarqr batch' reads it), in row order: each code centred across its label with its\n"
@@ -110,6 +112,7 @@ struct TSheetArguments {
   bool Verify = false;
   std::optional<int> Dpi;
   std::optional<std::string> Manifest;
+  TLogoArguments Logo;
 };
 
 TCaptionKind ParseCaption(const std::string& value) {
@@ -168,6 +171,7 @@ std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
   for (TOption& option : SymbolOptionTable(given.Symbol)) table.push_back(std::move(option));
   for (TOption& option : LayoutOptionTable(given.Layout)) table.push_back(std::move(option));
   for (TOption& option : ListOptionTable(given.List)) table.push_back(std::move(option));
+  AddLogoOptions(table, given.Logo);
   return table;
 }
 
@@ -185,6 +189,9 @@ sheet::TSheetSettings SettingsOf(const TSheetArguments& given) {
   settings.Captions = given.Caption != TCaptionKind::kNone;
   settings.Size = CodeSizeOf(given);
   settings.Symbol = given.Symbol;
+  if (std::optional<logo::TLogoChoice> logo = TakeLogo(given.Logo, settings.Symbol)) {
+    settings.Logo = *std::move(logo);
+  }
   settings.Outlines = given.Outlines;
   settings.Created = picture::SourceDateEpoch();
   const int labels = sheet::LabelsPerSheet(settings.Layout);
@@ -249,6 +256,8 @@ void TellFailure(std::size_t row, const batch::TStoredRow& stored,
                                      settings.Symbol.Level,
                                      picture::WritesEci(text::DecodeUtf8(stored.Text).value_or(u""),
                                                         settings.Symbol)))
+      : outcome.Result == sheet::TLabelResult::kNoLogo
+          ? outcome.Reason
           : "its code is larger than the label at --module-mm " +
                 sheet::MillimetreText(settings.Size.Mm);
   PrintError(kCommand, where + why + "; the label is left blank");
@@ -389,6 +398,7 @@ int RunSheetCommand(const TArguments& args) {
                      .append(kListOptionsHelp)
                      .append(kContentOptionsHelp)
                      .append(SymbolOptionsHelp())
+                     .append(LogoOptionsHelp())
                      .append(kHelpEnd)
                      .c_str(),
                  stdout);

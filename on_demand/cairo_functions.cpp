@@ -136,4 +136,12 @@ void cairo_surface_flush(cairo_surface_t* surface) {
   Cairo<&cairo_surface_flush>("cairo_surface_flush")(surface);
 }
 
+// Logos (logo/): a bitmap logo drawn on a PDF page.
+void cairo_surface_mark_dirty(cairo_surface_t* surface) {
+  Cairo<&cairo_surface_mark_dirty>("cairo_surface_mark_dirty")(surface);
+}
+void cairo_set_source_surface(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
+  Cairo<&cairo_set_source_surface>("cairo_set_source_surface")(cr, surface, x, y);
+}
+
 }  // extern "C"

@@ -25,7 +25,8 @@ std::string OutlinePathData(const TRaster& modules) {
 
 }  // namespace
 
-std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TColour light) {
+std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TColour light,
+                     std::string_view beneath) {
   const double unit = ModulePoints(moduleMm);
   const std::string widthPoints = DecimalText(modules.Width * unit) + "pt";
   const std::string heightPoints = DecimalText(modules.Height * unit) + "pt";
@@ -39,6 +40,7 @@ std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TCol
   // The quiet zone is part of the symbol: on a dark page it must still be light.
   const std::string lightFill = light == kWhite ? "#fff" : HexOf(light);
   svg += "<rect width=\"" + width + "\" height=\"" + height + "\" fill=\"" + lightFill + "\"/>\n";
+  svg += beneath;
   // The outline's loops turn so that the default non-zero rule fills exactly the dark modules,
   // black unless told.
   const std::string darkFill = dark == kBlack ? "" : " fill=\"" + HexOf(dark) + "\"";

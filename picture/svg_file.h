@@ -3,6 +3,7 @@
 // symbol, and the dark modules as one path, sized in points so that it prints at a chosen size.
 
 #include <string>
+#include <string_view>
 
 #include "picture/colour.h"
 #include "picture/raster.h"
@@ -11,8 +12,9 @@ namespace picture {
 
 // The SVG document of modules (one pixel a module, quiet zone included, square and not empty),
 // each module moduleMm millimetres a side, the dark ones in dark on a square of light. The same
-// modules and colours always give the same bytes.
+// modules and colours always give the same bytes. beneath (SVG elements in module units) is drawn
+// on the light square, under the dark modules.
 std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark = kBlack,
-                     TColour light = kWhite);
+                     TColour light = kWhite, std::string_view beneath = {});
 
 }  // namespace picture

@@ -7,6 +7,8 @@
 
 #include "caption/caption_drawing.h"
 #include "on_demand/on_demand_library.h"
+#include "logo/logo_pdf.h"
+#include "logo/logo_picture.h"
 #include "picture/export_error.h"
 #include "picture/module_outline.h"
 #include "picture/preview_raster.h"
@@ -19,6 +21,8 @@ namespace {
 constexpr char kCreator[] = "Selvar QR Code";
 constexpr double kOutlineMm = 0.1;
 constexpr double kOutlineGrey = 0.6;
+// A code with a logo is proven in a picture of this many pixels a module before it is drawn.
+constexpr int kLogoProofModulePixels = 4;
 
 void CheckCairo(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -117,7 +121,7 @@ TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view cap
     outcome.Result = TLabelResult::kTooLong;
     return outcome;
   }
-  const picture::TRaster modules = picture::SymbolRaster(text, kLabelQuietZone, FSettings.Symbol);
+  picture::TRaster modules = picture::SymbolRaster(text, kLabelQuietZone, FSettings.Symbol);
   const std::optional<double> module =
       ModuleMm(modules.Width - 2 * kLabelQuietZone, FRoomMm, FSettings.Size);
   if (!module) {
@@ -125,18 +129,44 @@ TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view cap
     return outcome;
   }
   outcome.ModuleMm = *module;
+  std::optional<logo::TLogoArea> area;
+  if (FSettings.Logo.Image) {
+    try {
+      area = LabelLogoArea(text, modules);
+    } catch (const std::exception& error) {
+      outcome.Result = TLabelResult::kNoLogo;
+      outcome.Reason = error.what();
+      return outcome;
+    }
+  }
   const TLabelPlaces places = PlaceOnLabel(label, *module * modules.Width, FSettings.Captions);
-  if (FSettings.Codes) DrawCode(modules, places, *module);
+  if (FSettings.Codes) DrawCode(modules, places, *module, area ? &*area : nullptr);
   if (FSettings.Captions) outcome.Missing = DrawCaption(caption, label, places);
   Check();
   return outcome;
 }
 
+logo::TLogoArea TSheetWriter::LabelLogoArea(const std::u16string& text,
+                                            picture::TRaster& modules) const {
+  // The code proven as a PNG of whole modules with the usual quiet zone: the same symbol, area
+  // and logo as the label draws.
+  picture::TPictureOptions proof;
+  proof.ModulePixels = kLogoProofModulePixels;
+  logo::LogoCode(text, FSettings.Symbol, proof, FSettings.Logo);
+  const logo::TLogoArea area = logo::ChosenLogoArea(logo::VersionOf(modules, kLabelQuietZone),
+                                                    FSettings.Symbol.Level, FSettings.Logo);
+  logo::ClearLogoArea(modules, kLabelQuietZone, area);
+  return area;
+}
+
 void TSheetWriter::DrawCode(const picture::TRaster& modules, const TLabelPlaces& places,
-                            double moduleMm) {
+                            double moduleMm, const logo::TLogoArea* area) {
   cairo_save(FCairo);
   cairo_translate(FCairo, places.CodeXMm, places.CodeYMm);
   cairo_scale(FCairo, moduleMm, moduleMm);
+  if (area != nullptr) {
+    logo::DrawLogoInModules(FCairo, kLabelQuietZone, *area, *FSettings.Logo.Image, picture::kWhite);
+  }
   for (const picture::TLoop& loop : picture::DarkOutline(modules)) {
     cairo_move_to(FCairo, loop.front().X, loop.front().Y);
     for (std::size_t i = 1; i < loop.size(); ++i) cairo_line_to(FCairo, loop[i].X, loop[i].Y);

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "caption/caption_text.h"
+#include "logo/logo_code.h"
 #include "picture/raster.h"
 #include "qr/qr_code_symbol.h"
 #include "sheet/label_geometry.h"
@@ -28,12 +29,15 @@ struct TSheetSettings {
   bool Outlines = false;             // a thin border round every label of every sheet
   bool Codes = true;                 // false draws the captions alone, to see where they fall
   std::optional<long long> Created;  // the document's date (seconds since 1970), else none
+  // A logo in the centre of every code (Logo.Image set), each code read back before it is drawn.
+  logo::TLogoChoice Logo;
 };
 
 enum class TLabelResult {
   kDrawn,
   kTooLong,   // the text fits no symbol at the level: the label stays blank
   kTooLarge,  // the code at the size asked for does not fit the label: the label stays blank
+  kNoLogo,    // the logo does not fit the symbol or its code does not read back: blank
 };
 
 struct TLabelOutcome {
@@ -42,6 +46,10 @@ struct TLabelOutcome {
   int Sheet = 0;           // from 1
   int Label = 0;           // on its sheet, from 1
   std::u32string Missing;  // the caption's characters no installed font has, drawn as boxes
+  double ModuleMm = 0;  // the side of a module drawn
+  int Sheet = 0;        // from 1
+  int Label = 0;        // on its sheet, from 1
+  std::string Reason;   // why kNoLogo
 };
 
 // The bytes of the document, in order; may throw, which ends the writing with that exception.
@@ -71,10 +79,14 @@ class TSheetWriter {
  private:
   void NextLabel();
   void DrawOutlines();
-  void DrawCode(const picture::TRaster& modules, const TLabelPlaces& places, double moduleMm);
   std::u32string DrawCaption(std::string_view caption, const TLabelBox& label,
                              const TLabelPlaces& places);
+  void DrawCode(const picture::TRaster& modules, const TLabelPlaces& places, double moduleMm,
+                const logo::TLogoArea* area);
   void Check();
+  // The logo's area on modules (the symbol of text), cleared there, once the same code with the
+  // logo has read back. Throws logo::TLogoError or TExportError.
+  logo::TLogoArea LabelLogoArea(const std::u16string& text, picture::TRaster& modules) const;
 
   TSheetSettings FSettings;
   TSink FSink;

@@ -364,3 +364,28 @@ TEST(SheetCommandTest, VerifyNamesTheLabelThatDoesNotReadBack) {
 }
 
 }  // namespace
+// With a logo every code is proven before it is drawn; a row whose symbol has no room for one is
+// left blank and told, the rows after it keep their places.
+TEST(SheetCommandTest, CodesWithALogoReadBackAndARowWithoutRoomIsLeftBlank) {
+  TScratchFolder scratch;
+  test_support::WriteBytes(scratch / "list.txt",
+                           ListOf(1) + "curta;x\r\n" + "peça-3;" + RowText(3) + "\r\n");
+  const std::string pdf = scratch / "labels.pdf";
+  const TRun run = Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) +
+                                " --layout custom:2x2,90x90,10x10 --logo " +
+                                Quoted(SELVAR_TEST_DATA_DIR "/logo/drawing.svg"),
+                            scratch);
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_NE(run.Err.find("row 2 (curta, sheet 1 label 2): version 1 at level H has no room for a "
+                         "logo"),
+            std::string::npos)
+      << run.Err;
+  const TGreyPicture page = test_support::RenderPage(pdf, 1, kDpi, scratch / "page");
+  std::vector<std::string> cuts;
+  for (const int label : {0, 2}) {
+    cuts.push_back(scratch / ("label-" + std::to_string(label) + ".pgm"));
+    test_support::WriteCut(page, Pixels(10 + (label % 2) * 90), Pixels(10 + label / 2 * 90),
+                           Pixels(90), Pixels(90), cuts.back());
+  }
+  EXPECT_EQ(test_support::ZbarScanFiles(cuts), RowText(1) + RowText(3));
+}

@@ -65,6 +65,8 @@ void TSheetTally::Count(int row, const sheet::TLabelOutcome& outcome) {
     case sheet::TLabelResult::kTooLarge:
       TooLargeRows.push_back(row);
       break;
+    case sheet::TLabelResult::kNoLogo:  // the window's sheets carry no logo yet
+      break;
   }
 }
 

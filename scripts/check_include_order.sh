@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
 #   text, files, on_demand, qr (qr_reference beside it, for tests only; content, the builders of
-#   Wi-Fi, contact, payment... texts, on text)  ->  picture, list  ->  verify  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
+#   Wi-Fi, contact, payment... texts, on text; row_template, the texts made again for each row, on
+#   text)  ->  picture, list  ->  verify  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
 #   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). ui/desktop (the
 #   window's desktop identity) stands alone and only ui/main.cpp uses it; packaging/ holds no code.
 # A folder may include itself and the folders listed for it below.
@@ -9,10 +10,11 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-core="text files on_demand qr picture list verify batch sheet"
+core="text files on_demand qr row_template picture list verify batch sheet"
 declare -A allowed=(
   [text]="text"
   [content]="content text"
+  [row_template]="row_template text"
   [files]="files"
   [on_demand]="on_demand"
   [qr]="qr"
@@ -20,8 +22,8 @@ declare -A allowed=(
   [picture]="picture qr text files on_demand"
   [list]="list text files"
   [verify]="verify picture qr text files on_demand"
-  [batch]="batch verify picture list qr text files"
-  [sheet]="sheet picture list qr text files"
+  [batch]="batch verify picture list row_template qr text files"
+  [sheet]="sheet picture list row_template qr text files"
   [ui/common]="ui/common content $core"
   [ui/main_window]="ui/main_window ui/common content $core"
   [ui/list_window]="ui/list_window ui/common $core"

@@ -244,10 +244,9 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
           return AddMadeRow(arguments, rows, row, name, text, current->RowTextLength(),
                             templateColumns, values, copies);
         }
+        // RowContent reads only the content's fields, the first ones.
         const content::TBuiltContent built =
-            RowContent(arguments.Content,
-                       std::vector<std::u16string>(fields.begin(), fields.begin() + contentFields),
-                       row + 1, name, arguments.Path);
+            RowContent(arguments.Content, fields, row + 1, name, arguments.Path);
         const std::u16string made = text::DecodeUtf8(built.Text).value_or(u"");
         level = std::max(level, built.MinimumLevel);
         AddMadeRow(arguments, rows, row, name, made, made.size(), templateColumns, values, copies);
@@ -336,7 +335,8 @@ TListRowsRead ReadListRows(std::string_view command, const TListArguments& argum
 
 std::string NoRowReason(const TListArguments& arguments) {
   if (arguments.Csv) {
-    return "no record holds a file name and a text in the chosen columns";
+    return "no record holds a file name and a text in the chosen columns" +
+           std::string(arguments.Making.CopiesColumn ? ", or every row's copies are 0" : "");
   }
   return "no line holds a file name, the " +
          std::string(SeparatorName(arguments.Separator.value_or(list::kSemicolon))) +

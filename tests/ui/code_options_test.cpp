@@ -25,6 +25,7 @@
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
+#include "ui/main_window/code_choice.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
 
@@ -87,52 +88,6 @@ TEST_F(CodeOptionsTest, TheButtonOpensTheDialogOnTheDefaultsAndTheChoiceIsShownA
   EXPECT_EQ(dialogs.codeOptionsShown.back(), ChosenOptions());
   EXPECT_EQ(next.CodeOptions(), ChosenOptions());  // cancelled: unchanged
   EXPECT_TRUE(dialogs.errors.empty());
-}
-
-// A settings file edited by hand: each value out of range or unreadable, and colours that break
-// the contrast rule, give their defaults; the readable values are kept.
-TEST_F(CodeOptionsTest, RememberedValuesThatAreWrongGiveTheirDefaults) {
-  {
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Selvar"),
-                       QStringLiteral("SelvarQRCode"));
-    settings.setValue(QStringLiteral("code/level"), QStringLiteral("Z"));
-    settings.setValue(QStringLiteral("code/eci"), true);
-    settings.setValue(QStringLiteral("code/quiet-zone"), 101);
-    settings.setValue(QStringLiteral("code/module-pixels"), QStringLiteral("x"));
-    settings.setValue(QStringLiteral("code/module-mm"), 0.05);
-    settings.setValue(QStringLiteral("code/dark"), QStringLiteral("#fffde7"));
-    settings.setValue(QStringLiteral("code/light"), QStringLiteral("#ffffff"));
-    settings.sync();
-  }
-  ui::TForm1 next(dialogs, handOver);
-  picture::TCodeOptions expected;
-  expected.Symbol.Utf8Eci = true;
-  EXPECT_EQ(next.CodeOptions(), expected);
-}
-
-// Colours readers cannot use are refused with the rule they break, and the dialog opens again on
-// them, until the user chooses readable ones or cancels; nothing is kept meanwhile.
-TEST_F(CodeOptionsTest, UnreadableColoursAreRefusedNamingTheRuleAndAskedAgain) {
-  picture::TCodeOptions lightOnLight;
-  lightOnLight.Dark = {0xff, 0xfd, 0xe7};
-  picture::TCodeOptions inverted;
-  inverted.Dark = picture::kWhite;
-  inverted.Light = picture::kBlack;
-  dialogs.codeOptionsAnswers = {lightOnLight, inverted, std::nullopt};
-  Button()->click();
-  ASSERT_EQ(dialogs.messages.size(), 2u);
-  EXPECT_EQ(dialogs.messages[0],
-            "O contraste de luminância entre a cor escura (#fffde7) e a cor clara (#ffffff) é de "
-            "1,03:1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
-  EXPECT_TRUE(dialogs.messages[1].startsWith(
-      "A cor escura (#ffffff) é mais clara do que a cor clara (#000000)"));
-  ASSERT_EQ(dialogs.codeOptionsShown.size(), 3u);
-  EXPECT_EQ(dialogs.codeOptionsShown[1], lightOnLight);  // asked again on the refused choice
-  EXPECT_EQ(form.CodeOptions(), picture::TCodeOptions());
-
-  dialogs.codeOptionsAnswers = {lightOnLight, ChosenOptions()};
-  Button()->click();
-  EXPECT_EQ(form.CodeOptions(), ChosenOptions());
 }
 
 // "Gravar" writes the PNG, SVG and PDF with every option, as `selvarqr image` does with the same
@@ -205,6 +160,59 @@ TEST_F(CodeOptionsTest, TheBatchRunUsesTheOptions) {
                 .Status,
             0);
   EXPECT_EQ(test_support::ReadBytes(written), test_support::ReadBytes(scratch / "um.jpg"));
+}
+
+// The options part alone, over a bare window: the dialog, its refusals and what is remembered.
+struct CodeChoiceTest : testing::Test {
+  FakeDialogs dialogs;
+  QWidget window;
+  ui::TCodeChoice choice{dialogs, window};
+};
+
+// A settings file edited by hand: each value out of range or unreadable, and colours that break
+// the contrast rule, give their defaults; the readable values are kept.
+TEST_F(CodeChoiceTest, RememberedValuesThatAreWrongGiveTheirDefaults) {
+  {
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Selvar"),
+                       QStringLiteral("SelvarQRCode"));
+    settings.setValue(QStringLiteral("code/level"), QStringLiteral("Z"));
+    settings.setValue(QStringLiteral("code/eci"), true);
+    settings.setValue(QStringLiteral("code/quiet-zone"), 101);
+    settings.setValue(QStringLiteral("code/module-pixels"), QStringLiteral("x"));
+    settings.setValue(QStringLiteral("code/module-mm"), 0.05);
+    settings.setValue(QStringLiteral("code/dark"), QStringLiteral("#fffde7"));
+    settings.setValue(QStringLiteral("code/light"), QStringLiteral("#ffffff"));
+    settings.sync();
+  }
+  const ui::TCodeChoice next(dialogs, window);
+  picture::TCodeOptions expected;
+  expected.Symbol.Utf8Eci = true;
+  EXPECT_EQ(next.Options(), expected);
+}
+
+// Colours readers cannot use are refused with the rule they break, and the dialog opens again on
+// them, until the user chooses readable ones or cancels; nothing is kept meanwhile.
+TEST_F(CodeChoiceTest, UnreadableColoursAreRefusedNamingTheRuleAndAskedAgain) {
+  picture::TCodeOptions lightOnLight;
+  lightOnLight.Dark = {0xff, 0xfd, 0xe7};
+  picture::TCodeOptions inverted;
+  inverted.Dark = picture::kWhite;
+  inverted.Light = picture::kBlack;
+  dialogs.codeOptionsAnswers = {lightOnLight, inverted, std::nullopt};
+  EXPECT_FALSE(choice.ChooseOptions());
+  ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[0],
+            "O contraste de luminância entre a cor escura (#fffde7) e a cor clara (#ffffff) é de "
+            "1,03:1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
+  EXPECT_TRUE(dialogs.messages[1].startsWith(
+      "A cor escura (#ffffff) é mais clara do que a cor clara (#000000)"));
+  ASSERT_EQ(dialogs.codeOptionsShown.size(), 3u);
+  EXPECT_EQ(dialogs.codeOptionsShown[1], lightOnLight);  // asked again on the refused choice
+  EXPECT_EQ(choice.Options(), picture::TCodeOptions());
+
+  dialogs.codeOptionsAnswers = {lightOnLight, ChosenOptions()};
+  EXPECT_TRUE(choice.ChooseOptions());
+  EXPECT_EQ(choice.Options(), ChosenOptions());
 }
 
 }  // namespace

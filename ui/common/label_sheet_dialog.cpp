@@ -84,7 +84,11 @@ void TLabelSheetDialog::CreateControls() {
   lMiniatura->setFrameShape(QFrame::Box);
   lMiniatura->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   Name(lMiniatura, "lMiniatura");
+  LayOutControls();
+  ConnectControls();
+}
 
+void TLabelSheetDialog::LayOutControls() {
   auto* side = new QHBoxLayout;
   side->addWidget(rbLado);
   side->addWidget(seLado);
@@ -115,9 +119,11 @@ void TLabelSheetDialog::CreateControls() {
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
   layout->addWidget(buttons);
-
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+void TLabelSheetDialog::ConnectControls() {
   for (QComboBox* list : {cbFolha, cbLegenda}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   }

@@ -34,6 +34,10 @@ class TLabelSheetDialog : public QDialog {
 
  private:
   void CreateControls();
+  // The choices left of the first sheet's thumbnail, "OK" and "Cancelar" below.
+  void LayOutControls();
+  // Every change of a choice refreshes the refusal and the thumbnail.
+  void ConnectControls();
   void ShowChoice(const TSheetChoice& choice);
   // The first label's range follows the sheet; the refusal, OK and the thumbnail follow the
   // choices.

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-TBatchRunLock::TBatchRunLock(std::initializer_list<QWidget*> locked, TWindowsMemo& memo,
+TBatchRunLock::TBatchRunLock(const std::vector<QWidget*>& locked, TWindowsMemo& memo,
                              QPushButton& save, QPushButton& stop)
     : FMemo(memo), FSave(save), FStop(stop) {
   for (QWidget* widget : locked) {

@@ -3,7 +3,6 @@
 // the other controls disabled, so that nothing but a stop can change the run under its feet; all
 // as before when the run ends, however it ends.
 
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -16,7 +15,7 @@ class TWindowsMemo;
 
 class TBatchRunLock {
  public:
-  TBatchRunLock(std::initializer_list<QWidget*> locked, TWindowsMemo& memo, QPushButton& save,
+  TBatchRunLock(const std::vector<QWidget*>& locked, TWindowsMemo& memo, QPushButton& save,
                 QPushButton& stop);
   TBatchRunLock(const TBatchRunLock&) = delete;
   TBatchRunLock& operator=(const TBatchRunLock&) = delete;

@@ -1,0 +1,55 @@
+#pragma once
+// "Folha de etiquetas (PDF)…" and Ctrl+P with rows: the rows handed over as label sheets, into a
+// PDF or onto paper, by a locked run as "Gerar" goes, then a summary.
+
+#include <QString>
+#include <string>
+
+class QWidget;
+
+namespace batch {
+struct TBatchHandOver;
+}
+namespace sheet {
+struct TSheetSettings;
+}
+
+namespace ui {
+
+class TDialogs;
+class TLockedRun;
+class TShownSymbol;
+class TStatusLine;
+struct TSheetTally;
+enum class TCaptionKind;
+
+class TLabelSheetRun {
+ public:
+  // Dialogs open over window; all outlive the sheet run.
+  TLabelSheetRun(TDialogs& dialogs, QWidget& window, const batch::TBatchHandOver& handOver,
+                 TLockedRun& run, const TShownSymbol& shown, TStatusLine& status);
+
+  // The sheet dialog (its choices remembered), the save dialog opening in folder, then the rows
+  // one label each into the PDF, and a summary. No row that gives a code, no file.
+  void WriteToFile(const std::u16string& folder);
+  // The print dialog, then the first rows (at least one) as label sheets with the sheet dialog's
+  // remembered choices.
+  void Print(int rows);
+
+ private:
+  // The label sheets of the first rows handed over, written into path by a locked run; no file
+  // when no row gave a code. Throws TExportError.
+  TSheetTally WriteLabelSheets(const std::string& path, const sheet::TSheetSettings& settings,
+                               TCaptionKind caption, int rows);
+  // The status bar's warning on modules too fine, then the summary of a sheet run.
+  void ShowSummary(const TSheetTally& tally, const QString& done, bool printing);
+
+  TDialogs& FDialogs;
+  QWidget& FWindow;
+  const batch::TBatchHandOver& FHandOver;
+  TLockedRun& FRun;
+  const TShownSymbol& FShown;
+  TStatusLine& FStatus;
+};
+
+}  // namespace ui

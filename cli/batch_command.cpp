@@ -42,6 +42,9 @@ constexpr std::string_view kHelp =
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N]\n"
     "                      [--verify] [--manifest FILE.csv] [--logo FILE [--logo-size SHARE]]\n"
+    "                      [--name-template T] [--text-template T] [--serial START[:STEP]]\n"
+    "       selvarqr batch --serial START..END[:STEP] --text-template T [--name-template T]\n"
+    "                      -o DIR [options]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
     "batch run writes, or DIR/<name>.png, .svg or .pdf with --format (JPEG is the default; with\n"
     "any size option or a logo its modules are whole pixels, as 'selvarqr image' draws them). LIST "
@@ -53,7 +56,9 @@ constexpr std::string_view kHelp =
     "is no limit on the number of rows. Rows that name the same file give the last one's "
     "picture.\n"
     "With --csv, LIST is a spreadsheet file instead (selvarqr batch etiquetas.csv -o out "
-    "--csv).\n\n"
+    "--csv).\n"
+    "Without LIST, --serial START..END makes one row a number, named by --name-template\n"
+    "(default {n}) with the text of --text-template.\n\n"
     "  -o DIR, --output DIR  the folder for the pictures (made, with its parents, if missing)\n"
     "  --jobs N              rows written at once (default: the number of cores)\n"
     "  --skip-existing       leave a row's file alone when it is already there whole (a regular\n"
@@ -113,13 +118,12 @@ batch::TShard ParseShard(const std::string& value) {
   return {static_cast<unsigned>(*index), static_cast<unsigned>(*count)};
 }
 
-// The operand and the folder into options.
+// The operand (none: the rows of --serial) and the folder into options.
 void TakeListAndFolder(const TParsedArguments& parsed, const std::optional<std::string>& folder,
                        TBatchOptions& options) {
   if (parsed.Operands.size() > 1) throw TUsageError("more than one LIST given");
-  if (parsed.Operands.empty()) throw TUsageError("no LIST given");
   if (!folder || folder->empty()) throw TUsageError("no output folder given (-o DIR)");
-  options.List.Path = parsed.Operands.front();
+  if (!parsed.Operands.empty()) options.List.Path = parsed.Operands.front();
   options.Settings.Folder = *folder;
 }
 
@@ -223,6 +227,7 @@ int RunBatchCommand(const TArguments& args) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
                      .append(kContentOptionsHelp)
+                     .append(kRowMakingOptionsHelp)
                      .append(PictureOptionsHelp())
                      .append(SymbolOptionsHelp())
                      .append(LogoOptionsHelp())
@@ -232,7 +237,7 @@ int RunBatchCommand(const TArguments& args) {
       return kExitSuccess;
     }
     TakeListAndFolder(parsed, folder, options);
-    CheckListArguments(options.List);
+    CheckListArguments(options.List, false);
     const picture::TPictureFormat format = picture.Format.value_or(picture::TPictureFormat::kJpeg);
     if (std::optional<logo::TLogoChoice> logo =
             TakeLogo(logoArguments, options.Settings.Format.Symbol)) {

@@ -40,7 +40,7 @@ void AddField(TContentColumns& columns, const std::string& value) {
 const std::string_view kContentOptionsHelp =
     "  --content KIND        with --csv: make each row's text from named columns instead of\n"
     "                        the text column, as 'selvarqr text KIND' makes it (wifi, contact,\n"
-    "                        email, phone, sms, geo, sepa); a row whose fields are refused\n"
+    "                        email, phone, sms, geo, sepa, gs1); a row whose fields are refused\n"
     "                        stops the run before anything is written; sepa raises the level\n"
     "                        to M\n"
     "  --field NAME=COLUMN   the column (number or header name) of the field NAME of KIND (the\n"

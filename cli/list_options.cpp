@@ -1,6 +1,7 @@
 #include "cli/list_options.h"
 
 #include <algorithm>
+#include <span>
 
 #include "batch/parallel_batch.h"
 #include "cli/printing.h"
@@ -9,6 +10,7 @@
 #include "files/file_reader.h"
 #include "list/list_file_reader.h"
 #include "list/separators.h"
+#include "text/trim.h"
 #include "text/utf8.h"
 
 namespace cli {
@@ -67,10 +69,80 @@ std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
 void AddRow(const TListArguments& arguments, batch::TBatchRows& rows, std::u16string_view name,
             std::u16string_view text, std::size_t textLength) {
   if (rows.Size() == batch::kMaxBatchRows) {
-    throw TUsageError("'" + arguments.Path + "' has more rows than a run takes (" +
-                      std::to_string(batch::kMaxBatchRows) + ")");
+    throw TUsageError((arguments.Path.empty() ? "--serial" : "'" + arguments.Path + "'") +
+                      " gives more rows than a run takes (" + std::to_string(batch::kMaxBatchRows) +
+                      ")");
   }
   rows.Add(name, text, textLength);
+}
+
+// A made name or text, refused when blank, as a list's row without one gives none.
+std::u16string Made(const TListArguments& arguments, const row_template::TRowTemplate& made,
+                    std::string_view option, std::size_t index,
+                    std::span<const std::u16string> values) {
+  std::u16string result = made.Expand(arguments.Making.Number(index), values);
+  if (!text::IsBlank(result)) return result;
+  const std::string where = arguments.Path.empty()
+                                ? "number " + std::to_string(arguments.Making.Number(index))
+                                : "'" + arguments.Path + "', row " + std::to_string(index + 1);
+  throw TUsageError(where + ": " + std::string(option) + " makes a blank " +
+                    (option == "--name-template" ? "file name" : "text"));
+}
+
+// The values of the template's columns, in its order, from the values of columns.
+std::vector<std::u16string> ValuesFor(const row_template::TRowTemplate& made,
+                                      const std::vector<std::u16string>& columns,
+                                      std::span<const std::u16string> values) {
+  std::vector<std::u16string> picked;
+  for (const std::u16string& column : made.Columns()) {
+    const std::size_t at = static_cast<std::size_t>(
+        std::find(columns.begin(), columns.end(), column) - columns.begin());
+    picked.push_back(at < values.size() ? values[at] : std::u16string());
+  }
+  return picked;
+}
+
+// The list's row at index (from 0) as the templates make it, added copies times; values are
+// those of the columns (the templates' columns).
+void AddMadeRow(const TListArguments& arguments, batch::TBatchRows& rows, std::size_t index,
+                std::u16string_view name, std::u16string_view text, std::size_t textLength,
+                const std::vector<std::u16string>& columns, std::span<const std::u16string> values,
+                std::size_t copies) {
+  const TRowMaking& making = arguments.Making;
+  std::u16string madeName, madeText;
+  if (making.NameTemplate) {
+    madeName = Made(arguments, *making.NameTemplate, "--name-template", index,
+                    ValuesFor(*making.NameTemplate, columns, values));
+    name = madeName;
+  }
+  if (making.TextTemplate) {
+    madeText = Made(arguments, *making.TextTemplate, "--text-template", index,
+                    ValuesFor(*making.TextTemplate, columns, values));
+    text = madeText;
+    textLength = madeText.size();
+  }
+  for (std::size_t copy = 0; copy < copies; ++copy) AddRow(arguments, rows, name, text, textLength);
+}
+
+TListRowsRead MakeSerialRows(const TListArguments& arguments, batch::TBatchRows& rows) {
+  const TRowMaking& making = arguments.Making;
+  const std::uint64_t count = making.Serial->Count();
+  if (count > batch::kMaxBatchRows) {
+    throw TUsageError("--serial gives more rows than a run takes (" +
+                      std::to_string(batch::kMaxBatchRows) + ")");
+  }
+  const row_template::TRowTemplate byNumber(u"{n}");
+  const row_template::TRowTemplate& name = making.NameTemplate ? *making.NameTemplate : byNumber;
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::u16string madeName = Made(arguments, name, "--name-template", index, {});
+    const std::u16string madeText =
+        Made(arguments, *making.TextTemplate, "--text-template", index, {});
+    AddRow(arguments, rows, madeName, madeText, madeText.size());
+    for (std::size_t copy = 1; copy < making.Copies.value_or(1); ++copy) {
+      AddRow(arguments, rows, madeName, madeText, madeText.size());
+    }
+  }
+  return {};
 }
 
 template <typename TReader>
@@ -135,10 +207,12 @@ TListRowsRead ReadListFormat(std::string_view command, const TListArguments& arg
                              batch::TBatchRows& rows) {
   const char16_t separator = arguments.Separator.value_or(list::kSemicolon);
   list::TImportRowReader* current = nullptr;
+  std::size_t index = 0;
   list::TImportRowReader reader(
       separator,
       [&](std::u16string_view name, std::u16string_view text) {
-        AddRow(arguments, rows, name, text, current->RowTextLength());
+        AddMadeRow(arguments, rows, index++, name, text, current->RowTextLength(), {}, {},
+                   arguments.Making.Copies.value_or(1));
       },
       list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
@@ -175,22 +249,43 @@ void TellDetection(std::string_view command, const TListArguments& arguments,
 
 TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& arguments,
                               batch::TBatchRows& rows) {
+  const TRowMaking& making = arguments.Making;
   list::TSpreadsheetOptions options = arguments.Sheet;
   options.Separator = arguments.Separator;
+  // The fields read for each row: the content's, then the templates' columns, then the copies'.
   options.FieldColumns = arguments.Content.Columns;
+  const std::size_t contentFields = options.FieldColumns.size();
+  const std::vector<std::u16string> templateColumns = making.TemplateColumns();
+  for (const std::u16string& column : templateColumns) {
+    options.FieldColumns.push_back(list::TColumnChoice::ByName(column));
+  }
+  if (making.CopiesColumn) options.FieldColumns.push_back(*making.CopiesColumn);
+  // A made text does not need the text column: any field read makes the reader leave it.
+  if (making.TextTemplate) options.FieldColumns.push_back(options.NameColumn);
   content::TMinimumLevel level = content::TMinimumLevel::kL;
   list::TSpreadsheetReader* current = nullptr;
+  std::size_t index = 0;
   list::TSpreadsheetReader reader(
       options,
       [&](std::u16string_view name, std::u16string_view text) {
+        const std::vector<std::u16string>& fields = current->FieldValues();
+        const std::span<const std::u16string> values =
+            std::span(fields).subspan(contentFields, templateColumns.size());
+        const std::size_t row = index++;
+        const std::size_t copies =
+            making.CopiesColumn
+                ? RowCopies(fields[contentFields + templateColumns.size()], row + 1, arguments.Path)
+                : making.Copies.value_or(1);
         if (!arguments.Content.Kind) {
-          return AddRow(arguments, rows, name, text, current->RowTextLength());
+          return AddMadeRow(arguments, rows, row, name, text, current->RowTextLength(),
+                            templateColumns, values, copies);
         }
-        const content::TBuiltContent built = RowContent(arguments.Content, current->FieldValues(),
-                                                        rows.Size() + 1, name, arguments.Path);
+        // RowContent reads only the content's fields, the first ones.
+        const content::TBuiltContent built =
+            RowContent(arguments.Content, fields, row + 1, name, arguments.Path);
         const std::u16string made = text::DecodeUtf8(built.Text).value_or(u"");
         level = std::max(level, built.MinimumLevel);
-        AddRow(arguments, rows, name, made, made.size());
+        AddMadeRow(arguments, rows, row, name, made, made.size(), templateColumns, values, copies);
       },
       list::kNoRowLimit, list::kLongestKeptLine);
   current = &reader;
@@ -250,25 +345,34 @@ std::vector<TOption> ListOptionTable(TListArguments& arguments) {
   };
   const std::vector<TOption> content = ContentOptionTable(arguments.Content);
   table.insert(table.end(), content.begin(), content.end());
+  const std::vector<TOption> making = RowMakingOptionTable(arguments.Making);
+  table.insert(table.end(), making.begin(), making.end());
   return table;
 }
 
-void CheckListArguments(const TListArguments& arguments) {
+void CheckListArguments(const TListArguments& arguments, bool copiesAllowed) {
   if (arguments.SheetOptionGiven && !arguments.Csv) {
     throw TUsageError("--header, --name-column and --text-column read a spreadsheet: add --csv");
   }
   CheckContentColumns(arguments.Content, arguments.Csv, arguments.TextColumnGiven);
+  CheckRowMaking(arguments.Making, !arguments.Path.empty(), arguments.Csv,
+                 arguments.Content.Kind != nullptr, copiesAllowed);
+  if (arguments.Path.empty() && (arguments.Csv || arguments.Separator)) {
+    throw TUsageError("--csv and --separator read a LIST: give one");
+  }
 }
 
 TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,
                            batch::TBatchRows& rows) {
+  if (arguments.Path.empty()) return MakeSerialRows(arguments, rows);
   return arguments.Csv ? ReadSpreadsheet(command, arguments, rows)
                        : ReadListFormat(command, arguments, rows);
 }
 
 std::string NoRowReason(const TListArguments& arguments) {
   if (arguments.Csv) {
-    return "no record holds a file name and a text in the chosen columns";
+    return "no record holds a file name and a text in the chosen columns" +
+           std::string(arguments.Making.CopiesColumn ? ", or every row's copies are 0" : "");
   }
   return "no line holds a file name, the " +
          std::string(SeparatorName(arguments.Separator.value_or(list::kSemicolon))) +

@@ -10,6 +10,7 @@
 #include "batch/batch_rows.h"
 #include "cli/content_options.h"
 #include "cli/option_parser.h"
+#include "cli/row_options.h"
 #include "list/spreadsheet_reader.h"
 
 namespace cli {
@@ -22,17 +23,18 @@ struct TListArguments {
   list::TSpreadsheetOptions Sheet;
   bool TextColumnGiven = false;
   TContentColumns Content;  // --content and --field
+  TRowMaking Making;        // templates, --serial and copies
 };
 
-// --separator, --csv, --header, --name-column, --text-column, --content and --field, applied to
-// arguments.
+// --separator, --csv, --header, --name-column, --text-column, --content, --field, the templates,
+// --serial, --copies and --copies-column, applied to arguments.
 std::vector<TOption> ListOptionTable(TListArguments& arguments);
 
 extern const std::string_view kListOptionsHelp;
 
-// Refuses the spreadsheet options without --csv, and what CheckContentColumns refuses. Throws
-// TUsageError.
-void CheckListArguments(const TListArguments& arguments);
+// Refuses the spreadsheet options without --csv, and what CheckContentColumns and CheckRowMaking
+// refuse (copies unless copiesAllowed). An empty Path is no list. Throws TUsageError.
+void CheckListArguments(const TListArguments& arguments, bool copiesAllowed);
 
 struct TListRowsRead {
   std::size_t NulLine = 0;  // where a NUL ended the reading; 0 for none
@@ -41,8 +43,10 @@ struct TListRowsRead {
 };
 
 // Reads every row of the list into rows, telling on stderr (as command) what the reading
-// detected, the lines that gave no row and a NUL that ended it. Throws TUsageError when the list
-// cannot be read, has more rows than a run takes, or names a column its header lacks.
+// detected, the lines that gave no row and a NUL that ended it; each row's name and text made by
+// the templates when given, and put in as many times as its copies. Without a list, the rows of
+// --serial. Throws TUsageError when the list cannot be read, has more rows than a run takes,
+// names a column its header lacks, or a template makes a blank name or text.
 TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,
                            batch::TBatchRows& rows);
 

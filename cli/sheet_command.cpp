@@ -51,13 +51,18 @@ constexpr std::string_view kHelp =
     "                      [--eci] [--start N] [--outlines] [--templates PATH]\n"
     "                      [--verify [--dpi N]] [--manifest FILE] [list options]\n"
     "                      [--logo FILE [--logo-size SHARE]]\n"
+    "                      [--name-template T] [--text-template T] [--serial START[:STEP]]\n"
+    "                      [--copies N | --copies-column N|NAME]\n"
+    "       selvarqr sheet --serial START..END[:STEP] --text-template T -o LABELS.pdf [...]\n"
     "       selvarqr sheet --list-layouts [--templates PATH]\n"
     "Writes one PDF of label sheets, one code a label for every row of the list file LIST (read\n"
     "as 'selvarqr batch' reads it), in row order: each code centred across its label with its\n"
     "quiet zone inside it and a caption under it, code and caption together centred down it.\n"
     "A caption is wrapped at spaces into at most two lines, shrunk from 8 pt down to 6 pt to\n"
     "fit, and beyond that cut with \"…\"; nothing is drawn past a label's edge. The sheets are\n"
-    "written one at a time, so any number of rows takes little memory.\n\n"
+    "written one at a time, so any number of rows takes little memory.\n"
+    "Without LIST, --serial START..END makes one label a number, its text made by\n"
+    "--text-template. With --copies or --copies-column a row's labels follow one another.\n\n"
     "  -o FILE, --output FILE  the PDF to write; an existing file is replaced\n"
     "  --layout NAME         the sheet (default L7160); see --list-layouts. Or\n"
     "                        custom:COLSxROWS,WxH,LEFTxTOP[,DXxDY]: columns and rows, then in mm\n"
@@ -397,6 +402,8 @@ int RunSheetCommand(const TArguments& args) {
       std::fputs(std::string(kHelp)
                      .append(kListOptionsHelp)
                      .append(kContentOptionsHelp)
+                     .append(kRowMakingOptionsHelp)
+                     .append(kCopiesOptionsHelp)
                      .append(SymbolOptionsHelp())
                      .append(LogoOptionsHelp())
                      .append(kHelpEnd)
@@ -409,14 +416,12 @@ int RunSheetCommand(const TArguments& args) {
       PrintLayouts(kCommand, given.Layout);
       return kExitSuccess;
     }
-    if (parsed.Operands.size() != 1) {
-      throw TUsageError(parsed.Operands.empty() ? "no LIST given" : "more than one LIST given");
-    }
+    if (parsed.Operands.size() > 1) throw TUsageError("more than one LIST given");
     if (!given.Output || given.Output->empty()) throw TUsageError("no PDF given (-o FILE)");
     if (given.Dpi && !given.Verify) throw TUsageError("--dpi is for --verify");
     if (given.Manifest && given.Manifest->empty()) throw TUsageError("--manifest takes a file");
-    given.List.Path = parsed.Operands.front();
-    CheckListArguments(given.List);
+    if (!parsed.Operands.empty()) given.List.Path = parsed.Operands.front();
+    CheckListArguments(given.List, true);
     settings = SettingsOf(given);
     reading = ReadListRows(kCommand, given.List, rows);
     // Texts made by --content (a SEPA transfer) may ask for a higher level than the one given.

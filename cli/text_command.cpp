@@ -16,7 +16,8 @@ namespace {
 constexpr std::string_view kHelpStart =
     "Usage: selvarqr text KIND [--FIELD VALUE]...\n"
     "Prints the text of a Wi-Fi network, a contact card, an e-mail, a phone number, a text\n"
-    "message, a place or a SEPA credit transfer, in the exact form phones and banking apps read,\n"
+    "message, a place, a SEPA credit transfer or a product's GS1 Digital Link address, in the\n"
+    "exact form phones, banking apps and tills read,\n"
     "to standard output, without a line break after it, so that it can go through a pipe:\n"
     "  selvarqr text wifi --ssid Casa --password 'se;gredo' | selvarqr image --file - -o wifi.png\n"
     "Every value is checked first: a wrong one prints nothing and names its field.\n"
@@ -41,6 +42,11 @@ constexpr std::string_view kKindNotes[][2] = {
      "given, --amount in euros 0.01 to 999999999.99 with at most 2 decimals, --reference or\n"
      "--remittance, 331 bytes at most. Banking apps expect level M or higher: draw it with\n"
      "--level M."},
+    {"gs1",
+     "https://id.gs1.org/01/GTIN-14[/22/CPV][/10/LOT][/21/SERIAL][?17=YYMMDD], as the GS1 Digital\n"
+     "Link standard (URI syntax) writes it: the GTIN padded to 14 digits, its length and check\n"
+     "digit checked; lot, serial and cpv at most 20 characters of GS1 set 82, percent-encoded\n"
+     "where an address needs it; the expiry a real date; --domain for a resolver of your own."},
 };
 
 std::string KindsHelp() {

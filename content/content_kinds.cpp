@@ -5,6 +5,7 @@
 #include "content/content_error.h"
 #include "content/field_checks.h"
 #include "content/geo.h"
+#include "content/gs1_digital_link.h"
 #include "content/mailto.h"
 #include "content/phone.h"
 #include "content/sepa.h"
@@ -72,6 +73,20 @@ constexpr TContentField kSepaFields[] = {
     {"remittance", "Texto da transferência", "remittance text, at most 140 (not with --reference)",
      kText, false},
     {"information", "Nota para o ordenante", "note shown to the payer, at most 70", kText, false},
+};
+
+constexpr TContentField kGs1Fields[] = {
+    {"gtin", "GTIN (8, 12, 13 ou 14 dígitos)", "the GTIN: 8, 12, 13 or 14 digits, check digit last",
+     kText, true},
+    {"lot", "Lote", "lot (AI 10), at most 20 characters of GS1 set 82", kText, false},
+    {"expiry", "Validade (AAAA-MM-DD)", "expiry date (AI 17), YYYY-MM-DD or DD/MM/YYYY", kText,
+     false},
+    {"serial", "Número de série", "serial number (AI 21), at most 20 characters of set 82", kText,
+     false},
+    {"cpv", "Variante do produto", "consumer product variant (AI 22), at most 20 of set 82", kText,
+     false},
+    {"domain", "Domínio (https://id.gs1.org)",
+     "the address's domain, https://host[/path] (default https://id.gs1.org)", kText, false},
 };
 
 std::string Value(const TFieldValues& values, std::string_view name) {
@@ -150,6 +165,11 @@ TBuiltContent BuildSepa(const TFieldValues& v) {
                       Value(v, "information")});
 }
 
+TBuiltContent BuildGs1(const TFieldValues& v) {
+  return {Gs1DigitalLinkText({Value(v, "gtin"), Value(v, "cpv"), Value(v, "lot"),
+                              Value(v, "serial"), Value(v, "expiry"), Value(v, "domain")})};
+}
+
 constexpr TContentKind kKinds[] = {
     {"wifi", "Rede Wi-Fi", kWifiFields, BuildWifi},
     {"contact", "Contacto (vCard)", kContactFields, BuildContact},
@@ -158,6 +178,7 @@ constexpr TContentKind kKinds[] = {
     {"sms", "Mensagem SMS", kSmsFields, BuildSms},
     {"geo", "Localização", kGeoFields, BuildGeo},
     {"sepa", "Transferência SEPA", kSepaFields, BuildSepa},
+    {"gs1", "Produto GS1 (Digital Link)", kGs1Fields, BuildGs1},
 };
 
 }  // namespace

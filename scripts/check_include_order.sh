@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Fails when a file includes a folder above or beside its own. The floors, from the ground up:
 #   text, files, on_demand (caption on it: lines of text drawn with Pango), qr (qr_reference
-#   beside it, for tests only; content, the builders of Wi-Fi, contact, payment... texts, on text)  ->  picture, list  ->  verify  ->  logo  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
+#   beside it, for tests only; content, the builders of Wi-Fi, contact, payment... texts, on text;
+#   row_template, the texts made again for each row, on text)  ->  picture, list  ->  verify  ->
+#   logo  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
 #   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). ui/desktop (the
 #   window's desktop identity) stands alone and only ui/main.cpp uses it; packaging/ holds no code.
 # A folder may include itself and the folders listed for it below.
@@ -9,10 +11,11 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-core="text files on_demand caption qr picture list verify logo batch sheet"
+core="text files on_demand caption qr row_template picture list verify logo batch sheet"
 declare -A allowed=(
   [text]="text"
   [content]="content text"
+  [row_template]="row_template text"
   [files]="files"
   [on_demand]="on_demand"
   [caption]="caption on_demand"
@@ -22,8 +25,8 @@ declare -A allowed=(
   [list]="list text files"
   [verify]="verify picture caption qr text files on_demand"
   [logo]="logo verify picture caption qr text files on_demand"
-  [batch]="batch logo verify picture caption list qr text files"
-  [sheet]="sheet logo verify picture caption list qr text files on_demand"
+  [batch]="batch logo verify picture caption list row_template qr text files"
+  [sheet]="sheet logo verify picture caption list row_template qr text files on_demand"
   [ui/common]="ui/common content $core"
   [ui/main_window]="ui/main_window ui/common content $core"
   [ui/list_window]="ui/list_window ui/common $core"

@@ -116,4 +116,25 @@ TEST(ContentAssistantDialog, ItsControlsGiveTheFieldsAndARefusalKeepsItOpen) {
   EXPECT_EQ(dialog.Choice().Kind, "contact");
 }
 
+// A product's form: a wrong check digit is told in Portuguese with the rule, as a till would
+// refuse the code; put right, the address has the GTIN in 14 digits and the lot encoded.
+TEST(ContentAssistantDialog, TheProductFormRefusesAWrongCheckDigitAndMakesTheAddress) {
+  ui::TContentAssistantDialog dialog;
+  dialog.show();
+  Control<QComboBox>(dialog, "cbTipo")->setCurrentText("Produto GS1 (Digital Link)");
+  Control<QLineEdit>(dialog, "e_gs1_gtin")->setText("9506000134353");
+  Control<QLineEdit>(dialog, "e_gs1_lot")->setText("A/1");
+  Control<QLineEdit>(dialog, "e_gs1_expiry")->setText("2027-01-31");
+  Control<QPushButton>(dialog, "bInserir")->click();
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(Control<QLabel>(dialog, "lRecusa")->text(),
+            "Campo \"GTIN (8, 12, 13 ou 14 dígitos)\": o dígito de controlo 3 está errado: os "
+            "dígitos antes dele dão 2 (módulo 10 GS1).");
+  EXPECT_EQ(dialog.focusWidget(), Control<QLineEdit>(dialog, "e_gs1_gtin"));
+  Control<QLineEdit>(dialog, "e_gs1_gtin")->setText("9506000134352");
+  Control<QPushButton>(dialog, "bInserir")->click();
+  ASSERT_TRUE(dialog.Built());
+  EXPECT_EQ(dialog.Built()->Text, "https://id.gs1.org/01/09506000134352/10/A%2F1?17=270131");
+}
+
 }  // namespace

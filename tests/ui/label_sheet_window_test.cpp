@@ -149,6 +149,36 @@ TEST_F(LabelSheetWindowTest, TheSheetsHoldEveryRowsCodeInOrderFromTheStartLabel)
   }
 }
 
+// "Cópias de cada etiqueta": each row's labels follow one another, across the sheet's end, the
+// first page's thumbnail shows them so, and the summary counts every label.
+TEST_F(LabelSheetWindowTest, EachRowsCopiesFollowOneAnother) {
+  const std::vector<TRow> rows = NumberedRows(3);
+  HandOver(rows);
+  const QString pdf = Path("copias.pdf");
+  WriteSheets({"L7160", ui::TCaptionKind::kName, 17, std::nullopt, 3}, pdf);
+  int pages = 0;
+  const std::vector<std::string> one = Texts(rows);
+  EXPECT_EQ(ReadLabels(pdf, Layout("L7160"), 17, 9, pages),
+            (std::vector<std::string>{one[0], one[0], one[0], one[1], one[1], one[1], one[2],
+                                      one[2], one[2]}));
+  EXPECT_EQ(pages, 2);
+  EXPECT_EQ(dialogs.messages,
+            std::vector<QString>{
+                "Foram gerados 9 códigos em 2 folhas de etiquetas L7160, no ficheiro:\n" + pdf});
+
+  ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(),
+                               {"L7160", ui::TCaptionKind::kName, 1, std::nullopt, 4},
+                               [](const ui::TSheetChoice&, int width) {
+                                 QImage page(width, width, QImage::Format_Grayscale8);
+                                 page.fill(255);
+                                 return page;
+                               });
+  auto* copies = WidgetOf<QSpinBox>(dialog, "seCopias");
+  EXPECT_EQ(copies->value(), 4);
+  copies->setValue(2);
+  EXPECT_EQ(dialog.Choice().Copies, 2);
+}
+
 // The save dialog asks for a PDF where the folder bar points; a cancel at either dialog writes
 // nothing and says nothing.
 TEST_F(LabelSheetWindowTest, ACancelAtEitherDialogWritesNothing) {

@@ -26,6 +26,7 @@ const QString kTitle = QStringLiteral("Folha de etiquetas (PDF)");
 const QString kLayoutLabel = QStringLiteral("&Folha:");
 const QString kCaptionLabel = QStringLiteral("&Legenda:");
 const QString kStartLabel = QStringLiteral("&Primeira etiqueta:");
+const QString kCopiesLabel = QStringLiteral("Cópias de &cada etiqueta:");
 const QString kSizeLabel = QStringLiteral("Tamanho do código:");
 const QString kLargest = QStringLiteral("&Maior que cabe");
 const QString kSide = QStringLiteral("Lado &de");
@@ -63,6 +64,9 @@ void TLabelSheetDialog::CreateControls() {
   Name(cbLegenda, "cbLegenda");
   seInicio = new QSpinBox(this);
   Name(seInicio, "seInicio");
+  seCopias = new QSpinBox(this);
+  seCopias->setRange(1, kMaxSheetCopies);
+  Name(seCopias, "seCopias");
   rbMaior = new QRadioButton(kLargest, this);
   Name(rbMaior, "rbMaior");
   rbLado = new QRadioButton(kSide, this);
@@ -100,6 +104,7 @@ void TLabelSheetDialog::LayOutControls() {
   form->addRow(kLayoutLabel, cbFolha);
   form->addRow(kCaptionLabel, cbLegenda);
   form->addRow(kStartLabel, seInicio);
+  form->addRow(kCopiesLabel, seCopias);
   form->addRow(kSizeLabel, size);
   auto* choices = new QVBoxLayout;
   choices->addLayout(form);
@@ -127,7 +132,9 @@ void TLabelSheetDialog::ConnectControls() {
   for (QComboBox* list : {cbFolha, cbLegenda}) {
     connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
   }
-  connect(seInicio, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+  for (QSpinBox* number : {seInicio, seCopias}) {
+    connect(number, &QSpinBox::valueChanged, this, [this] { Refresh(); });
+  }
   connect(seLado, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
   connect(rbLado, &QRadioButton::toggled, this, [this] { Refresh(); });
 }
@@ -135,11 +142,12 @@ void TLabelSheetDialog::ConnectControls() {
 void TLabelSheetDialog::ShowChoice(const TSheetChoice& choice) {
   const sheet::TSheetLayout& layout = LayoutNamed(FLayouts, choice.Layout);
   const QSignalBlocker blockLayout(cbFolha), blockCaption(cbLegenda), blockStart(seInicio),
-      blockSide(seLado), blockKind(rbLado);
+      blockCopies(seCopias), blockSide(seLado), blockKind(rbLado);
   cbFolha->setCurrentIndex(static_cast<int>(&layout - FLayouts.data()));
   cbLegenda->setCurrentIndex(static_cast<int>(choice.Caption));
   seInicio->setRange(1, std::max(1, sheet::LabelsPerSheet(layout)));
   seInicio->setValue(StartOnSheet(layout, choice));
+  seCopias->setValue(choice.Copies);
   (choice.CodeMm ? rbLado : rbMaior)->setChecked(true);
   if (choice.CodeMm) seLado->setValue(*choice.CodeMm);
 }
@@ -149,6 +157,7 @@ TSheetChoice TLabelSheetDialog::Choice() const {
   choice.Layout = FLayouts.at(static_cast<std::size_t>(std::max(0, cbFolha->currentIndex()))).Name;
   choice.Caption = static_cast<TCaptionKind>(std::max(0, cbLegenda->currentIndex()));
   choice.Start = seInicio->value();
+  choice.Copies = seCopias->value();
   if (rbLado->isChecked()) choice.CodeMm = seLado->value();
   return choice;
 }

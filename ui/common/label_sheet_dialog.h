@@ -1,7 +1,8 @@
 #pragma once
-// "Folha de etiquetas (PDF)…": the sheet, the caption under each code, the first label and the
-// codes' size, with a thumbnail of the first page as the marked rows will fill it, drawn again at
-// every change. A choice that gives no code is told under the choices, and OK waits for another.
+// "Folha de etiquetas (PDF)…": the sheet, the caption under each code, the first label, the
+// codes' size and the copies of each label, with a thumbnail of the first page as the marked rows
+// will fill it, drawn again at every change. A choice that gives no code is told under the choices,
+// and OK waits for another.
 
 #include <QDialog>
 #include <vector>
@@ -48,6 +49,7 @@ class TLabelSheetDialog : public QDialog {
   QComboBox* cbFolha = nullptr;
   QComboBox* cbLegenda = nullptr;
   QSpinBox* seInicio = nullptr;
+  QSpinBox* seCopias = nullptr;
   QRadioButton* rbMaior = nullptr;
   QRadioButton* rbLado = nullptr;
   QDoubleSpinBox* seLado = nullptr;

@@ -12,6 +12,7 @@ const QString kSheetLayoutKey = QStringLiteral("sheet/layout");
 const QString kSheetCaptionKey = QStringLiteral("sheet/caption");
 const QString kSheetStartKey = QStringLiteral("sheet/start");
 const QString kSheetCodeMmKey = QStringLiteral("sheet/code-mm");  // 0: the largest code
+const QString kSheetCopiesKey = QStringLiteral("sheet/copies");
 
 // By TCaptionKind's order, as `selvarqr sheet --caption` names them.
 const QString kCaptionNames[] = {QStringLiteral("name"), QStringLiteral("text"),
@@ -47,6 +48,8 @@ TSheetChoice RememberedSheetChoice() {
   if (ok && start >= 1) choice.Start = start;
   const double codeMm = settings->value(kSheetCodeMmKey).toDouble(&ok);
   if (ok && codeMm >= kMinSheetCodeMm && codeMm <= kMaxSheetCodeMm) choice.CodeMm = codeMm;
+  const int copies = settings->value(kSheetCopiesKey).toInt(&ok);
+  if (ok && copies >= 1 && copies <= kMaxSheetCopies) choice.Copies = copies;
   return choice;
 }
 
@@ -57,6 +60,7 @@ void RememberSheetChoice(const TSheetChoice& choice) {
   settings->setValue(kSheetCaptionKey, kCaptionNames[static_cast<int>(choice.Caption)]);
   settings->setValue(kSheetStartKey, choice.Start);
   settings->setValue(kSheetCodeMmKey, choice.CodeMm.value_or(0));
+  settings->setValue(kSheetCopiesKey, choice.Copies);
   settings->sync();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What "Folha de etiquetas (PDF)…" asks and "Imprimir…" uses again for the marked rows: the
-// sheet, the caption under each code, the first label and the codes' size.
+// sheet, the caption under each code, the first label, the codes' size and the copies of each
+// row's label.
 
 #include <QString>
 #include <optional>
@@ -16,6 +17,8 @@ namespace ui {
 inline constexpr char kDefaultSheetLayout[] = "L7160";
 // The sides a code may be given, as `selvarqr sheet --code-mm` takes them.
 constexpr double kMinSheetCodeMm = 3, kMaxSheetCodeMm = 500;
+// The copies of a label, as `selvarqr sheet --copies` takes them.
+constexpr int kMaxSheetCopies = 10000;
 
 // What goes under each code: the row's file name, its text, or nothing.
 enum class TCaptionKind { kName, kText, kNone };
@@ -25,6 +28,7 @@ struct TSheetChoice {
   TCaptionKind Caption = TCaptionKind::kName;
   int Start = 1;                 // the first label used on the first sheet, from 1
   std::optional<double> CodeMm;  // the side of each code; none: the largest its label holds
+  int Copies = 1;                // labels of each row, one after the other: 1 to kMaxSheetCopies
 
   bool operator==(const TSheetChoice&) const = default;
 };

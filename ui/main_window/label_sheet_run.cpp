@@ -52,7 +52,7 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
   const qr::TSymbolOptions& symbol = FShown.Options().Symbol;
   const TSheetPreviewer preview = [&](const TSheetChoice& choice, int width) {
     return FirstSheetPicture(SheetSettings(LayoutNamed(layouts, choice.Layout), choice, symbol),
-                             choice.Caption, FHandOver, rows, width);
+                             choice.Caption, choice.Copies, FHandOver, rows, width);
   };
   const std::optional<TSheetChoice> choice =
       FDialogs.LabelSheet(&FWindow, layouts, RememberedSheetChoice(), preview);
@@ -63,7 +63,8 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
   if (!path) return;
   const sheet::TSheetSettings settings =
       SheetSettings(LayoutNamed(layouts, choice->Layout), *choice, symbol);
-  const TSheetTally tally = WriteLabelSheets(path->toStdString(), settings, choice->Caption, rows);
+  const TSheetTally tally =
+      WriteLabelSheets(path->toStdString(), settings, choice->Caption, choice->Copies, rows);
   ShowSummary(tally,
               texts::SheetDoneText(tally.Drawn, tally.Sheets,
                                    QString::fromStdString(settings.Layout.Name), *path),
@@ -72,7 +73,7 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
 
 TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
                                              const sheet::TSheetSettings& settings,
-                                             TCaptionKind caption, int rows) {
+                                             TCaptionKind caption, int copies, int rows) {
   files::TReplacingFile file =
       picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
   TSheetTally tally;
@@ -83,7 +84,14 @@ TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
       FStatus.DrawNow();
       const std::u16string& text = FHandOver.BatchTexts[static_cast<std::size_t>(index)];
       const std::u16string& name = FHandOver.BatchFileNames[static_cast<std::size_t>(index)];
-      tally.Count(index + 1, writer.Add(text, CaptionOf(caption, name, text)));
+      const std::string captionText = CaptionOf(caption, name, text);
+      for (int copy = 0; copy < copies; ++copy) {
+        const sheet::TLabelOutcome outcome = writer.Add(text, captionText);
+        // A row that gives no code is listed once, however many of its labels stay blank.
+        if (copy == 0 || outcome.Result == sheet::TLabelResult::kDrawn) {
+          tally.Count(index + 1, outcome);
+        }
+      }
     });
     tally.NotRun = rows - ran;
     FStatus.SetPanel(FShown.StatusText());
@@ -131,7 +139,8 @@ void TLabelSheetRun::Print(int rows) {
   if (!FDialogs.ChoosePrinter(&FWindow, printer)) return;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QString::fromLatin1(kPrintedSheetsName));
-  const TSheetTally tally = WriteLabelSheets(path.toStdString(), settings, choice.Caption, rows);
+  const TSheetTally tally =
+      WriteLabelSheets(path.toStdString(), settings, choice.Caption, choice.Copies, rows);
   if (tally.Drawn > 0) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -37,10 +37,11 @@ class TLabelSheetRun {
   void Print(int rows);
 
  private:
-  // The label sheets of the first rows handed over, written into path by a locked run; no file
-  // when no row gave a code. Throws TExportError.
+  // The label sheets of the first rows handed over, each row's label copies times one after the
+  // other, written into path by a locked run; no file when no row gave a code. Throws
+  // TExportError.
   TSheetTally WriteLabelSheets(const std::string& path, const sheet::TSheetSettings& settings,
-                               TCaptionKind caption, int rows);
+                               TCaptionKind caption, int copies, int rows);
   // The status bar's warning on modules too fine, then the summary of a sheet run.
   void ShowSummary(const TSheetTally& tally, const QString& done, bool printing);
 

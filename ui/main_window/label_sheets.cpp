@@ -34,18 +34,18 @@ std::string CaptionOf(TCaptionKind kind, const std::u16string& fileName,
   return {};
 }
 
-QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption,
+QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption, int copies,
                          const batch::TBatchHandOver& handOver, int rows, int width) {
   // The labels' outlines show where the first label lies on the sheet.
   sheet::TSheetSettings outlined = settings;
   outlined.Outlines = true;
   std::string pdf;
   sheet::TSheetWriter writer(outlined, [&pdf](std::string_view bytes) { pdf.append(bytes); });
-  const int shown = std::min(rows, sheet::LabelsPerSheet(settings.Layout) - settings.Start);
-  for (int index = 0; index < shown; ++index) {
-    const std::u16string& text = handOver.BatchTexts[static_cast<std::size_t>(index)];
-    writer.Add(text,
-               CaptionOf(caption, handOver.BatchFileNames[static_cast<std::size_t>(index)], text));
+  const int free = sheet::LabelsPerSheet(settings.Layout) - settings.Start;
+  for (int label = 0; label < free && label / copies < rows; ++label) {
+    const std::size_t index = static_cast<std::size_t>(label / copies);
+    const std::u16string& text = handOver.BatchTexts[index];
+    writer.Add(text, CaptionOf(caption, handOver.BatchFileNames[index], text));
   }
   writer.Finish();
   const verify::TGreyPicture page = verify::RenderPdf(pdf, width);

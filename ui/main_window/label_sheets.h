@@ -25,10 +25,10 @@ sheet::TSheetSettings SheetSettings(const sheet::TSheetLayout& layout, const TSh
 std::string CaptionOf(TCaptionKind kind, const std::u16string& fileName,
                       const std::u16string& text);
 
-// The first page that settings give the first rows of handOver (as many as fill it), with the
-// labels' outlines, width pixels wide, in grey. Throws TExportError or TReadBackError when cairo or
-// poppler fail.
-QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption,
+// The first page that settings give the first rows of handOver (as many as fill it), each row
+// copies times, with the labels' outlines, width pixels wide, in grey. Throws TExportError or
+// TReadBackError when cairo or poppler fail.
+QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption, int copies,
                          const batch::TBatchHandOver& handOver, int rows, int width);
 
 // What a run of rows drew.

@@ -6,9 +6,9 @@
 #include <ctime>
 
 #include "caption/caption_drawing.h"
-#include "on_demand/on_demand_library.h"
 #include "logo/logo_pdf.h"
 #include "logo/logo_picture.h"
+#include "on_demand/on_demand_library.h"
 #include "picture/export_error.h"
 #include "picture/module_outline.h"
 #include "picture/preview_raster.h"

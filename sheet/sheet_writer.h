@@ -46,10 +46,7 @@ struct TLabelOutcome {
   int Sheet = 0;           // from 1
   int Label = 0;           // on its sheet, from 1
   std::u32string Missing;  // the caption's characters no installed font has, drawn as boxes
-  double ModuleMm = 0;  // the side of a module drawn
-  int Sheet = 0;        // from 1
-  int Label = 0;        // on its sheet, from 1
-  std::string Reason;   // why kNoLogo
+  std::string Reason;      // why kNoLogo
 };
 
 // The bytes of the document, in order; may throw, which ends the writing with that exception.

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
 
 #include "ui/desktop/qt_texts_portugal.h"
@@ -41,6 +42,8 @@ bool InstallPortugueseQtTranslations(QCoreApplication& application) {
     }
   }
   QCoreApplication::installTranslator(new TQtTextsPortugal(&application));
+  // Numbers in Qt's own boxes (spin boxes, the print dialog) as in Portugal, not as in English.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
   return found;
 }
 

@@ -15,6 +15,13 @@ struct TQtText {
 constexpr TQtText kQtTexts[] = {
     {"Print Device Input Slot", "Automatic", "Automático"},
     {"Print Device Output Bin", "Automatic", "Automático"},
+    {"QAbstractFileIconProvider", "%1 File", "Ficheiro %1"},
+    {"QAbstractFileIconProvider", "Alias", "Nome alternativo"},
+    {"QAbstractFileIconProvider", "Drive", "Unidade"},
+    {"QAbstractFileIconProvider", "File", "Ficheiro"},
+    {"QAbstractFileIconProvider", "File Folder", "Pasta de ficheiros"},
+    {"QAbstractFileIconProvider", "Folder", "Pasta"},
+    {"QAbstractFileIconProvider", "Shortcut", "Atalho"},
     {"QAbstractSpinBox", "&Select All", "&Selecionar tudo"},
     {"QColorDialog", "&HTML:", "&HTML:"},
     {"QColorDialog", "&Pick Screen Color", "&Escolher cor no ecrã"},

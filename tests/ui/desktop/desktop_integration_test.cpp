@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -40,6 +41,7 @@ constexpr QtText kQtTexts[] = {
     {"QFileDialog", "All files (*)", "Todos os ficheiros (*)"},
     {"QPrintWidget", "Output &file:", "&Ficheiro de saída:"},
     {"QPrintDialog", "Print to File (PDF)", "Imprimir para ficheiro (PDF)"},
+    {"QAbstractFileIconProvider", "Folder", "Pasta"},
 };
 
 TEST(DesktopIntegration, QtTextsArePortuguese) {
@@ -49,6 +51,7 @@ TEST(DesktopIntegration, QtTextsArePortuguese) {
               QString::fromUtf8(text.portuguese))
         << text.context << " / " << text.source;
   }
+  EXPECT_EQ(QLocale().toString(1.5), "1,5");  // Qt's own numbers too
 }
 
 }  // namespace

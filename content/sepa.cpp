@@ -68,7 +68,7 @@ std::string Reference(const TSepaTransfer& transfer) {
   CheckText("reference", reference, kLongestReference);
   if (!reference.empty() && !transfer.Remittance.empty()) {
     throw TContentError("reference", "give either a reference or a remittance text, not both",
-                        "indique a referência ou o texto da transferência, não os dois");
+                        "indica a referência ou o texto da transferência, não os dois");
   }
   if (UpperCase(reference).starts_with("RF") && !HasMod97Check(UpperCase(reference))) {
     throw TContentError("reference", "an RF creditor reference whose check digits do not match",

@@ -104,7 +104,7 @@ std::string VCardText(const TContact& c) {
   if (address != ";;;;;;") card.Add("ADR", address);
   CheckText("url", c.Url, kLongestValue);
   if (c.Url.find(' ') != std::string::npos) {
-    throw TContentError("url", "holds a space (write it as %20)", "tem um espaço (escreva %20)");
+    throw TContentError("url", "holds a space (write it as %20)", "tem um espaço (escreve %20)");
   }
   card.AddIfGiven("URL", c.Url);
   card.AddIfGiven("NOTE", Text("note", c.Note, true));

@@ -1,8 +1,8 @@
 #pragma once
 // A Wi-Fi network as phone cameras join it: WIFI:T:<security>;S:<ssid>;P:<password>;H:true;;
-// (the form ZXing published and Android and iOS read). In S and P the characters \ ; , : " are
-// escaped with a backslash. A value made of hex digits only is put in double quotes: readers
-// that follow ZXing take an unquoted all-hex SSID or password for raw bytes in hex ("CAFE" would
+// (the text the camera apps of Android and iOS read and offer to join). In S and P the characters
+// \ ; , : " are escaped with a backslash. A value made of hex digits only is put in double quotes:
+// some readers take an unquoted all-hex SSID or password for raw bytes in hex ("CAFE" would
 // join the network named by the two bytes CA FE), while every reader takes a quoted value as the
 // characters themselves. A password of exactly a raw key's length (64 hex digits for WPA, 10 or
 // 26 for WEP) is a raw key, since no passphrase has that form, and stays unquoted.

@@ -31,7 +31,7 @@ constexpr std::u16string_view kOneRow = u"linha ";
 constexpr std::u16string_view kManyRows = u"linhas ";
 constexpr std::size_t kRowsNamed = 10;  // then "…"
 constexpr std::u16string_view kLooksLikeSpreadsheet =
-    u"O ficheiro parece uma folha de cálculo (campos entre aspas): importe-o escolhendo "
+    u"O ficheiro parece uma folha de cálculo (campos entre aspas): importa-o escolhendo "
     u"\"Folha de cálculo\" no tipo de ficheiro.";
 constexpr std::u16string_view kSeparatorDetected = u"Separador detetado: ";
 constexpr std::u16string_view kHeaderTaken = u"A primeira linha foi lida como cabeçalho.";

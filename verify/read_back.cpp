@@ -59,13 +59,18 @@ std::optional<std::string> Scanned(std::string_view bytes, picture::TPictureForm
   return ScanQrCode(Enlarged(picture, kRetryFactor));
 }
 
-std::string Difference(std::string_view got, std::string_view expected) {
+TReadBack Difference(std::string_view got, std::string_view expected) {
   const auto [differs, unused] =
       std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
-  return "it reads as other bytes than were encoded (" + std::to_string(got.size()) +
-         " bytes read, " + std::to_string(expected.size()) +
-         " encoded, the first difference at byte " + std::to_string(differs - got.begin() + 1) +
-         ")";
+  const auto first = static_cast<std::size_t>(differs - got.begin() + 1);
+  return {false,
+          "it reads as other bytes than were encoded (" + std::to_string(got.size()) +
+              " bytes read, " + std::to_string(expected.size()) +
+              " encoded, the first difference at byte " + std::to_string(first) + ")",
+          TReadBackFault::kOtherBytes,
+          got.size(),
+          expected.size(),
+          first};
 }
 
 }  // namespace
@@ -76,12 +81,13 @@ TReadBack ReadBackBytes(std::string_view fileBytes, picture::TPictureFormat form
   try {
     payload = Scanned(fileBytes, format, std::max(1, expected.ModulesASide));
   } catch (const TReadBackError& error) {
-    return {false, error.what()};
+    return {false, error.what(), TReadBackFault::kCannotDraw};
   }
   if (!payload) {
-    return {false, "zbar finds no QR Code in it, at its scale nor at twice it"};
+    return {false, "zbar finds no QR Code in it, at its scale nor at twice it",
+            TReadBackFault::kNoSymbol};
   }
-  if (*payload != expected.Bytes) return {false, Difference(*payload, expected.Bytes)};
+  if (*payload != expected.Bytes) return Difference(*payload, expected.Bytes);
   return {true, {}};
 }
 
@@ -91,7 +97,7 @@ TReadBack ReadBackFile(const std::string& path, picture::TPictureFormat format,
   try {
     bytes = WrittenFileBytes(path);
   } catch (const files::TFileError& error) {
-    return {false, "it cannot be read: " + std::string(error.what())};
+    return {false, "it cannot be read: " + std::string(error.what()), TReadBackFault::kCannotRead};
   }
   return ReadBackBytes(bytes, format, expected);
 }

@@ -3,6 +3,7 @@
 // the file as it is on the disk, decoded or drawn as a reader would, never the grid it was made
 // from.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,21 @@ namespace verify {
 // nothing at first.
 constexpr int kMinPixelsPerModule = 4;
 
+// Why a file did not read back, for a window that tells it in its own words.
+enum class TReadBackFault {
+  kNone,        // read back
+  kCannotRead,  // the file could not be read from the disk
+  kCannotDraw,  // the picture could not be decoded or drawn
+  kNoSymbol,    // zbar finds no QR Code in it, at its scale nor at twice it
+  kOtherBytes,  // it reads as other bytes than were encoded
+};
+
 struct TReadBack {
   bool ReadBack = false;
   std::string Reason;  // why not, as a clause after the file's name; empty when read back
+  TReadBackFault Fault = TReadBackFault::kNone;
+  // With kOtherBytes: the bytes read, the bytes encoded, the first that differs (from 1).
+  std::size_t BytesRead = 0, BytesEncoded = 0, FirstDifference = 0;
 };
 
 // What the symbol in the picture must give back.

@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "content/content_kinds.h"
 #include "content/content_error.h"
+#include "content/content_kinds.h"
 #include "content/line_folding.h"
+#include "content/needed_level.h"
 #include "content/sepa.h"
 #include "content/vcard.h"
 #include "content/wifi.h"
@@ -189,6 +190,28 @@ TEST(SepaContent, TheLimitOf331BytesCountsCrLfBetweenTheLines) {
   EXPECT_EQ(SepaContent(transfer).Text.size(), 331u - 11u);
   transfer.Information = "abcd";
   EXPECT_THROW(SepaContent(transfer), TContentError);
+}
+
+// The level a text asks for is told from the text alone: a transfer made here, typed with CR LF or
+// LF, in either version; a text that only looks like one asks for nothing.
+TEST(NeededLevel, ASepaTransferAsksForMAndNothingElseDoes) {
+  const TSepaTransfer transfer{"Loja", "BE68539007547034", "", "1.5", "", "", "", ""};
+  EXPECT_EQ(NeededLevel(SepaContent(transfer).Text), TMinimumLevel::kM);
+  const struct {
+    std::string_view text;
+    TMinimumLevel level;
+  } kCases[] = {
+      {"BCD\r\n002\r\n1\r\nSCT\r\n\r\nLoja\r\nBE68539007547034", TMinimumLevel::kM},
+      {"BCD\n001\n2\nSCT\nBIC", TMinimumLevel::kM},
+      {"BCD\n002\n1\nSCT", TMinimumLevel::kM},
+      {"BCD\n003\n1\nSCT\n", TMinimumLevel::kL},
+      {"BCD\n002\n1\nSCTX\n", TMinimumLevel::kL},
+      {"BCD\n002\n1", TMinimumLevel::kL},
+      {" BCD\n002\n1\nSCT\n", TMinimumLevel::kL},
+      {"WIFI:T:WPA;S:rede;P:segredo1;;", TMinimumLevel::kL},
+      {"", TMinimumLevel::kL},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(NeededLevel(c.text), c.level) << c.text;
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 
 namespace content_test {
 
-// The fields of WIFI:K:V;...;; (ZXing's form): each value unescaped (\x is x), and a value in
+// The fields of WIFI:K:V;...;; (the form phone cameras read): each value unescaped (\x is x), and a value in
 // unescaped double quotes taken without them. nullopt when the text does not follow the form.
 std::optional<std::map<std::string, std::string>> ParseWifi(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/window_widgets.h"
+#include "ui/common/code_options_dialog.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/code_choice.h"
 #include "ui/main_window/main_window.h"
@@ -213,6 +215,12 @@ TEST_F(CodeChoiceTest, UnreadableColoursAreRefusedNamingTheRuleAndAskedAgain) {
   dialogs.codeOptionsAnswers = {lightOnLight, ChosenOptions()};
   EXPECT_TRUE(choice.ChooseOptions());
   EXPECT_EQ(choice.Options(), ChosenOptions());
+}
+
+// Decimals with a comma, as the rest of the window writes them ("25,0 mm" in the sheet dialog).
+TEST(CodeOptionsDialogTest, MillimetresAreWrittenWithAComma) {
+  const ui::TCodeOptionsDialog dialog(picture::TCodeOptions(), nullptr);
+  EXPECT_EQ(dialog.findChild<QDoubleSpinBox*>(QStringLiteral("seMilimetros"))->text(), "1,00");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QTest>
 
 #include "batch/batch_hand_over.h"
+#include "picture/preview_raster.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
 #include "tests/ui/window_widgets.h"
@@ -48,27 +50,69 @@ TEST_F(ContentAssistantTest, FillsTheTextBoxAndTheSavedSymbolReadsBackAsTyped) {
   QTemporaryDir folder;
   const QString png = folder.filePath("wifi.png");
   dialogs.saveAnswers.push_back(png);
-  dialogs.saveFilterAnswers.push_back("PNG files (*.png)");
+  dialogs.saveFilterAnswers.push_back("Ficheiros PNG (*.png)");
   Widgets(form).bGravar->click();
   EXPECT_EQ(test_support::ZbarScan(png.toStdString()), "WIFI:T:WPA;S:Casa;P:a\\;b\\:c\\\\d\\\"e;;");
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+const ui::TContentChoice kSepaChoice = {
+    "sepa", {{"name", "Loja"}, {"iban", "PT50000201231234567890154"}, {"amount", "5"}}};
+constexpr char16_t kSepa[] =
+    u"BCD\r\n002\r\n1\r\nSCT\r\n\r\nLoja\r\nPT50000201231234567890154\r\nEUR5.00";
+
+QLabel* StatusPanel3(const ui::TForm1& form) {
+  return WidgetOf<QLabel>(form, "StatusPanel3");
+}
+
 TEST_F(ContentAssistantTest, ARefusedValueIsToldByItsFieldAndTheNextAnswerIsTaken) {
   dialogs.assistantAnswers.push_back(ui::TContentChoice{
       "sepa", {{"name", "Loja"}, {"iban", "PT50000201231234567890145"}, {"amount", "5"}}});
-  dialogs.assistantAnswers.push_back(ui::TContentChoice{
-      "sepa", {{"name", "Loja"}, {"iban", "PT50000201231234567890154"}, {"amount", "5"}}});
+  dialogs.assistantAnswers.push_back(kSepaChoice);
   ClickAssistant();
   ASSERT_EQ(dialogs.assistantRefusals.size(), 1u);
   EXPECT_EQ(dialogs.assistantRefusals[0].Field, "iban");
   EXPECT_TRUE(dialogs.assistantRefusals[0].Text.startsWith(
       "Campo \"IBAN\": os dígitos de controlo não conferem"))
       << dialogs.assistantRefusals[0].Text.toStdString();
-  EXPECT_EQ(form.CodeOptions().Symbol.Level, qr::qrLevelM);
   // The text box holds CR LF, the guideline's other separator.
-  EXPECT_EQ(Widgets(form).Memo1->Text(),
-            u"BCD\r\n002\r\n1\r\nSCT\r\n\r\nLoja\r\nPT50000201231234567890154\r\nEUR5.00");
+  EXPECT_EQ(Widgets(form).Memo1->Text(), kSepa);
+}
+
+// A SEPA transfer from the assistant is drawn at level M, that text only, and the status bar says
+// so; the chosen level stays L, in this window and the next. Typed at L, the same text is named
+// in the status bar and "Gravar" asks first.
+TEST_F(ContentAssistantTest, TheLevelASepaTextAsksForIsForThatTextOnly) {
+  const qr::TSymbolOptions levelM(qr::qrLevelM, false, false);
+  dialogs.assistantAnswers.push_back(kSepaChoice);
+  ClickAssistant();
+  EXPECT_EQ(form.CodeOptions().Symbol.Level, qr::qrLevelL);
+  EXPECT_EQ(form.QRCodeBitmap(), picture::PreviewRaster(kSepa, levelM));
+  EXPECT_EQ(StatusPanel3(form)->text(), "Nível M só para este texto");
+  Widgets(form).Memo1->SetText(u"texto simples");
+  EXPECT_EQ(form.QRCodeBitmap(), picture::PreviewRaster(u"texto simples"));
+  EXPECT_EQ(StatusPanel3(form)->text(), "");
+
+  ui::TForm1 next(dialogs, handOver);  // a restart
+  EXPECT_EQ(next.CodeOptions().Symbol.Level, qr::qrLevelL);
+  Widgets(next).Memo1->SetText(kSepa);
+  EXPECT_EQ(next.QRCodeBitmap(), picture::PreviewRaster(kSepa));
+  EXPECT_EQ(StatusPanel3(next)->text(), "Atenção: este texto pede o nível M");
+  QTemporaryDir folder;
+  const QString jpeg = folder.filePath("sepa.jpg");
+  dialogs.askAnswers = {1, 0};  // "Cancelar", then "Gravar"
+  dialogs.saveAnswers = {jpeg};
+  next.bGravarClick();
+  EXPECT_FALSE(QFileInfo::exists(jpeg));
+  next.bGravarClick();
+  EXPECT_TRUE(QFileInfo::exists(jpeg));
+  ASSERT_EQ(dialogs.questions.size(), 2u);
+  EXPECT_EQ(dialogs.questions[0],
+            "Este texto é um pagamento SEPA, que as aplicações dos bancos pedem com o nível de "
+            "correção M ou mais, e em \"Opções do código…\" está escolhido o nível L. Queres "
+            "gravá-lo assim mesmo?");
+  EXPECT_EQ(dialogs.questionButtons[0], QStringList({"&Gravar", "Cancelar"}));
+  EXPECT_TRUE(dialogs.errors.empty());
 }
 
 TEST_F(ContentAssistantTest, CancelledItLeavesTheTextAsItWas) {

@@ -383,6 +383,9 @@ TEST(LabelSheetDialogTest, KeepsTheStartOnTheSheetAndRefusesAChoiceWithoutCodes)
   auto* refusal = WidgetOf<QLabel>(dialog, "lSemCodigo");
   auto* ok = WidgetOf<QPushButton>(dialog, "bOk");
   EXPECT_TRUE(layouts->currentText().startsWith("L7651 — 65 etiquetas de 38,1 x 21,2 mm, A4"));
+  // The US Letter page by its Portuguese name.
+  const QString letter = layouts->itemText(layouts->findText("5160", Qt::MatchStartsWith));
+  EXPECT_TRUE(letter.endsWith(", Carta")) << letter.toStdString();
   EXPECT_EQ(WidgetOf<QComboBox>(dialog, "cbLegenda")->currentText(), "Texto");
   EXPECT_EQ(start->maximum(), 65);
   EXPECT_EQ(start->value(), 60);

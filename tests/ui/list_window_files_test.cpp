@@ -1,15 +1,21 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <cstdlib>
 
 #include "tests/ui/list_window_fixture.h"
 #include "tests/ui/window_widgets.h"
+#include "ui/common/qt_dialogs.h"
 #include "ui/common/radio_group.h"
 
 namespace {
@@ -249,6 +255,56 @@ TEST_F(ListWindowTest, AListFileDroppedOnTheGridIsImportedWithTheChosenSeparator
   EXPECT_EQ(dialogs.messages.back(), QString::fromUtf8(kNothingImported));
   EXPECT_EQ(Cell(kName, 4), u"w");
   EXPECT_TRUE(dialogs.openAsked.empty());  // no dialog: the drop names the file
+}
+
+// The real progress box and message box over the scripted file dialog: what the user meets after
+// an import.
+struct RealBoxesDialogs : FakeDialogs {
+  ui::TQtDialogs qt;
+  std::unique_ptr<ui::TProgress> StartProgress(QWidget* parent, const QString& text) override {
+    return qt.StartProgress(parent, text);
+  }
+  void ShowMessage(QWidget* parent, const QString& text) override {
+    FakeDialogs::ShowMessage(parent, text);
+    qt.ShowMessage(parent, text);
+  }
+};
+
+// A small list read at once: the progress box never comes up, not even after its delay over the
+// result, which Enter closes.
+TEST_F(ListWindowTest, AQuickImportEndsWithItsMessageAloneAndEnterClosesIt) {
+  RealBoxesDialogs real;
+  ui::TfrmLista window(real, handOver);
+  window.show();
+  WriteBytes(PathIn("tres.txt"), "a;um\r\nb;dois\r\nc;tres\r\n");
+  real.openAnswers = {QPathIn("tres.txt")};
+  bool progressShown = false, closedByEnter = false;
+  // Past the progress box's delay of half a second, as the user would press Enter.
+  QTimer::singleShot(1500, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (qobject_cast<QProgressDialog*>(widget) != nullptr && widget->isVisible()) {
+        progressShown = true;
+      }
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->activateWindow();
+      QTest::keyClick(box, Qt::Key_Return);
+      closedByEnter = !box->isVisible();
+    }
+  });
+  // Whatever went wrong, no box is left open for the watchdog.
+  QTimer::singleShot(5000, [] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* dialog = qobject_cast<QDialog*>(widget); dialog != nullptr && dialog->isVisible()) {
+        dialog->reject();
+      }
+    }
+  });
+  Widgets(window).btImport->click();
+  EXPECT_EQ(real.messages, std::vector<QString>{"Foram importados 3 códigos."});
+  EXPECT_FALSE(progressShown);
+  EXPECT_TRUE(closedByEnter);
+  EXPECT_EQ(window.Model().Rows().GetCellEx(kText, 3), u"tres");
 }
 
 }  // namespace

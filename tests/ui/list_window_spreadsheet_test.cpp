@@ -111,7 +111,7 @@ TEST_F(ListWindowSpreadsheetTest, AListFileThatASpreadsheetWroteIsImportedAsBefo
   EXPECT_EQ(Cell(kName, 1), u"\"ficheiro\"");
   EXPECT_EQ(dialogs.messages.back(),
             "Foram importados 41 códigos.\r\nO ficheiro parece uma folha de cálculo (campos "
-            "entre aspas): importe-o escolhendo \"Folha de cálculo\" no tipo de ficheiro.");
+            "entre aspas): importa-o escolhendo \"Folha de cálculo\" no tipo de ficheiro.");
 }
 
 TEST_F(ListWindowSpreadsheetTest, FromTheCsvToPicturesThatReadBackWithoutQuotes) {

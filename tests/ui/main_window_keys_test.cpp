@@ -155,7 +155,8 @@ TEST_F(MainWindowKeysTest, AccessKeysAreUnderlinedLettersThatReachEveryControl) 
 
 TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
   ChooseMode(1);
-  for (QWidget* bar : {Widgets(form).Panel3, Widgets(form).Panel4}) {
+  for (QWidget* bar :
+       {Widgets(form).Panel3, Widgets(form).Panel4, WidgetOf<QFrame>(form, "Panel5")}) {
     const QList<QWidget*> controls = bar->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* control : controls) {
       SCOPED_TRACE(control->objectName().toStdString());
@@ -180,10 +181,12 @@ TEST_F(MainWindowKeysTest, NoCaptionIsCutOffOrCovered) {
       }
     }
   }
-  // The folder bar still ends where it did, now with "Folha de etiquetas (PDF)…" after the box.
+  // The folder bar's controls in their described places; the run bar's button ends with the box.
+  EXPECT_EQ(Widgets(form).Label2->pos(), QPoint(10, 13));
+  EXPECT_EQ(Widgets(form).bPasta->geometry(), QRect(129, 8, 36, 22));
+  EXPECT_EQ(Widgets(form).Edit1->geometry(), QRect(171, 9, 569, 21));
   EXPECT_EQ(WidgetOf<QPushButton>(form, "bFolha")->geometry().right(), 739);
-  EXPECT_LT(Widgets(form).Edit1->geometry().right(), WidgetOf<QPushButton>(form, "bFolha")->x());
-  EXPECT_GE(Widgets(form).bPasta->x(), 129);
+  EXPECT_EQ(Widgets(form).StatusPanel2->width(), 300);
   EXPECT_GE(Widgets(form).bDados->width(), 137);
 }
 

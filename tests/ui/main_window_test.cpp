@@ -37,7 +37,9 @@ namespace {
 constexpr char16_t kPlaceholderWithBreak[] = u"digita aqui o texto para o código\r\n";
 // The window's heights as users see them, written out rather than taken from the code.
 constexpr int kSingleModeHeight = 482;
-constexpr int kBatchModeHeight = 482 + 35;
+// The described 35 pixels of the folder bar, and the run bar of "Verificar cada código" and
+// "Folha de etiquetas (PDF)…" above it.
+constexpr int kBatchModeHeight = 482 + 35 + 34;
 
 struct MainWindowTest : testing::Test {
   FakeDialogs dialogs;
@@ -208,8 +210,9 @@ TEST_F(MainWindowTest, GravarWritesTheChosenFileAndCancelWritesNothing) {
   ASSERT_EQ(dialogs.saveAsked.size(), 1u);
   EXPECT_TRUE(dialogs.saveAsked[0].Title.isEmpty());
   // JPEG stays the first filter, and so the default.
-  EXPECT_EQ(dialogs.saveAsked[0].Filter,
-            "Jpeg files (*.jpg);;PNG files (*.png);;SVG files (*.svg);;PDF files (*.pdf)");
+  EXPECT_EQ(
+      dialogs.saveAsked[0].Filter,
+      "Jpeg files (*.jpg);;Ficheiros PNG (*.png);;Ficheiros SVG (*.svg);;Ficheiros PDF (*.pdf)");
   EXPECT_EQ(dialogs.saveAsked[0].DefaultSuffix, "jpg");
   EXPECT_TRUE(QDir(folder.path()).isEmpty());
   EXPECT_TRUE(dialogs.errors.empty());
@@ -240,16 +243,16 @@ TEST_F(MainWindowTest, GravarWritesTheFormatOfTheChosenFilter) {
     std::string start;
   } cases[] = {
       {"Jpeg files (*.jpg)", "a.jpg", "\xFF\xD8\xFF"},
-      {"PNG files (*.png)", "b.png", "\x89PNG"},
-      {"SVG files (*.svg)", "c.svg", "<?xml"},
-      {"PDF files (*.pdf)", "d.pdf", "%PDF"},
-      {"PNG files (*.png)", "e.jpg", "\xFF\xD8\xFF"},
+      {"Ficheiros PNG (*.png)", "b.png", "\x89PNG"},
+      {"Ficheiros SVG (*.svg)", "c.svg", "<?xml"},
+      {"Ficheiros PDF (*.pdf)", "d.pdf", "%PDF"},
+      {"Ficheiros PNG (*.png)", "e.jpg", "\xFF\xD8\xFF"},
       {"Jpeg files (*.jpg)", "f.png", "\x89PNG"},
-      {"PDF files (*.pdf)", "g.svg", "<?xml"},
-      {"SVG files (*.svg)", "h.PDF", "%PDF"},
-      {"PNG files (*.png)", "i.jpeg", "\xFF\xD8\xFF"},
-      {"PNG files (*.png)", "j.txt.png", "\x89PNG"},
-      {"SVG files (*.svg)", "k.txt", "<?xml"},  // no picture suffix: the filter's format
+      {"Ficheiros PDF (*.pdf)", "g.svg", "<?xml"},
+      {"Ficheiros SVG (*.svg)", "h.PDF", "%PDF"},
+      {"Ficheiros PNG (*.png)", "i.jpeg", "\xFF\xD8\xFF"},
+      {"Ficheiros PNG (*.png)", "j.txt.png", "\x89PNG"},
+      {"Ficheiros SVG (*.svg)", "k.txt", "<?xml"},  // no picture suffix: the filter's format
   };
   Widgets(form).Memo1->SetText(u"Olá, código");
   for (const auto& c : cases) {

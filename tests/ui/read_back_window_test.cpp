@@ -86,6 +86,10 @@ TEST_F(ReadBackWindowTest, GravarExplainsAFileThatDoesNotReadBackAndKeepsIt) {
   ASSERT_EQ(dialogs.messages.size(), 1u);
   EXPECT_TRUE(dialogs.messages[0].startsWith("O ficheiro foi gravado, mas não foi lido de volta: "))
       << dialogs.messages[0].toStdString();
+  // Why, in the window's words: the reader's own English stays out.
+  EXPECT_TRUE(dialogs.messages[0].contains("o leitor de códigos não"))
+      << dialogs.messages[0].toStdString();
+  EXPECT_FALSE(dialogs.messages[0].contains("zbar"));
   EXPECT_TRUE(dialogs.messages[0].endsWith("Ficou em " + PathIn("estragado.jpg") +
                                            " para o poderes ver; não o uses sem o verificar."));
   EXPECT_FALSE(Widgets(form).StatusPanel2->text().contains("Lido de volta"));

@@ -118,7 +118,7 @@ TEST(ReadBackTest, DamagedFilesDoNotReadBack) {
        ""},
       {"another text's picture",
        [](const std::string& path, const TFormatCase& c) { Write(c, path, u"outro texto"); },
-       "it reads as other bytes than were encoded (11 bytes read, 26 encoded"},
+       "it reads as other bytes than were encoded (11 bytes read, 26 encoded"},  // kOtherBytes
       {"removed",
        [](const std::string& path, const TFormatCase&) { std::filesystem::remove(path); },
        "it cannot be read: "},
@@ -134,6 +134,7 @@ TEST(ReadBackTest, DamagedFilesDoNotReadBack) {
       EXPECT_FALSE(readBack.ReadBack);
       EXPECT_NE(readBack.Reason, "");
       EXPECT_EQ(readBack.Reason.rfind(d.reasonStart, 0), 0u) << readBack.Reason;
+      EXPECT_NE(readBack.Fault, verify::TReadBackFault::kNone);
     }
   }
 }
@@ -153,6 +154,7 @@ TEST(ReadBackTest, ModulesTooSmallToReadDoNotReadBack) {
       verify::ReadBackBytes(bytes, TPictureFormat::kJpeg, {payload, modules.Width});
   EXPECT_FALSE(readBack.ReadBack);
   EXPECT_EQ(readBack.Reason, "zbar finds no QR Code in it, at its scale nor at twice it");
+  EXPECT_EQ(readBack.Fault, verify::TReadBackFault::kNoSymbol);
 }
 
 // zbar misses the largest symbol drawn one pixel a module, and finds it at twice the scale: the

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
@@ -67,6 +68,8 @@ TCodeOptionsDialog::TCodeOptionsDialog(const picture::TCodeOptions& current, QWi
   form->addRow(QStringLiteral("&Pixels por módulo (PNG):"), FModulePixels);
   FModuleMm = new QDoubleSpinBox(this);
   FModuleMm->setDecimals(kMmDecimals);
+  // "1,00", as the rest of the window writes decimals.
+  FModuleMm->setLocale(QLocale(QLocale::Portuguese, QLocale::Portugal));
   FModuleMm->setSingleStep(kMmStep);
   FModuleMm->setRange(picture::kMinModuleMm, picture::kMaxModuleMm);
   FModuleMm->setValue(current.ModuleMm);

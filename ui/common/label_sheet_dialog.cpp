@@ -33,7 +33,8 @@ const QString kSide = QStringLiteral("Lado &de");
 const QString kMmSuffix = QStringLiteral(" mm");
 const QString kPreviewLabel = QStringLiteral("Primeira folha:");
 const QString kCancel = QStringLiteral("Cancelar");
-const QString kNoPreview = QStringLiteral("Sem miniatura: ");
+const QString kNoPreview =
+    QStringLiteral("Sem miniatura: não foi possível desenhar a primeira folha.");
 // By TCaptionKind's order.
 const QString kCaptionNames[] = {QStringLiteral("Nome do ficheiro"), QStringLiteral("Texto"),
                                  QStringLiteral("Nenhuma")};
@@ -178,9 +179,10 @@ void TLabelSheetDialog::Refresh() {
   bOk->setEnabled(refusal.isEmpty());
   try {
     lMiniatura->setPixmap(QPixmap::fromImage(FPreview(choice, kThumbnailWidth)));
-  } catch (const std::exception& error) {
+  } catch (const std::exception&) {
     // Called from the controls' signals, where no exception may go; the sheet can still be made.
-    lMiniatura->setText(kNoPreview + QString::fromUtf8(error.what()));
+    // The library's own (English) words stay out of the window.
+    lMiniatura->setText(kNoPreview);
   }
 }
 

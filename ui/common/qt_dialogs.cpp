@@ -16,7 +16,7 @@
 namespace ui {
 namespace {
 
-// The suffix of a filter such as "PNG files (*.png)": "png".
+// The suffix of a filter such as "Ficheiros PNG (*.png)": "png".
 QString FilterSuffix(const QString& filter) {
   static const QRegularExpression kFirstPattern(QStringLiteral("\\(\\*\\.([^ )]+)"));
   const QRegularExpressionMatch match = kFirstPattern.match(filter);
@@ -60,7 +60,10 @@ class TQtProgress : public TProgress {
   bool Step(qint64 done, qint64 total) override {
     // A modal progress dialog handles the events that are waiting when its value changes.
     FDialog.setValue(total > 0 ? static_cast<int>(std::min(done, total) * kSteps / total) : 0);
-    return !FDialog.wasCanceled();
+    const bool cancelled = FDialog.wasCanceled();
+    // Done: closed, and its timer stopped, so that it never comes up over what follows.
+    if (total > 0 && done >= total) FDialog.reset();
+    return !cancelled;
   }
 
  private:

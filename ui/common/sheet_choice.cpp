@@ -18,7 +18,7 @@ QString PageName(const sheet::TPageSize& page) {
     return QStringLiteral("A4");
   }
   if (page.WidthMm == sheet::kLetter.WidthMm && page.HeightMm == sheet::kLetter.HeightMm) {
-    return QStringLiteral("Letter");
+    return QStringLiteral("Carta");  // the US Letter page, by its Portuguese name
   }
   return QStringLiteral("página de ") + Millimetres(page.WidthMm) + QStringLiteral(" x ") +
          Millimetres(page.HeightMm);
@@ -48,8 +48,9 @@ const sheet::TSheetLayout& LayoutNamed(const std::vector<sheet::TSheetLayout>& l
 }
 
 QString LayoutCaption(const sheet::TSheetLayout& layout) {
-  return QString::fromStdString(layout.Name) + QStringLiteral(" — ") +
-         QString::number(sheet::LabelsPerSheet(layout)) + QStringLiteral(" etiquetas de ") +
+  const int labels = sheet::LabelsPerSheet(layout);
+  return QString::fromStdString(layout.Name) + QStringLiteral(" — ") + QString::number(labels) +
+         (labels == 1 ? QStringLiteral(" etiqueta de ") : QStringLiteral(" etiquetas de ")) +
          Millimetres(layout.LabelWidthMm).chopped(3) + QStringLiteral(" x ") +
          Millimetres(layout.LabelHeightMm) + QStringLiteral(", ") + PageName(layout.Page);
 }

@@ -4,16 +4,18 @@
 #include <QDirIterator>
 #include <QIcon>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QTranslator>
+
+#include "ui/desktop/qt_texts_portugal.h"
 
 namespace ui {
 namespace {
 
-// Qt asks the catalogue installed last first. Debian's European Portuguese catalogue predates
-// Qt 6's per-module catalogues and lacks the standard buttons and the text boxes' context menu,
-// so the Brazilian one underneath fills those gaps; a per-module European one, where installed,
-// goes on top.
-constexpr const char* kCatalogues[] = {"qtbase_pt_BR", "qt_pt_PT", "qtbase_pt_PT"};
+// Qt asks the catalogue installed last first. Only European Portuguese ones: Debian's predates
+// Qt 6's per-module catalogues, a per-module one goes on top where installed, and the program's
+// own texts cover what both lack (no Brazilian catalogue fills the gaps: its forms would show).
+constexpr const char* kCatalogues[] = {"qt_pt_PT", "qtbase_pt_PT"};
 
 }  // namespace
 
@@ -39,6 +41,9 @@ bool InstallPortugueseQtTranslations(QCoreApplication& application) {
       delete translator;
     }
   }
+  QCoreApplication::installTranslator(new TQtTextsPortugal(&application));
+  // Numbers in Qt's own boxes (spin boxes, the print dialog) as in Portugal, not as in English.
+  QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Portugal));
   return found;
 }
 

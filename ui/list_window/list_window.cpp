@@ -356,13 +356,16 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
     return;
   }
   // A big file is read with a progress box, and can be cancelled.
-  const std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
+  std::unique_ptr<TProgress> progress = FDialogs.StartProgress(this, t::kImporting);
   ImportRows(*name, [&](list::TListRows& rows, list::TImportMode mode) {
-    return list::ImportListFile(rows, FilePath(*name), FImportSeparator, mode,
-                                [&](std::uint64_t done, std::uint64_t total) {
-                                  return progress->Step(static_cast<qint64>(done),
-                                                        static_cast<qint64>(total));
-                                });
+    const list::TImportResult result = list::ImportListFile(
+        rows, FilePath(*name), FImportSeparator, mode,
+        [&](std::uint64_t done, std::uint64_t total) {
+          return progress->Step(static_cast<qint64>(done), static_cast<qint64>(total));
+        });
+    // Gone with the reading: a box left behind would come up over the message that follows.
+    progress.reset();
+    return result;
   });
 }
 

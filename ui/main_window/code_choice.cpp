@@ -1,15 +1,40 @@
 #include "ui/main_window/code_choice.h"
 
 #include <QString>
+#include <algorithm>
 
 #include "content/built_content.h"
+#include "content/needed_level.h"
 #include "picture/colour.h"
+#include "text/utf8.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/remembered_code_options.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/main_window_texts.h"
 
 namespace ui {
+namespace {
+
+// The levels are in the same order in both.
+qr::TQRCodeLevel LevelOf(content::TMinimumLevel level) {
+  return static_cast<qr::TQRCodeLevel>(static_cast<int>(level));
+}
+
+// text with every line break as CR LF, as the text box holds it.
+std::u16string WithCrLf(const std::u16string& text) {
+  std::u16string lines;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == u'\r' || text[i] == u'\n') {
+      lines += u"\r\n";
+      if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
+    } else {
+      lines += text[i];
+    }
+  }
+  return lines;
+}
+
+}  // namespace
 
 TCodeChoice::TCodeChoice(TDialogs& dialogs, QWidget& window)
     : FDialogs(dialogs), FWindow(window), FOptions(RememberedCodeOptions()) {}
@@ -39,19 +64,42 @@ bool TCodeChoice::ChooseOptions() {
   }
 }
 
-std::optional<std::u16string> TCodeChoice::AssistantText(bool& raised) {
+std::optional<std::u16string> TCodeChoice::AssistantText() {
   const std::optional<content::TBuiltContent> built = FDialogs.ContentAssistant(&FWindow);
   if (!built) return std::nullopt;
-  // A SEPA transfer asks for level M at least: the options take it, as if chosen, and keep it.
-  const auto needed = static_cast<qr::TQRCodeLevel>(static_cast<int>(built->MinimumLevel));
-  raised = FOptions.Symbol.Level < needed;
-  if (raised) {
-    FOptions.Symbol.Level = needed;
-    RememberCodeOptions(FOptions);
-  }
   // The text box holds CR LF line breaks: a SEPA transfer's LF becomes CR LF, which the guideline
   // allows too and its builder counted.
-  return ToU16(QString::fromUtf8(built->Text.data(), static_cast<qsizetype>(built->Text.size())));
+  const std::u16string text = WithCrLf(
+      ToU16(QString::fromUtf8(built->Text.data(), static_cast<qsizetype>(built->Text.size()))));
+  // A SEPA transfer asks for level M at least: that text gets it, the remembered choice stays.
+  FRaisedText = text;
+  FRaisedLevel = LevelOf(built->MinimumLevel);
+  return text;
+}
+
+picture::TCodeOptions TCodeChoice::OptionsFor(const std::u16string& text) const {
+  picture::TCodeOptions options = FOptions;
+  if (text == FRaisedText) options.Symbol.Level = std::max(options.Symbol.Level, FRaisedLevel);
+  return options;
+}
+
+bool TCodeChoice::RaisedFor(const std::u16string& text) const {
+  return OptionsFor(text).Symbol.Level != FOptions.Symbol.Level;
+}
+
+std::optional<qr::TQRCodeLevel> TCodeChoice::LevelMissedBy(const std::u16string& text) const {
+  const qr::TQRCodeLevel needed = LevelOf(content::NeededLevel(text::EncodeUtf8(text)));
+  if (OptionsFor(text).Symbol.Level >= needed) return std::nullopt;
+  return needed;
+}
+
+bool TCodeChoice::AcceptsLevelOf(const std::u16string& text) {
+  const std::optional<qr::TQRCodeLevel> needed = LevelMissedBy(text);
+  if (!needed) return true;
+  return FDialogs.Ask(&FWindow,
+                      texts::LevelMissedQuestion(texts::LevelLetter(*needed),
+                                                 texts::LevelLetter(OptionsFor(text).Symbol.Level)),
+                      {texts::kSaveAnyway, texts::kCancel}) == 0;
 }
 
 }  // namespace ui

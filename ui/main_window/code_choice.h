@@ -1,6 +1,8 @@
 #pragma once
 // "Opções do código…" and "Assistente…": the code's options as the user chose them (remembered
-// between runs), and the texts the content assistant makes.
+// between runs), the texts the content assistant makes, and the level a text asks for (a SEPA
+// transfer made by the assistant is drawn at level M, that text only; one typed at a lower level
+// is told).
 
 #include <optional>
 #include <string>
@@ -22,15 +24,26 @@ class TCodeChoice {
   // The options dialog, asked again while its colours break a rule (a message says which); what
   // it gives is remembered. True when the options were chosen (not cancelled).
   bool ChooseOptions();
-  // The text made in the content assistant (CR LF line breaks), nothing when cancelled. A level
-  // lower than the content asks for (M for a SEPA transfer) is raised to it and remembered, and
-  // raised says so.
-  std::optional<std::u16string> AssistantText(bool& raised);
+  // The text made in the content assistant (CR LF line breaks), nothing when cancelled. When the
+  // content asks for a higher level than the chosen one (M for a SEPA transfer), that text is
+  // drawn at it (OptionsFor); the chosen options stay as they are.
+  std::optional<std::u16string> AssistantText();
+  // The options text is drawn with: the chosen ones, at the level its assistant asked for.
+  picture::TCodeOptions OptionsFor(const std::u16string& text) const;
+  // Whether OptionsFor(text) raised the chosen level.
+  bool RaisedFor(const std::u16string& text) const;
+  // The level text asks for (content::NeededLevel) when OptionsFor(text) is below it.
+  std::optional<qr::TQRCodeLevel> LevelMissedBy(const std::u16string& text) const;
+  // "Gravar" of a text drawn below the level it asks for: true when the user still wants it.
+  bool AcceptsLevelOf(const std::u16string& text);
 
  private:
   TDialogs& FDialogs;
   QWidget& FWindow;
   picture::TCodeOptions FOptions;
+  // The assistant's last text that asked for more than the chosen level, and that level.
+  std::u16string FRaisedText;
+  qr::TQRCodeLevel FRaisedLevel = qr::qrLevelL;
 };
 
 }  // namespace ui

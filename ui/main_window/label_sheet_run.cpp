@@ -49,7 +49,7 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
     return;
   }
   const std::vector<sheet::TSheetLayout> layouts = SheetLayouts();
-  const qr::TSymbolOptions& symbol = FShown.Options().Symbol;
+  const qr::TSymbolOptions& symbol = FShown.ChosenOptions().Symbol;
   const TSheetPreviewer preview = [&](const TSheetChoice& choice, int width) {
     return FirstSheetPicture(SheetSettings(LayoutNamed(layouts, choice.Layout), choice, symbol),
                              choice.Caption, choice.Copies, FHandOver, rows, width);
@@ -122,7 +122,7 @@ void TLabelSheetRun::Print(int rows) {
   const std::vector<sheet::TSheetLayout> layouts = SheetLayouts();
   const TSheetChoice choice = RememberedSheetChoice();
   const sheet::TSheetSettings settings =
-      SheetSettings(LayoutNamed(layouts, choice.Layout), choice, FShown.Options().Symbol);
+      SheetSettings(LayoutNamed(layouts, choice.Layout), choice, FShown.ChosenOptions().Symbol);
   const QString noCode = NoCodeText(settings.Layout, choice);
   if (!noCode.isEmpty()) {
     FDialogs.ShowMessage(&FWindow, noCode);

@@ -61,7 +61,7 @@ TForm1::TForm1(TDialogs& dialogs, batch::TBatchHandOver& handOver, QWidget* pare
 TForm1::~TForm1() = default;
 
 void TForm1::CreateParts() {
-  FStatus = std::make_unique<TStatusLine>(*StatusBar1, *StatusPanel2);
+  FStatus = std::make_unique<TStatusLine>(*StatusBar1, *StatusPanel2, *StatusPanel3);
   FCodeChoice = std::make_unique<TCodeChoice>(FDialogs, *this);
   // Only "Parar" stays usable while rows run: the text box shows each row, and the mode, the
   // folder, the list and the buttons would change the run under its feet. "Folha de etiquetas
@@ -129,6 +129,7 @@ void TForm1::FormCreate() {
   FHandOver.ClearBatchArrays();
   SetClientHeight(kSingleModeClientHeight);
   Panel4->hide();
+  Panel5->hide();
   bDados->hide();
   bPasta->hide();
   // Edit1 and the output folder start empty, so that "Gerar" asks for a folder before it writes
@@ -148,26 +149,38 @@ void TForm1::Memo1Change() {
 void TForm1::rbSelClick() {
   const bool single = rbSel->ItemIndex() == kSingleModeItem;
   SetClientHeight(single ? kSingleModeClientHeight
-                         : kSingleModeClientHeight + kBatchModeExtraHeight);
+                         : kSingleModeClientHeight + kBatchModeExtraHeight + kRunBarHeight);
   Panel4->setVisible(!single);
+  Panel5->setVisible(!single);
   bGravar->setEnabled(single);
   bDados->setVisible(!single);
   bPasta->setVisible(!single);
-  VerifyBox->setVisible(!single);
 }
 
 void TForm1::Update() {
   // A sheet run's warning is about the rows, not the text shown now.
   FStatus->ClearWarning();
-  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), CodeOptions().Symbol);
+  FShownOptions = FCodeChoice->OptionsFor(Memo1->Text());
+  FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), FShownOptions.Symbol);
   FStatus->SetPanel(StatusText());
+  FStatus->SetLevelNote(LevelNote(), FCodeChoice->LevelMissedBy(Memo1->Text()).has_value());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
 }
 
 QString TForm1::StatusText() const {
   return ToQString(picture::StatusText(Memo1->Text(), picture::PreviewVersion(FQRCodeBitmap),
-                                       CodeOptions().Symbol));
+                                       FShownOptions.Symbol));
+}
+
+QString TForm1::LevelNote() const {
+  if (const std::optional<qr::TQRCodeLevel> needed = FCodeChoice->LevelMissedBy(Memo1->Text())) {
+    return texts::LevelMissedNote(texts::LevelLetter(*needed));
+  }
+  if (FCodeChoice->RaisedFor(Memo1->Text())) {
+    return texts::LevelRaisedNote(texts::LevelLetter(FShownOptions.Symbol.Level));
+  }
+  return {};
 }
 
 void TForm1::PaintBox1Paint(QPainter& painter) {
@@ -175,12 +188,12 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
       picture::PaintPreviewArea(FQRCodeBitmap, {PaintBox1->width(), PaintBox1->height()});
   QImage image(area.Rgb.data(), area.Width, area.Height, static_cast<qsizetype>(area.RowBytes()),
                QImage::Format_RGB888);
-  if (CodeOptions().Dark != picture::kBlack || CodeOptions().Light != picture::kWhite) {
+  const picture::TCodeOptions& options = FShownOptions;
+  if (options.Dark != picture::kBlack || options.Light != picture::kWhite) {
     // Shown in the colours of the PNG, SVG and PDF pictures; the JPEG stays black on white.
     image = image.convertToFormat(QImage::Format_Indexed8, {qRgb(0, 0, 0), qRgb(255, 255, 255)});
-    image.setColorTable(
-        {qRgb(CodeOptions().Dark.R, CodeOptions().Dark.G, CodeOptions().Dark.B),
-         qRgb(CodeOptions().Light.R, CodeOptions().Light.G, CodeOptions().Light.B)});
+    image.setColorTable({qRgb(options.Dark.R, options.Dark.G, options.Dark.B),
+                         qRgb(options.Light.R, options.Light.G, options.Light.B)});
   }
   painter.drawImage(0, 0, image);
 }
@@ -247,6 +260,7 @@ const picture::TCodeOptions& TForm1::CodeOptions() const {
 }
 
 void TForm1::bGravarClick() {
+  if (!FCodeChoice->AcceptsLevelOf(Memo1->Text())) return;
   FExport->Gravar(SingleMode() ? std::nullopt
                                : std::optional<TBatchFile>({FOutputFolder, CurrentFileName()}));
 }
@@ -300,11 +314,10 @@ void TForm1::bOpcoesClick() {
 }
 
 void TForm1::bAssistenteClick() {
-  bool raised = false;
-  const std::optional<std::u16string> text = FCodeChoice->AssistantText(raised);
+  const std::optional<std::u16string> text = FCodeChoice->AssistantText();
   if (!text) return;
   Memo1->SetText(*text);
-  if (raised) Update();
+  Update();  // also when the text is the one shown: its level may have changed
 }
 
 }  // namespace ui

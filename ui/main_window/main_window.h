@@ -50,6 +50,9 @@ class TForm1 : public QWidget, private TShownSymbol {
   static constexpr int kMaxTypedLength = 2000;
   static constexpr int kSingleModeClientHeight = 482;
   static constexpr int kBatchModeExtraHeight = 35;
+  // The run bar ("Verificar cada código", "Folha de etiquetas (PDF)…") that "Vários códigos"
+  // adds above the folder bar, beyond the described height.
+  static constexpr int kRunBarHeight = 34;
 
   // handOver holds the rows the list window hands over; "Gerar" runs them. Both outlive the
   // window.
@@ -71,7 +74,8 @@ class TForm1 : public QWidget, private TShownSymbol {
   const picture::TRaster& QRCodeBitmap() const { return FQRCodeBitmap; }
   // The picture of the last export, as it was written.
   const picture::TRaster& Image1() const;
-  // "Opções do código" as chosen (or remembered from an earlier run).
+  // "Opções do código" as chosen (or remembered from an earlier run); a text the assistant made
+  // may be drawn at a higher level (see TCodeChoice).
   const picture::TCodeOptions& CodeOptions() const;
 
   // Event handlers, also driven directly by tests.
@@ -123,6 +127,7 @@ class TForm1 : public QWidget, private TShownSymbol {
   void CreatePreviewPanel();
   void CreateButtonBar();
   void CreateFolderBar();
+  void CreateRunBar();
   void CreateStatusBar();
   // The window's jobs, each given the narrow part of the window it needs.
   void CreateParts();
@@ -137,9 +142,13 @@ class TForm1 : public QWidget, private TShownSymbol {
   // The shown symbol as the parts see it.
   const std::u16string& Text() const override;
   const picture::TRaster& Raster() const override { return FQRCodeBitmap; }
-  const picture::TCodeOptions& Options() const override { return CodeOptions(); }
+  const picture::TCodeOptions& Options() const override { return FShownOptions; }
+  const picture::TCodeOptions& ChosenOptions() const override { return CodeOptions(); }
   // The status bar's second panel: the shown symbol's version and how full it is.
   QString StatusText() const override;
+  // The third panel: the level this text is drawn at, when not the chosen one or below what it
+  // asks for.
+  QString LevelNote() const;
   void Show(const std::u16string& text) override;
   void Restore(const std::u16string& text) override;
 
@@ -164,20 +173,22 @@ class TForm1 : public QWidget, private TShownSymbol {
   QPushButton* bSair = nullptr;
   QPushButton* bOpcoes = nullptr;
   QPushButton* bAssistente = nullptr;  // "Assistente…"
-  // "Verificar cada código", shown in batch mode: each file of a run is read back.
-  QCheckBox* VerifyBox = nullptr;
-  QPushButton* bParar = nullptr;  // in place of "Gravar" while a batch run lasts
-  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder, then
-  // the label sheets.
+  QPushButton* bParar = nullptr;       // in place of "Gravar" while a batch run lasts
+  // The folder bar, shown in batch mode: "Pasta para os ficheiros:", "..." and the folder.
   QFrame* Panel4 = nullptr;
   QLabel* Label2 = nullptr;
   QLineEdit* Edit1 = nullptr;
   QPushButton* bPasta = nullptr;
-  QPushButton* bFolha = nullptr;  // "Folha de etiquetas (PDF)…", at the folder bar's right end
+  // The run bar above it, in batch mode too: "Verificar cada código" (each file of a run is read
+  // back) and "Folha de etiquetas (PDF)…".
+  QFrame* Panel5 = nullptr;
+  QCheckBox* VerifyBox = nullptr;
+  QPushButton* bFolha = nullptr;
   // The status bar: the program's title, then the symbol's version and capacity.
   QStatusBar* StatusBar1 = nullptr;
   QLabel* StatusPanel1 = nullptr;
   QLabel* StatusPanel2 = nullptr;
+  QLabel* StatusPanel3 = nullptr;  // the level of this text, when it differs from the chosen one
 
   TDialogs& FDialogs;
   batch::TBatchHandOver& FHandOver;
@@ -185,6 +196,8 @@ class TForm1 : public QWidget, private TShownSymbol {
   int FTextLength = 0;
   std::u16string FOutputFolder;
   picture::TRaster FQRCodeBitmap;
+  // The options the shown symbol is drawn with: the chosen ones, at its level.
+  picture::TCodeOptions FShownOptions;
   // The parts that do the window's jobs.
   std::unique_ptr<TStatusLine> FStatus;
   std::unique_ptr<TCodeChoice> FCodeChoice;

@@ -2,6 +2,8 @@
 // its wiring (main_window.cpp).
 #include <QAction>
 #include <QCheckBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -32,15 +34,15 @@ constexpr QRgb kSilver = 0xC0C0C0;
 constexpr int kCaptionRoom = 6;  // beyond Qt's size hint, each side of a button's caption
 constexpr int kOptionsToQuitGap = 10;
 constexpr int kAssistantGap = 12;
-// "Verificar cada código" at the folder bar's left, and its gap to "Pasta para os ficheiros:".
-constexpr int kVerifyBoxLeft = 10, kVerifyBoxGap = 16;
-// The folder bar: "..." and the folder box follow the label; the box ends at x = 740.
-constexpr int kLabelToButtonGap = 4;
+// The folder bar as described: the label, "..." and the folder box ending at x = 740.
+constexpr QPoint kLabel2Place(10, 13);
 constexpr QRect kPastaPlace(129, 8, 36, 22);
-constexpr int kButtonToFolderGap = 6;
-constexpr int kFolderTop = 9, kFolderRight = 740, kFolderHeight = 21;
-// "Folha de etiquetas (PDF)…" ends the folder bar, right of a shorter folder box.
-constexpr int kFolderToSheetGap = 8;
+constexpr QRect kEdit1Place(171, 9, 569, 21);
+// The smallest the label's letters get to fit left of "..." with fonts wider than Windows'.
+constexpr int kSmallestLabelPixels = 9;
+// The run bar above it, in "Vários códigos" only: "Verificar cada código" at the left,
+// "Folha de etiquetas (PDF)…" ending where the folder box ends.
+constexpr int kRunBarLeft = 10, kRunBarTop = 6, kRunBarRowHeight = 22;
 
 // The work panels sit in a thin frame on the white window; the bars carry the theme's colour.
 constexpr char kWorkPanelStyle[] = "QFrame#%1 { background: white; border: 1px solid #8FB3D9; }";
@@ -69,6 +71,7 @@ void TForm1::CreateControls() {
   CreatePreviewPanel();
   CreateButtonBar();
   CreateFolderBar();
+  CreateRunBar();
   CreateStatusBar();
 }
 
@@ -162,37 +165,44 @@ void TForm1::CreateButtonBar() {
 
 void TForm1::CreateFolderBar() {
   Panel4 = MakePanel(this, "Panel4", kBarStyle, QRect(0, 0, kClientWidth, kFolderBarHeight));
-  // First in the bar that only a batch run shows: the button bar has no room left for it.
-  VerifyBox = new QCheckBox(texts::kVerifyEach, Panel4);
-  VerifyBox->setToolTip(texts::kVerifyEachHint);
-  VerifyBox->setGeometry(kVerifyBoxLeft, 8, VerifyBox->sizeHint().width(), 22);
-  VerifyBox->setChecked(RememberedVerifyEach());
-  VerifyBox->hide();
-  Name(VerifyBox, "VerifyBox");
   Label2 = new QLabel(texts::kFolderLabel, Panel4);
-  Label2->move(VerifyBox->geometry().right() + 1 + kVerifyBoxGap, 13);
-  Label2->resize(Label2->sizeHint());
+  Label2->move(kLabel2Place);
+  // The caption fits the 119 pixels left of "..." in Windows' fonts; wider fonts draw it smaller
+  // rather than move "..." and the folder box from their places.
+  const int labelRoom = kPastaPlace.left() - kLabel2Place.x();
+  const QString caption = QString(texts::kFolderLabel).remove(u'&');
+  QFont font = Label2->font();
+  int pixels = QFontInfo(font).pixelSize();
+  while (QFontMetrics(font).horizontalAdvance(caption) > labelRoom &&
+         pixels > kSmallestLabelPixels) {
+    font.setPixelSize(--pixels);
+  }
+  Label2->setFont(font);
+  Label2->resize(std::min(Label2->sizeHint().width(), labelRoom), Label2->sizeHint().height());
   Name(Label2, "Label2");
-  // "..." goes right of the label's measured text: with Debian's fonts the label is wider than
-  // the 119 pixels left of x = 129, and "..." would cover its end.
-  const int pastaLeft =
-      std::max(kPastaPlace.left(), Label2->geometry().right() + 1 + kLabelToButtonGap);
-  bPasta = MakeButton(Panel4, texts::kPickFolder,
-                      kPastaPlace.translated(pastaLeft - kPastaPlace.left(), 0));
+  bPasta = MakeButton(Panel4, texts::kPickFolder, kPastaPlace);
   Name(bPasta, "bPasta");
   Label2->setBuddy(bPasta);  // "..." has no letter; Alt+P on the label clicks it
-  bFolha = MakeButton(Panel4, texts::kLabelSheet, QRect(0, 8, 0, 22));
-  const int folhaWidth = bFolha->sizeHint().width() + 2 * kCaptionRoom;
-  bFolha->setGeometry(kFolderRight - folhaWidth, 8, folhaWidth, 22);
-  bFolha->setEnabled(false);
-  Name(bFolha, "bFolha");
   Edit1 = new QLineEdit(Panel4);
-  const int folderLeft = bPasta->geometry().right() + 1 + kButtonToFolderGap;
-  Edit1->setGeometry(folderLeft, kFolderTop, bFolha->x() - kFolderToSheetGap - folderLeft,
-                     kFolderHeight);
+  Edit1->setGeometry(kEdit1Place);
   Edit1->setReadOnly(true);
   Edit1->setEnabled(false);
   Name(Edit1, "Edit1");
+}
+
+void TForm1::CreateRunBar() {
+  Panel5 = MakePanel(this, "Panel5", kBarStyle, QRect(0, 0, kClientWidth, kRunBarHeight));
+  VerifyBox = new QCheckBox(texts::kVerifyEach, Panel5);
+  VerifyBox->setToolTip(texts::kVerifyEachHint);
+  VerifyBox->setGeometry(kRunBarLeft, kRunBarTop, VerifyBox->sizeHint().width(), kRunBarRowHeight);
+  VerifyBox->setChecked(RememberedVerifyEach());
+  Name(VerifyBox, "VerifyBox");
+  bFolha = MakeButton(Panel5, texts::kLabelSheet, QRect(0, kRunBarTop, 0, kRunBarRowHeight));
+  const int folhaWidth = bFolha->sizeHint().width() + 2 * kCaptionRoom;
+  bFolha->setGeometry(kEdit1Place.right() + 1 - folhaWidth, kRunBarTop, folhaWidth,
+                      kRunBarRowHeight);
+  bFolha->setEnabled(false);
+  Name(bFolha, "bFolha");
 }
 
 void TForm1::CreateStatusBar() {
@@ -207,11 +217,15 @@ void TForm1::CreateStatusBar() {
   StatusPanel1->setAlignment(Qt::AlignCenter);
   Name(StatusPanel1, "StatusPanel1");
   StatusPanel2 = new QLabel(StatusBar1);
-  StatusPanel2->setFixedWidth(400);  // room for the level and "ECI" after the capacity
+  StatusPanel2->setFixedWidth(300);
   StatusPanel2->setAlignment(Qt::AlignCenter);
   Name(StatusPanel2, "StatusPanel2");
+  StatusPanel3 = new QLabel(StatusBar1);
+  StatusPanel3->setAlignment(Qt::AlignCenter);
+  Name(StatusPanel3, "StatusPanel3");
   StatusBar1->addWidget(StatusPanel1);
   StatusBar1->addWidget(StatusPanel2);
+  StatusBar1->addWidget(StatusPanel3, 1);
   Name(StatusBar1, "StatusBar1");
 }
 
@@ -220,6 +234,7 @@ void TForm1::SetClientHeight(int height) {
   StatusBar1->setGeometry(0, height - kStatusBarHeight, kClientWidth, kStatusBarHeight);
   Panel3->move(0, height - kStatusBarHeight - kButtonBarHeight);
   Panel4->move(0, height - kStatusBarHeight - kButtonBarHeight - kFolderBarHeight);
+  Panel5->move(0, Panel4->y() - kRunBarHeight);
 }
 
 }  // namespace ui

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "qr/qr_code_symbol.h"
+#include "verify/read_back.h"
+
 namespace ui::texts {
 
 inline const QString kTextToEncode = QStringLiteral("&Texto a codificar:");
@@ -28,9 +31,9 @@ inline const QString kPickFolder = QStringLiteral("...");
 inline const QString kJpegFilter = QStringLiteral("Jpeg files (*.jpg)");
 inline const QString kJpegSuffix = QStringLiteral("jpg");
 // The save dialog's filters after the JPEG one, each with the format it writes.
-inline const QString kPngFilter = QStringLiteral("PNG files (*.png)");
-inline const QString kSvgFilter = QStringLiteral("SVG files (*.svg)");
-inline const QString kPdfFilter = QStringLiteral("PDF files (*.pdf)");
+inline const QString kPngFilter = QStringLiteral("Ficheiros PNG (*.png)");
+inline const QString kSvgFilter = QStringLiteral("Ficheiros SVG (*.svg)");
+inline const QString kPdfFilter = QStringLiteral("Ficheiros PDF (*.pdf)");
 // The preview's context menu.
 inline const QString kCopy = QStringLiteral("Copiar");
 // The preview's context menu and Ctrl+P: the shown symbol printed at its true size.
@@ -130,8 +133,31 @@ inline QString ReadBackStatusText(const QString& note) {
   return note + QStringLiteral(" · ") + kReadBack;
 }
 
-// "Gravar" wrote a file that does not give its text back; reason (English, from the reader)
-// says why. The file stays, for the user to look at.
+// Why a file did not read back, in the program's words.
+inline QString ReadBackFaultText(const verify::TReadBack& readBack) {
+  switch (readBack.Fault) {
+    case verify::TReadBackFault::kNone:
+      break;
+    case verify::TReadBackFault::kCannotRead:
+      return QStringLiteral("não foi possível lê-lo do disco");
+    case verify::TReadBackFault::kCannotDraw:
+      return QStringLiteral("o leitor de códigos não conseguiu abrir a imagem");
+    case verify::TReadBackFault::kNoSymbol:
+      return QStringLiteral(
+          "o leitor de códigos não encontra nele nenhum código QR, nem no seu tamanho nem ao "
+          "dobro");
+    case verify::TReadBackFault::kOtherBytes:
+      return QStringLiteral("lê-se como outros bytes que não os do texto (") +
+             QString::number(readBack.BytesRead) + QStringLiteral(" bytes lidos, ") +
+             QString::number(readBack.BytesEncoded) +
+             QStringLiteral(" codificados, a primeira diferença no byte ") +
+             QString::number(readBack.FirstDifference) + QStringLiteral(")");
+  }
+  return {};
+}
+
+// "Gravar" wrote a file that does not give its text back; reason (ReadBackFaultText) says why.
+// The file stays, for the user to look at.
 inline QString NotReadBackText(const QString& path, const QString& reason) {
   return QStringLiteral("O ficheiro foi gravado, mas não foi lido de volta: ") + reason +
          QStringLiteral(".") + QChar(u'\n') + QStringLiteral("Ficou em ") + path +
@@ -165,6 +191,27 @@ inline QString TooLowContrastText(const QString& dark, const QString& light, dou
          QLocale(QLocale::Portuguese).toString(ratio, 'f', 2) +
          QStringLiteral(":1, abaixo dos 3:1 de que os leitores precisam. Escolhe outras cores.");
 }
+
+// The level a text is drawn at against the level it asks for (a SEPA transfer: M), in the status
+// bar's third panel and before "Gravar".
+inline QString LevelLetter(qr::TQRCodeLevel level) {
+  return QString(QChar(u"LMQH"[level]));
+}
+inline QString LevelRaisedNote(const QString& level) {
+  return QStringLiteral("Nível ") + level + QStringLiteral(" só para este texto");
+}
+inline QString LevelMissedNote(const QString& needed) {
+  return QStringLiteral("Atenção: este texto pede o nível ") + needed;
+}
+inline QString LevelMissedQuestion(const QString& needed, const QString& chosen) {
+  return QStringLiteral(
+             "Este texto é um pagamento SEPA, que as aplicações dos bancos pedem com o "
+             "nível de correção ") +
+         needed + QStringLiteral(" ou mais, e em \"Opções do código…\" está escolhido o nível ") +
+         chosen + QStringLiteral(". Queres gravá-lo assim mesmo?");
+}
+inline const QString kSaveAnyway = QStringLiteral("&Gravar");
+inline const QString kCancel = QStringLiteral("Cancelar");
 
 // "Folha de etiquetas (PDF)…": the marked rows as one PDF of label sheets, and its save dialog.
 inline const QString kLabelSheet = QStringLiteral("&Folha de etiquetas (PDF)…");

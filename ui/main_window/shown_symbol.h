@@ -19,8 +19,11 @@ class TShownSymbol {
   virtual int TextLength() const = 0;
   // The preview raster: version 0 (a blank raster) when the text fits no symbol.
   virtual const picture::TRaster& Raster() const = 0;
-  // "Opções do código…" as chosen.
+  // The options it is drawn with: "Opções do código…" as chosen, at the level the text's
+  // assistant asked for.
   virtual const picture::TCodeOptions& Options() const = 0;
+  // "Opções do código…" as chosen, for rows other than the shown text.
+  virtual const picture::TCodeOptions& ChosenOptions() const = 0;
   // The status bar's text for it: version, fill and level.
   virtual QString StatusText() const = 0;
   // Puts text into the text box and draws its symbol at once, as a typed text would be.

@@ -21,4 +21,9 @@ void TStatusLine::ClearWarning() {
   FBar.clearMessage();
 }
 
+void TStatusLine::SetLevelNote(const QString& text, bool warning) {
+  FLevelNote.setText(text);
+  FLevelNote.setStyleSheet(warning ? QStringLiteral("color: #B00000") : QString());
+}
+
 }  // namespace ui

@@ -11,8 +11,9 @@ namespace ui {
 
 class TStatusLine {
  public:
-  // Both outlive the status line; panel sits on bar.
-  TStatusLine(QStatusBar& bar, QLabel& panel) : FBar(bar), FPanel(panel) {}
+  // All outlive the status line; panel and levelNote sit on bar.
+  TStatusLine(QStatusBar& bar, QLabel& panel, QLabel& levelNote)
+      : FBar(bar), FPanel(panel), FLevelNote(levelNote) {}
 
   // The symbol's panel, drawn when events next run.
   void SetPanel(const QString& text);
@@ -21,10 +22,14 @@ class TStatusLine {
   // A warning over the bar until ClearWarning.
   void ShowWarning(const QString& text);
   void ClearWarning();
+  // The level of the shown text, when it is not the chosen one; a warning when it is below what
+  // the text asks for. Empty, nothing.
+  void SetLevelNote(const QString& text, bool warning);
 
  private:
   QStatusBar& FBar;
   QLabel& FPanel;
+  QLabel& FLevelNote;
 };
 
 }  // namespace ui

@@ -100,7 +100,7 @@ void TSymbolExport::Gravar(const std::optional<TBatchFile>& batchFile) {
     FStatus.SetPanel(texts::ReadBackStatusText(FShown.StatusText()));
   } else {
     FDialogs.ShowMessage(&FWindow, texts::NotReadBackText(QString::fromStdString(writtenPath),
-                                                          QString::fromStdString(readBack.Reason)));
+                                                          texts::ReadBackFaultText(readBack)));
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <algorithm>
 
 namespace {
@@ -28,12 +29,19 @@ struct QtText {
   const char* portuguese;
 };
 
-// Standard buttons and text-box menus come from the Brazilian catalogue, which the European one
-// lacks; where the European one has the text, it wins.
+// Only European Portuguese: the program's own texts cover what Debian's catalogue lacks (standard
+// buttons, the text-box menu, the print dialog's output file) and mend its "FIcheiros"; where the
+// catalogue has a text, it is used. No Brazilian form ("Arquivo", "Salvar") reaches a dialog.
 constexpr QtText kQtTexts[] = {
     {"QPlatformTheme", "Cancel", "Cancelar"},
+    {"QPlatformTheme", "Save", "Guardar"},
     {"QWidgetTextControl", "&Copy", "&Copiar"},
     {"QFileDialog", "File &name:", "&Nome do Ficheiro:"},
+    {"QFileDialog", "Files of type:", "Ficheiros do tipo:"},
+    {"QFileDialog", "All files (*)", "Todos os ficheiros (*)"},
+    {"QPrintWidget", "Output &file:", "&Ficheiro de saída:"},
+    {"QPrintDialog", "Print to File (PDF)", "Imprimir para ficheiro (PDF)"},
+    {"QAbstractFileIconProvider", "Folder", "Pasta"},
 };
 
 TEST(DesktopIntegration, QtTextsArePortuguese) {
@@ -43,6 +51,7 @@ TEST(DesktopIntegration, QtTextsArePortuguese) {
               QString::fromUtf8(text.portuguese))
         << text.context << " / " << text.source;
   }
+  EXPECT_EQ(QLocale().toString(1.5), "1,5");  // Qt's own numbers too
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void TSheetWriter::DrawOutlines() {
 TLabelOutcome TSheetWriter::Add(const std::u16string& text, std::string_view caption) {
   NextLabel();
   const TLabelBox label = LabelBox(FSettings.Layout, FLabel);
-  TLabelOutcome outcome{TLabelResult::kDrawn, 0, FSheet, FLabel + 1, {}};
+  TLabelOutcome outcome{TLabelResult::kDrawn, 0, FSheet, FLabel + 1, {}, {}};
   ++FLabel;
   if (!picture::FitsSymbol(text, FSettings.Symbol)) {
     outcome.Result = TLabelResult::kTooLong;

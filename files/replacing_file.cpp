@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "files/file_error.h"
+#include "files/termination_cleanup.h"
 
 namespace files {
 namespace {
@@ -166,7 +167,10 @@ void TReplacingFile::OpenTemporaryBeside(const std::filesystem::path& target) {
     name += kTemporarySuffix;
     FTemporary = target.parent_path() / name;
     FDescriptor = ::open(FTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (FDescriptor >= 0) return;
+    if (FDescriptor >= 0) {
+      FSlot = RegisterTemporary(FTemporary.native());
+      return;
+    }
     if (errno != EEXIST) break;
   }
   const int error = errno;
@@ -177,6 +181,7 @@ void TReplacingFile::OpenTemporaryBeside(const std::filesystem::path& target) {
 TReplacingFile::~TReplacingFile() {
   if (FDescriptor >= 0) ::close(FDescriptor);
   if (!FTemporary.empty() && !FPublished) ::unlink(FTemporary.c_str());
+  UnregisterTemporary(FSlot);
 }
 
 void TReplacingFile::Write(std::string_view bytes) {
@@ -209,6 +214,8 @@ void TReplacingFile::Publish() {
   if (FTemporary.empty()) return;
   if (::rename(FTemporary.c_str(), FTarget.c_str()) != 0) throw TFileError(errno, FPath);
   FPublished = true;
+  UnregisterTemporary(FSlot);
+  FSlot = -1;
   if (FDurability == TDurability::kBeforeRename) SyncFolder(FTarget.parent_path());
 }
 

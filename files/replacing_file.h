@@ -68,6 +68,7 @@ class TReplacingFile {
   int FDescriptor = -1;
   std::size_t FWritten = 0;
   bool FPublished = false;
+  int FSlot = -1;  // where termination_cleanup.h knows the temporary file
 };
 
 // Temporary files that a save killed part-way left beside target (<name>.<pid>.tmp and

@@ -109,7 +109,7 @@ TEST(GlabelsTemplatesTest, AFifoAHugeFileAndATemplateOfTooManyLabelsAreRefusedBy
     huge << std::string(17u << 20, ' ') << "</Glabels-templates>";
   }
   std::string many = kTemplates;
-  many.replace(many.find("nx=\"3\" ny=\"7\""), 12, "nx=\"65536\" ny=\"65536\"");
+  many.replace(many.find("nx=\"3\" ny=\"7\""), 13, "nx=\"65536\" ny=\"65536\"");
   test_support::WriteBytes(scratch / "many-templates.xml", many);
   const struct {
     const char* File;

@@ -34,7 +34,8 @@ void CheckManifestPath(const std::string& path, const std::string& list, const s
     throw TUsageError("the manifest '" + path + "' is the list itself; name another file");
   }
   const std::string name = manifest.filename().string();
-  const std::string ending = "." + std::string(suffix);
+  std::string ending(1, '.');
+  ending += suffix;
   if (manifest.parent_path() == Resolved(folder) && name.ends_with(ending) &&
       IsRowName(rows, std::string_view(name).substr(0, name.size() - ending.size()))) {
     throw TUsageError("the manifest '" + path +

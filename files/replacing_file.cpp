@@ -146,8 +146,14 @@ TReplacingFile::TReplacingFile(const std::filesystem::path& path, TLinkPolicy li
     if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
       if (others == TOtherFilePolicy::kRefuse)
         throw TFileError::NotARegularFile(old.st_mode, FPath);
-      FDescriptor = ::open(FTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+      // Opening a FIFO that no program reads would wait for one: refused at once instead.
+      FDescriptor = ::open(FTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+                           kNewFileMode);
+      if (FDescriptor < 0 && errno == ENXIO && S_ISFIFO(old.st_mode)) {
+        throw TFileError::NotARegularFile(old.st_mode, FPath);
+      }
       if (FDescriptor < 0) throw TFileError(errno, FPath);
+      ::fcntl(FDescriptor, F_SETFL, ::fcntl(FDescriptor, F_GETFL) & ~O_NONBLOCK);
       return;
     }
   }

@@ -19,7 +19,8 @@ enum class TLinkPolicy {
 
 // What an existing file that is not a regular one (a FIFO, a device, a socket) gets.
 enum class TOtherFilePolicy {
-  kWriteInPlace,  // written directly, as a device the user named is written
+  kWriteInPlace,  // written directly, as a device the user named is written; a FIFO only when
+                  // a program reads it (else TFileError::NotARegularFile at once)
   kRefuse,        // TFileError::NotARegularFile; it is never opened, so nothing blocks
 };
 

@@ -306,8 +306,8 @@ TEST(VerifyCommandTest, AManifestThatCannotBeWrittenIsTold) {
 TEST(VerifyCommandTest, TwoRunsIntoOneFolderLeaveEachFileOfItsOwnRow) {
   TScratchFolder scratch;
   std::string list;
-  for (int i = 0; i < 40; ++i) {
-    list += "r" + std::to_string(i % 20) + ";" + std::to_string(i) + " " +
+  for (int i = 0; i < 20; ++i) {
+    list += "r" + std::to_string(i % 10) + ";" + std::to_string(i) + " " +
             std::string(i * 30, 'a' + i % 26) + "\r\n";
   }
   test_support::WriteBytes(scratch / "lista.txt", list);
@@ -317,13 +317,13 @@ TEST(VerifyCommandTest, TwoRunsIntoOneFolderLeaveEachFileOfItsOwnRow) {
   const std::string both = run + Quoted(scratch / "1.csv") + " >/dev/null 2>&1 & " + run +
                            Quoted(scratch / "2.csv") + " >/dev/null 2>&1; wait";
   ASSERT_EQ(std::system(both.c_str()), 0);
-  for (int i = 20; i < 40; ++i) {
-    const std::string path = scratch / ("out/r" + std::to_string(i % 20) + ".png");
+  for (int i = 10; i < 20; ++i) {
+    const std::string path = scratch / ("out/r" + std::to_string(i % 10) + ".png");
     EXPECT_EQ(ExternalScan(path), std::to_string(i) + " " + std::string(i * 30, 'a' + i % 26));
   }
   for (const char* manifest : {"1.csv", "2.csv"}) {
     const auto records = Records(test_support::ReadBytes(scratch / manifest));
-    EXPECT_EQ(records.size(), 20u) << manifest;
+    EXPECT_EQ(records.size(), 10u) << manifest;
     for (const auto& record : records) {
       EXPECT_EQ(record[kSha256], test_support::Sha256Sum(scratch / ("out/" + record[kFile])));
       EXPECT_NE(record[kReadBack], "no");

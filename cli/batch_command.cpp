@@ -1,9 +1,7 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -13,12 +11,12 @@
 #include <thread>
 #include <vector>
 
-#include "batch/manifest_line.h"
 #include "batch/parallel_batch.h"
 #include "cli/commands.h"
 #include "cli/level_option.h"
 #include "cli/list_options.h"
 #include "cli/logo_options.h"
+#include "cli/manifest_file.h"
 #include "cli/option_parser.h"
 #include "cli/picture_options.h"
 #include "cli/printing.h"
@@ -74,7 +72,9 @@ constexpr std::string_view kHelp =
     "  --manifest FILE.csv   write one CSV line (RFC 4180, CR LF, no header) per file written or\n"
     "                        found: row,file,version,level,modules,module size,bytes,read back\n"
     "                        (yes, no or not checked),sha256; the manifests of the --shard runs\n"
-    "                        of a list, put one after the other, are the whole list's\n"
+    "                        of a list, put one after the other, are the whole list's. It is\n"
+    "                        put in place when the run ends, whole; LIST, a picture of the\n"
+    "                        run or anything but a regular file is refused before the run\n"
     "  List options:\n";
 
 constexpr std::string_view kHelpEnd =
@@ -154,44 +154,6 @@ void ReportFailures(const batch::TBatchOutcome& outcome) {
   }
 }
 
-// The manifest's file, written line by line as the rows finish.
-class TManifest {
- public:
-  // Throws TUsageError when path cannot be created.
-  explicit TManifest(const std::string& path) : FPath(path), FFile(std::fopen(path.c_str(), "wb")) {
-    if (FFile == nullptr) {
-      throw TUsageError("cannot create the manifest '" + path + "': " + std::strerror(errno));
-    }
-  }
-  TManifest(const TManifest&) = delete;
-  TManifest& operator=(const TManifest&) = delete;
-  ~TManifest() {
-    if (FFile != nullptr) std::fclose(FFile);
-  }
-
-  // Called from the run's threads one at a time; an error is kept for Close.
-  void Add(const batch::TRowRecord& record) {
-    const std::string line = batch::ManifestLine(record);
-    if (std::fwrite(line.data(), 1, line.size(), FFile) != line.size() && FError == 0) {
-      FError = errno;
-    }
-  }
-
-  // Closes the file; false after telling why it is not whole.
-  bool Close() {
-    if (std::fclose(FFile) != 0 && FError == 0) FError = errno;
-    FFile = nullptr;
-    if (FError == 0) return true;
-    PrintError("batch", "the manifest '" + FPath + "' is not whole: " + std::strerror(FError));
-    return false;
-  }
-
- private:
-  std::string FPath;
-  std::FILE* FFile;
-  int FError = 0;
-};
-
 }  // namespace
 
 int RunBatchCommand(const TArguments& args) {
@@ -220,7 +182,7 @@ int RunBatchCommand(const TArguments& args) {
   options.Settings.Jobs = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
   batch::TBatchRows rows;
   TListRowsRead reading;
-  std::optional<TManifest> manifest;
+  std::optional<TManifestFile> manifest;
   try {
     const TParsedArguments parsed = ParseArguments(args, table);
     if (parsed.Help) {
@@ -257,6 +219,10 @@ int RunBatchCommand(const TArguments& args) {
       throw TUsageError("--manifest takes the name of the file to write");
     }
     reading = ReadListRows("batch", options.List, rows);
+    if (options.Manifest) {
+      CheckManifestPath(*options.Manifest, options.List.Path, options.Settings.Folder, rows,
+                        options.Settings.Format.Suffix());
+    }
     PrepareOutputFolder(options.Settings.Folder);
     if (options.Manifest) {
       manifest.emplace(*options.Manifest);

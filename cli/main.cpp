@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/printing.h"
+#include "files/termination_cleanup.h"
 #include "text/control_characters.h"
 
 namespace {
@@ -74,6 +75,7 @@ int main(int argc, char** argv) {
     std::printf("selvarqr %s\n", SELVAR_VERSION);
     return cli::kExitSuccess;
   }
+  files::RemoveTemporariesOnTermination();
   for (const TCommand& command : kCommands) {
     if (command.Name == name) return RunGuarded(command, argv + 2, argv + argc);
   }

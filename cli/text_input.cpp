@@ -25,9 +25,11 @@ std::u16string DecodeOrThrow(std::string_view bytes, const std::string& what) {
 // errno set when the file cannot be opened or read (a folder included). "-" is standard input,
 // so that a text can come through a pipe (selvarqr text ... | selvarqr image --file -).
 bool ReadTextFile(const std::string& path, std::string& bytes) {
+  // A FIFO is opened without waiting for a writer; read then ends at once when there is none.
   const int fd = path == kStandardInput ? ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0)
-                                        : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+                                        : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
+  if (path != kStandardInput) ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   char buffer[kLongestTextFile + 1];
   std::size_t have = 0;
   ssize_t got = 0;

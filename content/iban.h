@@ -8,8 +8,9 @@
 namespace content {
 
 // The IBAN in its electronic form (spaces dropped, letters in upper case), or TContentError
-// naming field: not two letters, two digits and up to 30 letters or digits; a length other than
-// its country's (for the countries of the SEPA schemes); check digits that do not give 1 mod 97.
+// naming field and what is wrong: not two letters, two digits and up to 30 letters or digits; a
+// country outside the SEPA schemes; a length or a part of the account other than its country's
+// format gives (digits, letters); check digits outside 02 to 98 or that do not give 1 mod 97.
 std::string CheckedIban(std::string_view field, std::string_view value);
 
 // The BIC in upper case (spaces dropped), or TContentError naming field: not four letters (the

@@ -18,11 +18,14 @@ class TReadOnlyFile {
  public:
   TReadOnlyFile(const std::filesystem::path& path, TFileKinds kinds)
       : FPath(path),
-        FDescriptor(
-            ::open(path.c_str(),
-                   O_RDONLY | O_CLOEXEC | (kinds == TFileKinds::kRegularOnly ? O_NONBLOCK : 0))) {
+        // Opened without waiting for a FIFO's writer, whichever the kinds.
+        FDescriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {
     if (FDescriptor < 0) throw TFileError(errno, path);
-    if (kinds == TFileKinds::kAny) return;
+    if (kinds == TFileKinds::kAny) {
+      // A pipe is then read as it is written; a FIFO that nobody writes ends at once, empty.
+      ::fcntl(FDescriptor, F_SETFL, ::fcntl(FDescriptor, F_GETFL) & ~O_NONBLOCK);
+      return;
+    }
     struct stat status {};
     if (::fstat(FDescriptor, &status) != 0) Refuse(TFileError(errno, path));
     if (S_ISDIR(status.st_mode)) Refuse(TFileError(EISDIR, path));

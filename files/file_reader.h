@@ -9,7 +9,8 @@ namespace files {
 
 // Which files a reading takes.
 enum class TFileKinds {
-  kAny,          // whatever the path names, as the system opens it (a pipe the user gives)
+  kAny,          // whatever the path names, as the system opens it (a pipe the user gives);
+                 // a FIFO that no program writes when it is opened reads as empty, at once
   kRegularOnly,  // a FIFO, a device or a socket is TFileError::NotARegularFile, found from the
                  // opened file (so without a race) and without waiting for a FIFO's writer
 };

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "files/file_error.h"
+#include "files/termination_cleanup.h"
 
 namespace files {
 namespace {
@@ -145,8 +146,14 @@ TReplacingFile::TReplacingFile(const std::filesystem::path& path, TLinkPolicy li
     if (!S_ISREG(old.st_mode) && !S_ISLNK(old.st_mode)) {
       if (others == TOtherFilePolicy::kRefuse)
         throw TFileError::NotARegularFile(old.st_mode, FPath);
-      FDescriptor = ::open(FTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, kNewFileMode);
+      // Opening a FIFO that no program reads would wait for one: refused at once instead.
+      FDescriptor = ::open(FTarget.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC,
+                           kNewFileMode);
+      if (FDescriptor < 0 && errno == ENXIO && S_ISFIFO(old.st_mode)) {
+        throw TFileError::NotARegularFile(old.st_mode, FPath);
+      }
       if (FDescriptor < 0) throw TFileError(errno, FPath);
+      ::fcntl(FDescriptor, F_SETFL, ::fcntl(FDescriptor, F_GETFL) & ~O_NONBLOCK);
       return;
     }
   }
@@ -166,7 +173,10 @@ void TReplacingFile::OpenTemporaryBeside(const std::filesystem::path& target) {
     name += kTemporarySuffix;
     FTemporary = target.parent_path() / name;
     FDescriptor = ::open(FTemporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-    if (FDescriptor >= 0) return;
+    if (FDescriptor >= 0) {
+      FSlot = RegisterTemporary(FTemporary.native());
+      return;
+    }
     if (errno != EEXIST) break;
   }
   const int error = errno;
@@ -177,6 +187,7 @@ void TReplacingFile::OpenTemporaryBeside(const std::filesystem::path& target) {
 TReplacingFile::~TReplacingFile() {
   if (FDescriptor >= 0) ::close(FDescriptor);
   if (!FTemporary.empty() && !FPublished) ::unlink(FTemporary.c_str());
+  UnregisterTemporary(FSlot);
 }
 
 void TReplacingFile::Write(std::string_view bytes) {
@@ -209,6 +220,8 @@ void TReplacingFile::Publish() {
   if (FTemporary.empty()) return;
   if (::rename(FTemporary.c_str(), FTarget.c_str()) != 0) throw TFileError(errno, FPath);
   FPublished = true;
+  UnregisterTemporary(FSlot);
+  FSlot = -1;
   if (FDurability == TDurability::kBeforeRename) SyncFolder(FTarget.parent_path());
 }
 

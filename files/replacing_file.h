@@ -19,7 +19,8 @@ enum class TLinkPolicy {
 
 // What an existing file that is not a regular one (a FIFO, a device, a socket) gets.
 enum class TOtherFilePolicy {
-  kWriteInPlace,  // written directly, as a device the user named is written
+  kWriteInPlace,  // written directly, as a device the user named is written; a FIFO only when
+                  // a program reads it (else TFileError::NotARegularFile at once)
   kRefuse,        // TFileError::NotARegularFile; it is never opened, so nothing blocks
 };
 
@@ -68,6 +69,7 @@ class TReplacingFile {
   int FDescriptor = -1;
   std::size_t FWritten = 0;
   bool FPublished = false;
+  int FSlot = -1;  // where termination_cleanup.h knows the temporary file
 };
 
 // Temporary files that a save killed part-way left beside target (<name>.<pid>.tmp and

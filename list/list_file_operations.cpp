@@ -97,15 +97,32 @@ TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path
                                     const TSpreadsheetOptions& options, TImportMode mode) {
   if (NothingThere(path)) return {};
   std::vector<TListRow> imported;
-  const TSpreadsheetReading reading = ReadSpreadsheetRows(
-      path, options,
+  std::vector<std::size_t> cut;  // indices into imported
+  const TSpreadsheetReader* current = nullptr;
+  // A field of hundreds of megabytes is kept cut, as the list import keeps a line: memory stays
+  // flat, and the text still reads as too long for a code.
+  TSpreadsheetReader reader(
+      options,
       [&](std::u16string_view fileName, std::u16string_view text) {
+        if (current->RowTextLength() > kLongestImportedText) {
+          cut.push_back(imported.size());
+          text = text.substr(0, kLongestImportedText);
+        }
         imported.push_back({std::u16string(fileName), std::u16string(text)});
       },
-      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()));
-  const TRowsWritten written =
-      rows.WriteRows(rows.PrepareImport(mode), imported, reading.RowsPastLimit);
+      RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()), kLongestKeptLine);
+  current = &reader;
+  files::ReadFileChunks(
+      path, [&](std::string_view bytes) { return reader.Feed(bytes); },
+      files::TFileKinds::kRegularOnly);
+  reader.Finish();
+  const TSpreadsheetReading reading = reader.Reading();
+  const int startRow = rows.PrepareImport(mode);
+  const TRowsWritten written = rows.WriteRows(startRow, imported, reading.RowsPastLimit);
   TImportResult result{written.Written, written.NotFit, reading.NulLine};
+  for (const std::size_t index : cut) {
+    if (index < written.Written) result.CutRows.push_back(startRow + static_cast<int>(index));
+  }
   result.Sheet = reading;
   return result;
 }

@@ -42,7 +42,8 @@ constexpr std::size_t kLongestImportedText = 2954;
 TImportResult ImportListFile(TListRows& rows, const std::filesystem::path& path, char16_t separator,
                              TImportMode mode, const TImportProgress& onProgress = {});
 
-// The import of a spreadsheet file, as ImportListFile imports a list file. Throws TFileError and
+// The import of a spreadsheet file, as ImportListFile imports a list file: a field keeps its first
+// kLongestKeptLine bytes, a longer text is cut and told in CutRows. Throws TFileError and
 // TSpreadsheetColumnError, leaving rows as they were.
 TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path& path,
                                     const TSpreadsheetOptions& options, TImportMode mode);

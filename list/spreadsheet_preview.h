@@ -1,6 +1,7 @@
 #pragma once
 // The first rows of a spreadsheet file as an import with given options would give them, for the
-// import dialog to show while the user chooses; only the first piece of the file is read.
+// import dialog to show while the user chooses; the file is read until they are found, a few
+// tens of mebibytes at most (fields cut as the import cuts them).
 
 #include <cstddef>
 #include <filesystem>

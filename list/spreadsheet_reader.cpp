@@ -280,6 +280,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
       names.push_back(Decoded(FFields[i]));
     }
     FReading.FirstRecord = names;
+    FReading.FirstRecordFields = fields;
     FReading.HeaderDetected = !FOptions.Header.has_value();
     FReading.Header = FOptions.Header.value_or(byName || LooksLikeHeader(names));
     if (FReading.Header) FReading.HeaderNames = names;

@@ -51,6 +51,8 @@ struct TSpreadsheetReading {
   bool Header = false;
   bool HeaderDetected = false;
   std::vector<std::u16string> FirstRecord;  // its fields, as a header would name the columns
+  // (the first 256 of them)
+  std::size_t FirstRecordFields = 0;        // all its fields, however many
   std::vector<std::u16string> HeaderNames;  // the first record's fields when it is the header
   std::size_t RowsPastLimit = 0;
   // Records read leniently (an unclosed quote, a quote inside an unquoted field, text after a

@@ -13,10 +13,17 @@ namespace {
 constexpr std::string_view kCannotCreateFile = "Cannot create file";
 constexpr std::string_view kCannotWriteFile = "Cannot write file";
 
+// The path made absolute, without "." and doubled "/", but with every ".." where it was given: a
+// name "../up" that would leave its folder is shown so, not as a file beside that folder.
 std::string FullPath(const std::string& path) {
   std::error_code error;
   const std::filesystem::path full = std::filesystem::absolute(path, error);
-  return error ? path : full.lexically_normal().string();
+  if (error) return path;
+  std::filesystem::path shown;
+  for (const std::filesystem::path& part : full) {
+    if (part != "." && !part.empty()) shown /= part;
+  }
+  return shown.string();
 }
 
 TExportError FileError(std::string_view what, const std::string& path, std::string_view reason) {

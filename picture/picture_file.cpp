@@ -9,6 +9,9 @@ files::TReplacingFile OpenPictureFile(const std::string& path, TPictureTarget ta
                                       files::TDurability durability) {
   const bool user = target == TPictureTarget::kNamedByUser;
   try {
+    // What an earlier save to this name left when it was killed (a batch run's folder is cleared
+    // by the run).
+    if (user) files::RemoveStaleTemporaryFiles(path);
     return files::TReplacingFile(
         path, user ? files::TLinkPolicy::kFollow : files::TLinkPolicy::kReplace,
         user ? files::TOtherFilePolicy::kWriteInPlace : files::TOtherFilePolicy::kRefuse,

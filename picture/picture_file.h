@@ -20,7 +20,8 @@ enum class TPictureTarget {
 };
 
 // The replacement of the file at path (UTF-8) under target's rules, flushed to the disk as
-// durability says. Throws TExportError `Cannot create file "<full path>". <reason>`.
+// durability says; a file named by the user first loses the temporary files that killed saves to
+// it left. Throws TExportError `Cannot create file "<full path>". <reason>`.
 files::TReplacingFile OpenPictureFile(
     const std::string& path, TPictureTarget target,
     files::TDurability durability = files::TDurability::kBeforeRename);

@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "sheet/layout_error.h"
+#include "sheet/sheet_layout.h"
 
 namespace sheet {
 namespace {
-
-constexpr int kMaxLabelsAcross = 1000;
 
 std::vector<std::string_view> Split(std::string_view text, char mark) {
   std::vector<std::string_view> parts;

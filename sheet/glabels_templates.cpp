@@ -6,17 +6,21 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <pugixml.hpp>
 #include <string_view>
 #include <system_error>
+
+#include "files/file_error.h"
+#include "files/file_reader.h"
 
 namespace sheet {
 namespace {
 
 constexpr double kMmPerPoint = 25.4 / 72;
 constexpr std::string_view kTemplateFileEnd = "-templates.xml";
+// Far past any template file's size: a larger file is refused, not read whole.
+constexpr std::size_t kLargestTemplateFile = std::size_t{16} << 20;
 
 struct TUnit {
   std::string_view Suffix;
@@ -122,15 +126,39 @@ std::optional<TSheetLayout> Equivalent(const std::vector<TSheetLayout>& read,
   return layout;
 }
 
+// The bytes of a template file; false after telling in reading why there are none. A FIFO or a
+// device is refused at once (a reading could wait for ever), a file past the cap unread.
+bool ReadBytes(const std::filesystem::path& path, std::string& bytes, TTemplateReading& reading) {
+  const std::string file = path.string();
+  bool tooLarge = false;
+  try {
+    files::ReadFileChunks(
+        path,
+        [&](std::string_view chunk) {
+          tooLarge = bytes.size() + chunk.size() > kLargestTemplateFile;
+          if (!tooLarge) bytes.append(chunk);
+          return !tooLarge;
+        },
+        files::TFileKinds::kRegularOnly);
+  } catch (const files::TFileError& error) {
+    reading.Problems.push_back("'" + file + "': " + error.what());
+    return false;
+  }
+  if (tooLarge) {
+    reading.Problems.push_back("'" + file + "': larger than " +
+                               std::to_string(kLargestTemplateFile >> 20) +
+                               " MiB, which no template file needs; not read");
+    return false;
+  }
+  return true;
+}
+
 void ReadFile(const std::filesystem::path& path, TTemplateReading& reading) {
   const std::string file = path.string();
-  std::ifstream stream(path, std::ios::binary);
-  if (!stream) {
-    reading.Problems.push_back("'" + file + "': " + std::strerror(errno));
-    return;
-  }
+  std::string bytes;
+  if (!ReadBytes(path, bytes, reading)) return;
   pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load(stream);
+  const pugi::xml_parse_result parsed = document.load_buffer(bytes.data(), bytes.size());
   if (!parsed) {
     reading.Problems.push_back("'" + file + "': not a template file (" + parsed.description() +
                                " at byte " + std::to_string(parsed.offset) + ")");
@@ -154,6 +182,12 @@ void ReadFile(const std::filesystem::path& path, TTemplateReading& reading) {
     const std::optional<TPageSize> page = PageOf(node);
     if (!page || !TakeLabel(node, layout)) continue;
     layout.Page = *page;
+    if (layout.Columns > kMaxLabelsAcross || layout.Rows > kMaxLabelsAcross) {
+      // Told, not left out silently: nothing else could say why the template is missing.
+      reading.Problems.push_back("'" + file + "': the template " + layout.Name +
+                                 " is refused: " + LayoutProblem(layout));
+      continue;
+    }
     if (LayoutProblem(layout).empty()) reading.Layouts.push_back(std::move(layout));
   }
 }

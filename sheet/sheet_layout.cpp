@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdio>
 
 namespace sheet {
@@ -52,7 +53,9 @@ char Folded(char c) {
 }  // namespace
 
 int LabelsPerSheet(const TSheetLayout& layout) {
-  return layout.Columns * layout.Rows;
+  // Wide, so that a layout LayoutProblem is asking about cannot overflow.
+  const long long labels = static_cast<long long>(layout.Columns) * layout.Rows;
+  return labels > INT_MAX ? INT_MAX : static_cast<int>(labels);
 }
 
 TLabelBox LabelBox(const TSheetLayout& layout, int index) {
@@ -64,6 +67,11 @@ TLabelBox LabelBox(const TSheetLayout& layout, int index) {
 std::string LayoutProblem(const TSheetLayout& layout) {
   if (layout.Page.WidthMm <= 0 || layout.Page.HeightMm <= 0) return "the page has no size";
   if (layout.Columns < 1 || layout.Rows < 1) return "it has no label";
+  if (layout.Columns > kMaxLabelsAcross || layout.Rows > kMaxLabelsAcross) {
+    const std::string most = std::to_string(kMaxLabelsAcross);
+    return "it has " + std::to_string(layout.Columns) + "x" + std::to_string(layout.Rows) +
+           " labels, more than " + most + "x" + most;
+  }
   if (layout.LabelWidthMm <= 0 || layout.LabelHeightMm <= 0) return "its labels have no size";
   if (layout.LeftMm < 0 || layout.TopMm < 0) return "its margins are negative";
   if ((layout.Columns > 1 && layout.PitchXMm + kToleranceMm < layout.LabelWidthMm) ||

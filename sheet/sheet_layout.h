@@ -41,13 +41,17 @@ struct TLabelBox {
   double CentreYMm() const { return YMm + HeightMm / 2; }
 };
 
+// The most columns, and the most rows, a layout may have (a million labels on a sheet).
+constexpr int kMaxLabelsAcross = 1000;
+
+// Columns times rows; a layout that LayoutProblem passes has at most a million.
 int LabelsPerSheet(const TSheetLayout& layout);
 
 // Label index (0 to LabelsPerSheet - 1) of a sheet, counted along the rows from the top left.
 TLabelBox LabelBox(const TSheetLayout& layout, int index);
 
-// What makes layout unusable ("the labels overlap", ...), or empty when it is a grid of labels
-// that do not overlap and lie on the page.
+// What makes layout unusable ("the labels overlap", more than kMaxLabelsAcross columns or rows,
+// ...), or empty when it is a grid of labels that do not overlap and lie on the page.
 std::string LayoutProblem(const TSheetLayout& layout);
 
 // The sheets every program knows, with the dimensions their makers publish.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "batch/batch_hand_over.h"
+#include "files/termination_cleanup.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/qt_dialogs.h"
 #include "ui/common/sky_theme.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  // A sheet or a picture being saved when the window is told to end leaves no temporary file.
+  files::RemoveTemporariesOnTermination();
   ui::InstallPortugueseQtTranslations(application);
   ui::SetDesktopIdentity();
   ui::ApplySkyTheme(application);

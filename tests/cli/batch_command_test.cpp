@@ -131,7 +131,11 @@ TEST(BatchCommandTest, FailedRowsAreListedAfterTheOthersAreWritten) {
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/a.jpg"));
   EXPECT_TRUE(std::filesystem::exists(scratch / "out/b.jpg"));
   EXPECT_FALSE(std::filesystem::exists(scratch / "fora.jpg"));
-  EXPECT_NE(run.Err.find("row 2 (../fora): Cannot create file"), std::string::npos) << run.Err;
+  // The path as given: normalised, it would read as a file written beside the folder.
+  EXPECT_NE(
+      run.Err.find("row 2 (../fora): Cannot create file \"" + (scratch / "out/../fora.jpg\"")),
+      std::string::npos)
+      << run.Err;
   EXPECT_NE(run.Err.find("row 3 (sub/x): Cannot create file"), std::string::npos) << run.Err;
   EXPECT_EQ(run.Out, "2 files written to " + (scratch / "out") + "\n");
 }
@@ -510,7 +514,8 @@ TEST(BatchCommandTest, AShardRemovesOnlyTheTemporaryFilesOfItsOwnFiles) {
   const pid_t child = ::fork();
   if (child == 0) ::_exit(0);
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
-  const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h"};
+  // "x.png" falls to shard 0: its leftover "x.png.png.<pid>.tmp" ends in the suffix twice.
+  const std::string names[] = {"a", "b", "c", "d", "e", "f", "g", "h", "x.png"};
   std::string list;
   std::filesystem::create_directory(scratch / "out");
   for (const std::string& name : names) {
@@ -532,8 +537,9 @@ TEST(BatchCommandTest, AShardRemovesOnlyTheTemporaryFilesOfItsOwnFiles) {
               inShard)
         << name;
   }
+  EXPECT_TRUE(std::filesystem::exists(scratch / "out/x.png.png"));
   EXPECT_GT(ours, 0);
-  EXPECT_LT(ours, 8);
+  EXPECT_LT(ours, 9);
 }
 
 // In every format, a file that ends as the format ends is left alone and anything cut short of

@@ -176,6 +176,8 @@ const TSheetRefusal kRefusals[] = {
      "--start 22 is past the sheet: L7160 has 21 labels"},
     {"unreadable_template_file", kTwoRows, "--layout X-1 --templates /nonexistent/t.xml", 2,
      "cannot read the template file '/nonexistent/t.xml': No such file or directory"},
+    {"template_file_a_device", kTwoRows, "--layout X-1 --templates /dev/zero", 2,
+     "cannot read the template file '/dev/zero': Is a device, not a regular file"},
     {"unknown_layout", kTwoRows, "--layout L9999", 2,
      "unknown layout 'L9999' (see 'selvarqr sheet --list-layouts')"},
     {"page_size_of_a_named_layout", kTwoRows, "--layout L7160 --page-size letter", 2,

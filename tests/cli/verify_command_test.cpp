@@ -3,6 +3,7 @@
 // back (file_damager.cpp preloaded) caught, reported, kept and given status 1.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -251,24 +252,83 @@ TEST(VerifyCommandTest, ShardManifestsMakeTheWholeRunsManifest) {
 
 namespace {
 
-// A manifest that cannot be made stops the run before its first row (status 2, nothing written);
-// one whose bytes do not all reach the file (/dev/full) is told at the end, with status 1.
+// A manifest that cannot be made stops the run before its first row (status 2, nothing written,
+// the list as it was), and so does one that would replace the list or a picture of the run, or is
+// no regular file (a FIFO is refused at once: opened, it would wait for a reader). One whose
+// bytes do not all reach the disk (a file-size limit) is told at the end, with status 1, and is
+// not there: the manifest is put in place whole or not at all.
 TEST(VerifyCommandTest, AManifestThatCannotBeWrittenIsTold) {
   TScratchFolder scratch;
   const std::string list = ListFile(scratch);
-  const TRun missing = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(scratch / "a") +
-                                    " --manifest " + Quoted(scratch / "nada/m.csv"),
-                                scratch);
-  EXPECT_EQ(missing.Status, 2);
-  EXPECT_EQ(missing.Err, "selvarqr batch: cannot create the manifest '" + scratch / "nada/m.csv" +
-                             "': No such file or directory\n");
-  EXPECT_TRUE(std::filesystem::is_empty(scratch / "a"));
-  const TRun full = Selvarqr(
-      "batch " + Quoted(list) + " -o " + Quoted(scratch / "b") + " --manifest /dev/full", scratch);
+  const std::string listBytes = test_support::ReadBytes(list);
+  ASSERT_EQ(::mkfifo((scratch / "fifo").c_str(), 0600), 0);
+  const struct {
+    std::string Manifest, Error;
+  } refused[] = {
+      {scratch / "nada/m.csv",
+       "cannot create the manifest '" + scratch / "nada/m.csv" + "': No such file or directory"},
+      {list, "the manifest '" + list + "' is the list itself; name another file"},
+      {scratch / "a/../a/um.jpg", "the manifest '" + scratch / "a/../a/um.jpg" +
+                                      "' is the picture of a row of this run; name another file"},
+      {scratch / "fifo",
+       "cannot create the manifest '" + scratch / "fifo" + "': Is a FIFO, not a regular file"},
+      {"/dev/full", "cannot create the manifest '/dev/full': Is a device, not a regular file"},
+      {scratch.Path().string(),
+       "cannot create the manifest '" + scratch.Path().string() + "': Is a directory"},
+  };
+  for (const auto& manifest : refused) {
+    const TRun run = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(scratch / "a") +
+                                  " --manifest " + Quoted(manifest.Manifest),
+                              scratch, "", "timeout 20 ");
+    EXPECT_EQ(run.Status, 2) << manifest.Manifest;
+    EXPECT_EQ(run.Err, "selvarqr batch: " + manifest.Error + "\n");
+    EXPECT_TRUE(!std::filesystem::exists(scratch / "a") ||
+                std::filesystem::is_empty(scratch / "a"));
+    EXPECT_EQ(test_support::ReadBytes(list), listBytes);
+  }
+  std::string many;
+  for (int i = 0; i < 60; ++i) many += "r" + std::to_string(i) + ";" + std::to_string(i) + "\r\n";
+  test_support::WriteBytes(scratch / "muitas.txt", many);
+  const TRun full =
+      Selvarqr("batch " + Quoted(scratch / "muitas.txt") + " -o " + Quoted(scratch / "b") +
+                   " --format svg --manifest " + Quoted(scratch / "m.csv"),
+               scratch, "trap '' XFSZ; ulimit -f 4; ");
   EXPECT_EQ(full.Status, 1);
-  EXPECT_EQ(full.Err,
-            "selvarqr batch: the manifest '/dev/full' is not whole: No space left on device\n");
-  EXPECT_EQ(full.Out, "6 files written to " + scratch / "b" + "\n");
+  EXPECT_EQ(full.Err, "selvarqr batch: the manifest '" + scratch / "m.csv" +
+                          "' was not written: File too large\n");
+  EXPECT_EQ(full.Out, "60 files written to " + scratch / "b" + "\n");
+  EXPECT_FALSE(std::filesystem::exists(scratch / "m.csv"));
+}
+
+// Two runs of one list (names repeated, --skip-existing) into one folder at once: each file ends
+// as the picture of its name's last row, whichever run wrote it last, since both write the same
+// bytes under a temporary name of their own and rename it; the manifests agree with the files.
+TEST(VerifyCommandTest, TwoRunsIntoOneFolderLeaveEachFileOfItsOwnRow) {
+  TScratchFolder scratch;
+  std::string list;
+  for (int i = 0; i < 20; ++i) {
+    list += "r" + std::to_string(i % 10) + ";" + std::to_string(i) + " " +
+            std::string(i * 30, 'a' + i % 26) + "\r\n";
+  }
+  test_support::WriteBytes(scratch / "lista.txt", list);
+  const std::string run = test_support::kSelvarqr + " batch " + Quoted(scratch / "lista.txt") +
+                          " -o " + Quoted(scratch / "out") +
+                          " --format png --skip-existing --verify --jobs 2 --manifest ";
+  const std::string both = run + Quoted(scratch / "1.csv") + " >/dev/null 2>&1 & " + run +
+                           Quoted(scratch / "2.csv") + " >/dev/null 2>&1; wait";
+  ASSERT_EQ(std::system(both.c_str()), 0);
+  for (int i = 10; i < 20; ++i) {
+    const std::string path = scratch / ("out/r" + std::to_string(i % 10) + ".png");
+    EXPECT_EQ(ExternalScan(path), std::to_string(i) + " " + std::string(i * 30, 'a' + i % 26));
+  }
+  for (const char* manifest : {"1.csv", "2.csv"}) {
+    const auto records = Records(test_support::ReadBytes(scratch / manifest));
+    EXPECT_EQ(records.size(), 10u) << manifest;
+    for (const auto& record : records) {
+      EXPECT_EQ(record[kSha256], test_support::Sha256Sum(scratch / ("out/" + record[kFile])));
+      EXPECT_NE(record[kReadBack], "no");
+    }
+  }
 }
 
 }  // namespace

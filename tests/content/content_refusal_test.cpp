@@ -98,6 +98,8 @@ const TRefusal kRefusals[] = {
     {"ContactNameWithLineBreak", "contact", {{"given-name", "Ana\nMaria"}}, "given-name"},
     {"EmailWithoutAddress", "email", {{"subject", "Olá"}}, "to"},
     {"EmailTwoAddresses", "email", {{"to", "a@b.pt,c@d.pt"}}, "to"},
+    {"EmailAddressOver254", "email", {{"to", std::string(250, 'a') + "@b.pt"}}, "to"},
+    {"EmailBodyOver2000", "email", {{"to", "a@b.pt"}, {"body", std::string(2001, 'b')}}, "body"},
     {"PhoneMissing", "phone", {}, "number"},
     {"PhoneWithLetters", "phone", {{"number", "+351 abc"}}, "number"},
     {"SmsPlusOnly", "sms", {{"number", "+"}}, "number"},

@@ -157,6 +157,10 @@ TEST(UriContent, WritesThePublishedForms) {
       {"email",
        {{"to", "a@example.pt"}, {"body", "1+1=2 #100%"}},
        "mailto:a@example.pt?body=1%2B1%3D2%20%23100%25"},
+      // CR LF (as a spreadsheet's field gives it), CR and LF are each one break.
+      {"email",
+       {{"to", "a@example.pt"}, {"body", "linha 1\r\nlinha 2\rlinha 3\nfim"}},
+       "mailto:a@example.pt?body=linha%201%0D%0Alinha%202%0D%0Alinha%203%0D%0Afim"},
       {"sepa",
        {{"name", "Loja"},
         {"iban", "de89 3704 0044 0532 0130 00"},

@@ -108,6 +108,21 @@ TEST(Import, LongTextsAreCutAndTheirRowsTold) {
             u"2 textos longos demais ficaram cortados em 2954 caracteres (linhas 3, 5).");
 }
 
+// A spreadsheet's quoted field of megabytes (line breaks inside) is cut as a list file's line is,
+// instead of held whole in memory and in the grid.
+TEST(Import, LongSpreadsheetFieldsAreCutAndTheirRowsTold) {
+  TTempFolder folder;
+  WriteBytes(folder / "longa.csv", "a,curto\r\nb,\"" + std::string(3u << 20, 'z') +
+                                       "\r\nmais\"\r\nc,\"" + std::string(2954, 'y') + "\"\r\n");
+  TListRows rows;
+  const TImportResult result =
+      ImportSpreadsheetFile(rows, folder / "longa.csv", TSpreadsheetOptions{}, imClear);
+  EXPECT_EQ(result.Imported, 3u);
+  EXPECT_EQ(result.CutRows, (std::vector<int>{2}));
+  EXPECT_EQ(rows.GetCellEx(kText, 2), std::u16string(2954, u'z'));
+  EXPECT_EQ(rows.GetCellEx(kText, 3), std::u16string(2954, u'y'));
+}
+
 TEST(Import, MissingFileLeavesTheRowsAndAReadErrorToo) {
   TTempFolder folder;
   TListRows rows;

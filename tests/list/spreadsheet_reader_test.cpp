@@ -89,6 +89,26 @@ const TSheetCase kSheetCases[] = {
      u';',
      true},
     {"CrOnlyLineEnds", "x,1\ry,2\r", {{u"x", u"1"}, {u"y", u"2"}}, u',', false},
+    // Separators that fit equally: the earlier of tab, semicolon, comma; none fits: the comma.
+    {"TabAndCommaFitEqually", "a\tb,c\nd\te,f\n", {{u"a", u"b,c"}, {u"d", u"e,f"}}, u'\t', false},
+    {"SemicolonAndCommaFitEqually",
+     "a;b,c\nd;e,f\n",
+     {{u"a", u"b,c"}, {u"d", u"e,f"}},
+     u';',
+     false},
+    {"NoSeparatorFits", "um\ndois\n", {}, u',', false, {1, 2}},
+    // The byte-order mark is no part of the first field, with or without a header.
+    {"Utf8MarkWithoutHeader",
+     "\xEF\xBB\xBF"
+     "a,1\nb,2\n",
+     {{u"a", u"1"}, {u"b", u"2"}},
+     u',',
+     false},
+    {"Utf16MarkWithoutHeader",
+     Utf16LE(u"a\t1\r\nb\t2\r\n"),
+     {{u"a", u"1"}, {u"b", u"2"}},
+     u'\t',
+     false},
     // Malformed records are read on, and told by the line they start on.
     {"UnclosedQuoteAtTheEnd",
      "a,1\nb,\"never closed\nc,3\n",
@@ -196,8 +216,8 @@ TEST(SpreadsheetReading, FieldColumnsKeepTheirFieldsForEachRow) {
   reader.Feed("ficheiro,Rede,Senha\ncasa,Casa,\"se,gredo\"\ncafe,Café\nvazio,,\n");
   reader.Finish();
   EXPECT_EQ(names, (std::vector<std::u16string>{u"casa", u"cafe"}));
-  EXPECT_EQ(fields, (std::vector<std::vector<std::u16string>>{{u"se,gredo", u"Casa"},
-                                                               {u"", u"Café"}}));
+  EXPECT_EQ(fields,
+            (std::vector<std::vector<std::u16string>>{{u"se,gredo", u"Casa"}, {u"", u"Café"}}));
   EXPECT_EQ(reader.Reading().MalformedRecords, 1u);
 }
 

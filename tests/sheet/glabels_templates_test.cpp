@@ -1,8 +1,10 @@
 #include "sheet/glabels_templates.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/support/file_bytes.h"
@@ -93,6 +95,40 @@ TEST(GlabelsTemplatesTest, AFolderGivesItsTemplateFilesAndTellsTheBrokenOnes) {
       << reading.Problems[0];
   EXPECT_NE(reading.Problems[1].find("c-templates.xml': not a template file"), std::string::npos)
       << reading.Problems[1];
+}
+
+// Files that are refused, each told with its name: a FIFO (at once, without waiting for a
+// writer), a file past the size cap (not read whole), a template of more labels than a sheet may
+// have (65536 x 65536 would overflow the count).
+TEST(GlabelsTemplatesTest, AFifoAHugeFileAndATemplateOfTooManyLabelsAreRefusedByName) {
+  TScratchFolder scratch;
+  ASSERT_EQ(::mkfifo((scratch / "fifo-templates.xml").c_str(), 0600), 0);
+  {
+    std::ofstream huge(scratch / "huge-templates.xml", std::ios::binary);
+    huge << "<Glabels-templates>";
+    huge << std::string(17u << 20, ' ') << "</Glabels-templates>";
+  }
+  std::string many = kTemplates;
+  many.replace(many.find("nx=\"3\" ny=\"7\""), 13, "nx=\"65536\" ny=\"65536\"");
+  test_support::WriteBytes(scratch / "many-templates.xml", many);
+  const struct {
+    const char* File;
+    std::string Problem;
+  } cases[] = {
+      {"fifo-templates.xml", "fifo-templates.xml': Is a FIFO, not a regular file"},
+      {"huge-templates.xml", "huge-templates.xml': larger than 16 MiB"},
+      {"many-templates.xml",
+       "many-templates.xml': the template Selvar-Test-1234 is refused: it has 65536x65536 labels, "
+       "more than 1000x1000"},
+  };
+  for (const auto& c : cases) {
+    const sheet::TTemplateReading reading = sheet::ReadGlabelsTemplates(scratch / c.File);
+    ASSERT_EQ(reading.Problems.size(), 1u) << c.File;
+    EXPECT_NE(reading.Problems[0].find(c.Problem), std::string::npos) << reading.Problems[0];
+    for (const sheet::TSheetLayout& layout : reading.Layouts) {
+      EXPECT_NE(layout.Name, "Selvar-Test-1234");
+    }
+  }
 }
 
 TEST(GlabelsTemplatesTest, AMissingFileIsToldAndTheMissingPackageIsNot) {

@@ -107,7 +107,8 @@ TEST_F(BatchRunTest, TheTemporaryPicturesOfKilledRunsAreRemovedWhenARunStarts) {
   ASSERT_GT(child, 0);
   ASSERT_EQ(::waitpid(child, nullptr, 0), child);
   const std::string gone = std::to_string(child), running = std::to_string(::getpid());
-  const std::string left[] = {"a.jpg." + gone + ".tmp", "zz.jpg." + gone + ".3.tmp"};
+  const std::string left[] = {"a.jpg." + gone + ".tmp", "zz.jpg." + gone + ".3.tmp",
+                              "b.jpg.jpg." + gone + ".tmp"};  // a row named "b.jpg"
   const std::string kept[] = {"a.jpg." + running + ".tmp", "notas.txt." + gone + ".tmp",
                               "a.jpg.x" + gone + ".tmp"};
   for (const std::string& name : left) test_support::WriteBytes(File(name.c_str()), "parte");

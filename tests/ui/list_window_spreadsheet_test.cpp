@@ -176,4 +176,25 @@ TEST_F(ListWindowSpreadsheetTest, TheDialogShowsTheDetectionAndThePreviewFollows
   EXPECT_EQ(names->count(), 2);  // one column only, and room for two choices
 }
 
+// A first line of a million columns (megabytes) still gives the preview its rows, and the dialog
+// says how many columns it does not offer.
+TEST_F(ListWindowSpreadsheetTest, APreviewOfAMillionColumnsShowsTheFirstAndCountsTheRest) {
+  std::string wide;
+  for (int column = 1; column <= 1000000; ++column) wide += "c" + std::to_string(column) + ",";
+  wide.back() = '\n';
+  WriteBytes(PathIn("larga.csv"), wide + "a,b\n");
+  const auto path = PathIn("larga.csv");
+  ui::TSpreadsheetImportDialog dialog([&](const list::TSpreadsheetOptions& options) {
+    return list::PreviewSpreadsheet(path, options, ui::TSpreadsheetImportDialog::kPreviewRows);
+  });
+  auto* preview = dialog.findChild<QTableWidget*>("gPreview");
+  ASSERT_TRUE(preview);
+  ASSERT_EQ(preview->rowCount(), 2);
+  EXPECT_EQ(preview->item(1, 1)->text(), "b");
+  EXPECT_EQ(dialog.findChild<QComboBox*>("cbTexto")->count(), 256);
+  EXPECT_EQ(dialog.findChild<QLabel*>("lDetected")->text(),
+            "Separador detetado: \",\". A primeira linha tem 1000000 colunas: mostram-se as "
+            "primeiras 256; há mais 999744.");
+}
+
 }  // namespace

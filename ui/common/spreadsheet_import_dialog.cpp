@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,6 +31,8 @@ const QString kPreviewLabel = QStringLiteral("Primeiras linhas, como serão impo
 const QString kFileNameHeader = QStringLiteral("FICHEIRO");
 const QString kTextHeader = QStringLiteral("TEXTO");
 const QString kDetectedSeparator = QStringLiteral("Separador detetado: %1.");
+const QString kMoreColumns =
+    QStringLiteral("A primeira linha tem %1 colunas: mostram-se as primeiras %2; há mais %3.");
 const QString kImport = QStringLiteral("&Importar");
 const QString kCancel = QStringLiteral("Cancelar");
 
@@ -139,9 +142,17 @@ void TSpreadsheetImportDialog::Refresh() {
     chkHeader->setChecked(reading.Header);
   }
   FillColumns(reading);
-  lDetected->setText(reading.SeparatorDetected
-                         ? kDetectedSeparator.arg(SeparatorCaption(reading.Separator))
-                         : QString());
+  QStringList detected;
+  if (reading.SeparatorDetected) {
+    detected << kDetectedSeparator.arg(SeparatorCaption(reading.Separator));
+  }
+  const std::size_t shown = reading.FirstRecord.size();
+  if (reading.FirstRecordFields > shown) {
+    detected << kMoreColumns.arg(reading.FirstRecordFields)
+                    .arg(shown)
+                    .arg(reading.FirstRecordFields - shown);
+  }
+  lDetected->setText(detected.join(u' '));
   ShowRows(preview);
 }
 

@@ -137,4 +137,21 @@ void cairo_surface_flush(cairo_surface_t* surface) {
   Cairo<&cairo_surface_flush>("cairo_surface_flush")(surface);
 }
 
+// Label sheets' codes, drawn as one-bit masks.
+void cairo_surface_mark_dirty(cairo_surface_t* surface) {
+  Cairo<&cairo_surface_mark_dirty>("cairo_surface_mark_dirty")(surface);
+}
+cairo_pattern_t* cairo_pattern_create_for_surface(cairo_surface_t* surface) {
+  return Cairo<&cairo_pattern_create_for_surface>("cairo_pattern_create_for_surface")(surface);
+}
+void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_t filter) {
+  Cairo<&cairo_pattern_set_filter>("cairo_pattern_set_filter")(pattern, filter);
+}
+void cairo_pattern_destroy(cairo_pattern_t* pattern) {
+  Cairo<&cairo_pattern_destroy>("cairo_pattern_destroy")(pattern);
+}
+void cairo_mask(cairo_t* cr, cairo_pattern_t* pattern) {
+  Cairo<&cairo_mask>("cairo_mask")(cr, pattern);
+}
+
 }  // extern "C"

@@ -62,8 +62,8 @@ std::optional<std::string> Scanned(std::string_view bytes, picture::TPictureForm
   return ScanQrCode(Enlarged(picture, kRetryFactor));
 }
 
-// The pixels of the narrowest and the widest module across or down the picture (0 for a vector
-// picture, whose modules are drawn anew).
+// The pixels of the narrowest module across or down the picture; 0 for a vector picture, whose
+// modules are drawn anew.
 int NarrowestModule(const TModulePlacement& placement) {
   int narrowest = std::numeric_limits<int>::max();
   for (const auto* spans : {&placement.Columns, &placement.Rows}) {
@@ -73,6 +73,8 @@ int NarrowestModule(const TModulePlacement& placement) {
   }
   return narrowest == std::numeric_limits<int>::max() ? 0 : narrowest;
 }
+
+// The pixels of the widest module across or down the picture; 0 for a vector picture.
 int WidestModule(const TModulePlacement& placement) {
   int widest = 0;
   for (const auto* spans : {&placement.Columns, &placement.Rows}) {
@@ -96,8 +98,9 @@ int JpegShrink(const TModulePlacement& placement) {
   const int narrowest =
       std::min(NarrowestModule(placement), kLargestShrink * kMinDecodedModulePixels);
   int shrink = 1;
-  while (shrink < kLargestShrink && narrowest / (2 * shrink) >= kMinDecodedModulePixels)
+  while (shrink < kLargestShrink && narrowest / (2 * shrink) >= kMinDecodedModulePixels) {
     shrink *= 2;
+  }
   return shrink;
 }
 

@@ -1,6 +1,7 @@
 #include "batch/batch_row.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "batch/batch_file_path.h"
@@ -37,8 +38,11 @@ std::optional<TRowSymbol> WriteExportedJpeg(const std::string& folder,
   picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
   picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
-  return RowSymbol(text, preview, picture::kPreviewQuietZone,
-                   TBatchFormat{std::nullopt, symbol, {}});
+  TRowSymbol written =
+      RowSymbol(text, preview, picture::kPreviewQuietZone, TBatchFormat{std::nullopt, symbol, {}});
+  written.Placement = std::make_shared<const verify::TModulePlacement>(
+      verify::ExportPlacement(preview, static_cast<int>(text.size())));
+  return written;
 }
 
 TRowResult ResultOf(const std::optional<TRowSymbol>& symbol) {
@@ -78,11 +82,13 @@ std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
                               files::TDurability::kByRun);
     return RowSymbol(text, code.Modules, format.Picture->QuietZone, format);
   }
-  const picture::TRaster modules =
-      picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
+  picture::TRaster modules = picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
   picture::WritePictureFile(path, modules, *format.Picture, picture::TPictureTarget::kInBatchFolder,
                             files::TDurability::kByRun);
-  return RowSymbol(text, modules, format.Picture->QuietZone, format);
+  TRowSymbol written = RowSymbol(text, modules, format.Picture->QuietZone, format);
+  written.Placement = std::make_shared<const verify::TModulePlacement>(
+      verify::PicturePlacement(std::move(modules), *format.Picture));
+  return written;
 }
 
 TRowSymbol DescribeBatchRow(const std::u16string& text, const TBatchFormat& format) {

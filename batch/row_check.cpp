@@ -14,6 +14,8 @@ TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymb
   record.Row = row;
   record.FileName = std::filesystem::path(path).filename().string();
   record.Symbol = symbol;
+  // The records may wait for earlier rows: they keep no picture's modules meanwhile.
+  record.Symbol.Placement.reset();
   record.Level = symbol.Level;
   if (!checks.Verify && !checks.Hash) return record;
   std::string bytes;
@@ -29,7 +31,8 @@ TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymb
   if (checks.Hash) record.Sha256 = verify::Sha256Hex(bytes);
   if (checks.Verify) {
     const verify::TReadBack readBack =
-        verify::ReadBackBytes(bytes, format.FileFormat(), {symbol.Payload, symbol.PictureModules});
+        verify::ReadBackBytes(bytes, format.FileFormat(),
+                              {symbol.Payload, symbol.PictureModules, symbol.Placement.get()});
     record.ReadBack = readBack.ReadBack ? TReadBackState::kReadBack : TReadBackState::kNotReadBack;
     record.Reason = readBack.Reason;
   }

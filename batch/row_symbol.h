@@ -2,11 +2,13 @@
 // What a row's file shows: the symbol's size and the bytes it holds, as a read-back checks them
 // and a manifest records them.
 
+#include <memory>
 #include <string>
 
 #include "batch/batch_format.h"
 #include "picture/raster.h"
 #include "qr/qr_code_symbol.h"
+#include "verify/module_check.h"
 
 namespace batch {
 
@@ -18,6 +20,9 @@ struct TRowSymbol {
   std::string ModuleSize;  // one module's side with its unit: "8px", "2.18px", "1mm"
   // The level written: the one asked, or the one --boost-level raised it to.
   qr::TQRCodeLevel Level = qr::qrLevelL;
+  // Where the encoded modules are in the file just written, for its read-back; nothing when the
+  // row was not written here.
+  std::shared_ptr<const verify::TModulePlacement> Placement;
 };
 
 // The symbol in the file that format writes for text, given its raster (one pixel a module, with

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <memory>
 #include <string>
 
 #include "files/file_error.h"
@@ -64,10 +65,11 @@ class TReadOnlyFile {
 void ReadFileChunks(const std::filesystem::path& path,
                     const std::function<bool(std::string_view)>& onChunk, TFileKinds kinds) {
   TReadOnlyFile file(path, kinds);
-  std::string buffer(kChunkSize, '\0');
+  // Left unset: clearing a mebibyte cost more than reading a small file into it.
+  const std::unique_ptr<char[]> buffer = std::make_unique_for_overwrite<char[]>(kChunkSize);
   for (;;) {
-    const std::size_t size = file.Fill(buffer.data(), buffer.size());
-    if (size == 0 || !onChunk(std::string_view(buffer.data(), size)) || size < buffer.size()) {
+    const std::size_t size = file.Fill(buffer.get(), kChunkSize);
+    if (size == 0 || !onChunk(std::string_view(buffer.get(), size)) || size < kChunkSize) {
       return;
     }
   }

@@ -1,5 +1,6 @@
 // The cairo functions the program calls, each standing in for cairo's own and loading cairo at
-// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only PDF pictures need.
+// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only label sheets and
+// read-backs need.
 // A function used anywhere in the program must be listed here, or the link fails naming it.
 
 #include <cairo-pdf.h>
@@ -136,12 +137,24 @@ void cairo_surface_flush(cairo_surface_t* surface) {
   Cairo<&cairo_surface_flush>("cairo_surface_flush")(surface);
 }
 
-// Logos (logo/): a bitmap logo drawn on a PDF page.
+// Logos (logo/) and label sheets' codes, drawn as one-bit masks.
 void cairo_surface_mark_dirty(cairo_surface_t* surface) {
   Cairo<&cairo_surface_mark_dirty>("cairo_surface_mark_dirty")(surface);
 }
 void cairo_set_source_surface(cairo_t* cr, cairo_surface_t* surface, double x, double y) {
   Cairo<&cairo_set_source_surface>("cairo_set_source_surface")(cr, surface, x, y);
+}
+cairo_pattern_t* cairo_pattern_create_for_surface(cairo_surface_t* surface) {
+  return Cairo<&cairo_pattern_create_for_surface>("cairo_pattern_create_for_surface")(surface);
+}
+void cairo_pattern_set_filter(cairo_pattern_t* pattern, cairo_filter_t filter) {
+  Cairo<&cairo_pattern_set_filter>("cairo_pattern_set_filter")(pattern, filter);
+}
+void cairo_pattern_destroy(cairo_pattern_t* pattern) {
+  Cairo<&cairo_pattern_destroy>("cairo_pattern_destroy")(pattern);
+}
+void cairo_mask(cairo_t* cr, cairo_pattern_t* pattern) {
+  Cairo<&cairo_mask>("cairo_mask")(cr, pattern);
 }
 
 }  // extern "C"

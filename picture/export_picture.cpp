@@ -24,14 +24,14 @@ TPixelMaps ResizeMaps(TSize from, TSize to) {
           StretchMap(from.Height, to.Height, to.Height)};
 }
 
+}  // namespace
+
 // Drawing the area and resizing it are both lookups per axis; their composition gives the resized
 // picture without drawing the area first.
 TPixelMaps ExportMaps(const TRaster& preview, int textLength) {
   const TPixelMaps paint = PaintMaps({preview.Width, preview.Height}, kPaintAreaSize);
   return Compose(ResizeMaps(kPaintAreaSize, ExportSize(textLength)), paint);
 }
-
-}  // namespace
 
 TSize ExportSize(int textLength) {
   for (const TSizeStep& step : kSizeSteps) {

@@ -19,6 +19,8 @@ void ResizeBitmap(TRaster& bitmap, int width, int height);
 // The preview area drawn from the preview raster, then resized to ExportSize(textLength): the
 // same pixels as PaintPreviewArea followed by ResizeBitmap, made in one pass.
 TRaster ExportPicture(const TRaster& preview, int textLength);
+// Which preview pixel each column and row of ExportPicture(preview, textLength) shows.
+TPixelMaps ExportMaps(const TRaster& preview, int textLength);
 // The rows of ExportPicture(preview, textLength), drawn one at a time; preview must outlive them.
 TMappedScanlines ExportScanlines(const TRaster& preview, int textLength);
 

@@ -1,6 +1,8 @@
 #pragma once
-// PDF pictures of a symbol, written by cairo: one page exactly the size of the symbol and its quiet
-// zone, the dark modules as one path, for printers and label makers.
+// PDF pictures of a symbol, for printers and label makers: one page exactly the size of the
+// symbol and its quiet zone, written directly as the few objects such a page needs, the dark
+// modules as one path of rectangles in whole module units under one transformation, the page's
+// content deflated with zlib.
 
 #include <optional>
 #include <string>
@@ -13,8 +15,8 @@ namespace picture {
 // The PDF document of modules (one pixel a module, quiet zone included, square and not empty),
 // each module moduleMm millimetres a side. Its creation date is created (seconds since 1970, UTC)
 // when given, else the document has none: the same modules and date always give the same bytes.
-// Throws TExportError "cairo error: ..." when cairo fails.
-// The dark modules are drawn in dark on a page of light.
+// The dark modules are drawn in dark on a page of light. Throws TExportError "zlib error: ..."
+// when zlib fails.
 std::string PdfBytes(const TRaster& modules, double moduleMm,
                      std::optional<long long> created = std::nullopt, TColour dark = kBlack,
                      TColour light = kWhite);

@@ -11,7 +11,7 @@ packages=(
   libpng-dev libcairo2-dev poppler-utils nodejs libcsv-dev
   libzbar-dev librsvg2-dev libpoppler-glib-dev nettle-dev
   desktop-file-utils appstream man-db groff-base bash-completion lintian
-  libpugixml-dev
+  libpugixml-dev qpdf
   libpango1.0-dev fonts-wqy-microhei fonts-lohit-deva fonts-symbola
 )
 

@@ -3,6 +3,8 @@
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <ctime>
 
 #include "caption/caption_drawing.h"
@@ -10,7 +12,6 @@
 #include "logo/logo_picture.h"
 #include "on_demand/on_demand_library.h"
 #include "picture/export_error.h"
-#include "picture/module_outline.h"
 #include "picture/preview_raster.h"
 #include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
@@ -23,6 +24,7 @@ constexpr double kOutlineMm = 0.1;
 constexpr double kOutlineGrey = 0.6;
 // A code with a logo is proven in a picture of this many pixels a module before it is drawn.
 constexpr int kLogoProofModulePixels = 4;
+constexpr int kBitsPerWord = 32;
 
 void CheckCairo(cairo_status_t status) {
   if (status != CAIRO_STATUS_SUCCESS) {
@@ -161,21 +163,47 @@ logo::TLogoArea TSheetWriter::LabelLogoArea(const std::u16string& text,
 
 void TSheetWriter::DrawCode(const picture::TRaster& modules, const TLabelPlaces& places,
                             double moduleMm, const logo::TLogoArea* area) {
+  // The modules as a one-bit mask, one pixel a module, scaled without smoothing: cairo writes it as
+  // a small stencil image, where an outline costs it the printing and deflating of every corner.
+  cairo_surface_t* mask =
+      cairo_image_surface_create(CAIRO_FORMAT_A1, modules.Width, modules.Height);
+  const cairo_status_t status = cairo_surface_status(mask);
+  if (status != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(mask);
+    CheckCairo(status);
+  }
+  cairo_surface_flush(mask);
+  unsigned char* data = cairo_image_surface_get_data(mask);
+  const int stride = cairo_image_surface_get_stride(mask);
+  for (int y = 0; y < modules.Height; ++y) {
+    // One bit a pixel in 32-bit words, the first pixel in the lowest bit on a little-endian
+    // machine and in the highest on a big-endian one, as cairo packs them.
+    auto* words = reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
+    std::fill_n(words, stride / sizeof(std::uint32_t), 0u);
+    const std::uint8_t* row = modules.Row(y);
+    for (int x = 0; x < modules.Width; ++x) {
+      if (row[static_cast<std::size_t>(x) * picture::kRgbSamples] == picture::kBlackSample) {
+        const int bit = std::endian::native == std::endian::little
+                            ? x % kBitsPerWord
+                            : kBitsPerWord - 1 - x % kBitsPerWord;
+        words[x / kBitsPerWord] |= 1u << bit;
+      }
+    }
+  }
+  cairo_surface_mark_dirty(mask);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(mask);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
   cairo_save(FCairo);
   cairo_translate(FCairo, places.CodeXMm, places.CodeYMm);
   cairo_scale(FCairo, moduleMm, moduleMm);
   if (area != nullptr) {
     logo::DrawLogoInModules(FCairo, kLabelQuietZone, *area, *FSettings.Logo.Image, picture::kWhite);
   }
-  for (const picture::TLoop& loop : picture::DarkOutline(modules)) {
-    cairo_move_to(FCairo, loop.front().X, loop.front().Y);
-    for (std::size_t i = 1; i < loop.size(); ++i) cairo_line_to(FCairo, loop[i].X, loop[i].Y);
-    cairo_close_path(FCairo);
-  }
   cairo_set_source_rgb(FCairo, 0, 0, 0);
-  cairo_set_fill_rule(FCairo, CAIRO_FILL_RULE_WINDING);
-  cairo_fill(FCairo);
+  cairo_mask(FCairo, pattern);
   cairo_restore(FCairo);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(mask);
 }
 
 std::u32string TSheetWriter::DrawCaption(std::string_view caption, const TLabelBox& label,

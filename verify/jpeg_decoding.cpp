@@ -1,5 +1,6 @@
 #include <csetjmp>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "picture/jpeg_errors.h"
@@ -24,8 +25,11 @@ struct TJpegReading {
 // libjpeg decodes at 1/1, 1/2, 1/4 or 1/8 of the size.
 constexpr unsigned kLargestScaleDenominator = 8;
 
+// The denominator (1, 2, 4 or 8) to decode a picture imageWidth pixels wide at.
+using TScaleChoice = std::function<unsigned(unsigned imageWidth)>;
+
 // Returns false after libjpeg's error; reading.Errors tells which.
-bool Decode(TJpegReading& reading, std::string_view bytes, int minSide) {
+bool Decode(TJpegReading& reading, std::string_view bytes, const TScaleChoice& denominator) {
   jpeg_decompress_struct& info = reading.Info;
   info.err = picture::EscapingErrorManager(reading.Errors);
   if (setjmp(reading.Errors.Escape) != 0) return false;
@@ -35,11 +39,7 @@ bool Decode(TJpegReading& reading, std::string_view bytes, int minSide) {
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_GRAYSCALE;
   info.scale_num = 1;
-  info.scale_denom = 1;
-  while (minSide > 0 && info.scale_denom < kLargestScaleDenominator &&
-         info.image_width / (info.scale_denom * 2) >= static_cast<unsigned>(minSide)) {
-    info.scale_denom *= 2;
-  }
+  info.scale_denom = denominator(info.image_width);
   jpeg_start_decompress(&info);
   TGreyPicture& picture = reading.Picture;
   picture.Width = static_cast<int>(info.output_width);
@@ -54,16 +54,31 @@ bool Decode(TJpegReading& reading, std::string_view bytes, int minSide) {
   return true;
 }
 
-}  // namespace
-
-TGreyPicture DecodeJpeg(std::string_view bytes, int minSide) {
+TGreyPicture Decoded(std::string_view bytes, const TScaleChoice& denominator) {
   TJpegReading reading;
-  if (!Decode(reading, bytes, minSide)) {
+  if (!Decode(reading, bytes, denominator)) {
     char message[JMSG_LENGTH_MAX];
     reading.Errors.Manager.format_message(reinterpret_cast<j_common_ptr>(&reading.Info), message);
     throw TReadBackError("libjpeg cannot decode it: " + std::string(message));
   }
   return std::move(reading.Picture);
+}
+
+}  // namespace
+
+TGreyPicture DecodeJpeg(std::string_view bytes, int minSide) {
+  return Decoded(bytes, [minSide](unsigned imageWidth) {
+    unsigned denominator = 1;
+    while (minSide > 0 && denominator < kLargestScaleDenominator &&
+           imageWidth / (denominator * 2) >= static_cast<unsigned>(minSide)) {
+      denominator *= 2;
+    }
+    return denominator;
+  });
+}
+
+TGreyPicture DecodeJpegShrunk(std::string_view bytes, int shrink) {
+  return Decoded(bytes, [shrink](unsigned) { return static_cast<unsigned>(shrink); });
 }
 
 }  // namespace verify

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "verify/grey_picture.h"
 
@@ -13,9 +14,16 @@ namespace verify {
 // that is at least minSide pixels wide (libjpeg's scaled decoding, much cheaper than decoding
 // whole and shrinking); at its own size when minSide is 0.
 TGreyPicture DecodeJpeg(std::string_view bytes, int minSide = 0);
+// The same at 1/shrink of its size; shrink is 1, 2, 4 or 8.
+TGreyPicture DecodeJpegShrunk(std::string_view bytes, int shrink);
 
 // A PNG file through libpng, at its own size; transparency is shown on white.
 TGreyPicture DecodePng(std::string_view bytes);
+
+// The rows of a PNG file at the given heights (ascending, from 0 at the top), as a picture of
+// rows.size() rows; a height outside the picture gives a white row. Only these rows are made
+// grey: a one-bit picture, as PNG pictures are written here, is otherwise only inflated.
+TGreyPicture DecodePngRows(std::string_view bytes, const std::vector<int>& rows);
 
 // An SVG file drawn through librsvg on white, side x side pixels for its whole picture.
 TGreyPicture RenderSvg(std::string_view bytes, int side);

@@ -1,6 +1,7 @@
 #include "verify/read_back.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "files/file_error.h"
@@ -11,6 +12,8 @@
 
 namespace verify {
 namespace {
+
+constexpr char kNotFoundWhole[] = "zbar finds no QR Code in it, at its scale nor at twice it";
 
 // zbar misses a small share of good symbols at one scale and finds them at another.
 constexpr int kRetryFactor = 2;
@@ -59,6 +62,81 @@ std::optional<std::string> Scanned(std::string_view bytes, picture::TPictureForm
   return ScanQrCode(Enlarged(picture, kRetryFactor));
 }
 
+// The pixels of the narrowest module across or down the picture; 0 for a vector picture, whose
+// modules are drawn anew.
+int NarrowestModule(const TModulePlacement& placement) {
+  int narrowest = std::numeric_limits<int>::max();
+  for (const auto* spans : {&placement.Columns, &placement.Rows}) {
+    for (const TModuleSpan& span : *spans) {
+      if (span.End > span.Begin) narrowest = std::min(narrowest, span.End - span.Begin);
+    }
+  }
+  return narrowest == std::numeric_limits<int>::max() ? 0 : narrowest;
+}
+
+// The pixels of the widest module across or down the picture; 0 for a vector picture.
+int WidestModule(const TModulePlacement& placement) {
+  int widest = 0;
+  for (const auto* spans : {&placement.Columns, &placement.Rows}) {
+    for (const TModuleSpan& span : *spans) widest = std::max(widest, span.End - span.Begin);
+  }
+  return widest;
+}
+
+// A stretched picture (modules of unequal widths, as "Gravar" exports) with modules under
+// kMinPixelsPerModule can hold every module right at its centre and still be read by no reader:
+// the uneven edges of so small modules lose them. Such a picture is also scanned whole.
+bool NeedsWholeScan(const TModulePlacement& placement) {
+  const int narrowest = NarrowestModule(placement);
+  return narrowest < kMinPixelsPerModule && WidestModule(placement) != narrowest;
+}
+
+// The largest of libjpeg's shrinks (1, 2, 4, 8) that keeps every module of spans at least
+// kMinDecodedModulePixels wide.
+int JpegShrink(const TModulePlacement& placement) {
+  constexpr int kLargestShrink = 8;
+  const int narrowest =
+      std::min(NarrowestModule(placement), kLargestShrink * kMinDecodedModulePixels);
+  int shrink = 1;
+  while (shrink < kLargestShrink && narrowest / (2 * shrink) >= kMinDecodedModulePixels) {
+    shrink *= 2;
+  }
+  return shrink;
+}
+
+// The spans of modules drawn pixelsPerModule pixels each from the picture's edge.
+std::vector<TModuleSpan> EvenSpans(int modules, int pixelsPerModule) {
+  return LayoutSpans(modules, {pixelsPerModule, modules * pixelsPerModule, 0});
+}
+
+// The modules the file shows, each sampled at its centre.
+std::vector<std::uint8_t> Sampled(std::string_view bytes, picture::TPictureFormat format,
+                                  const TModulePlacement& placement) {
+  const int modules = placement.Modules.Width;
+  switch (format) {
+    case picture::TPictureFormat::kSvg:
+    case picture::TPictureFormat::kPdf: {
+      const int side = modules * kSamplePixelsPerModule;
+      const TGreyPicture picture =
+          format == picture::TPictureFormat::kSvg ? RenderSvg(bytes, side) : RenderPdf(bytes, side);
+      const std::vector<int> centres = CentrePixels(EvenSpans(modules, kSamplePixelsPerModule));
+      return SampledModules(picture, centres, centres);
+    }
+    case picture::TPictureFormat::kPng: {
+      // Only the rows through the modules' centres are made grey.
+      const TGreyPicture rows = DecodePngRows(bytes, CentrePixels(placement.Rows));
+      std::vector<int> rowIndices(rows.Height);
+      for (int i = 0; i < rows.Height; ++i) rowIndices[i] = i;
+      return SampledModules(rows, CentrePixels(placement.Columns), rowIndices);
+    }
+    case picture::TPictureFormat::kJpeg:
+      break;
+  }
+  const int shrink = JpegShrink(placement);
+  return SampledModules(DecodeJpegShrunk(bytes, shrink), CentrePixels(placement.Columns, shrink),
+                        CentrePixels(placement.Rows, shrink));
+}
+
 TReadBack Difference(std::string_view got, std::string_view expected) {
   const auto [differs, unused] =
       std::mismatch(got.begin(), got.end(), expected.begin(), expected.end());
@@ -73,20 +151,47 @@ TReadBack Difference(std::string_view got, std::string_view expected) {
           first};
 }
 
+// The module comparison and the scan of the sampled modules; the payload zbar gives, or a reason.
+TReadBack CheckedModules(std::string_view fileBytes, picture::TPictureFormat format,
+                         const TExpectedSymbol& expected) {
+  const TModulePlacement& placement = *expected.Placement;
+  std::optional<std::string> payload;
+  try {
+    const std::vector<std::uint8_t> sampled = Sampled(fileBytes, format, placement);
+    if (sampled.size() != placement.Modules.Rgb.size() / picture::kRgbSamples) {
+      return {false, "it shows no picture", TReadBackFault::kCannotDraw};
+    }
+    if (std::string difference = ModuleDifference(sampled, placement); !difference.empty()) {
+      return {false, std::move(difference), TReadBackFault::kOtherModules};
+    }
+    payload =
+        ScanQrCode(ModulesPicture(sampled, placement.Modules.Width, QuietZoneOf(placement.Modules),
+                                  kScanPixelsPerModule, kScanQuietZone));
+    if (payload && NeedsWholeScan(placement)) {
+      std::optional<std::string> whole = Scanned(fileBytes, format, placement.Modules.Width);
+      if (!whole) return {false, kNotFoundWhole, TReadBackFault::kNoSymbol};
+      if (*whole != *payload) return Difference(*whole, expected.Bytes);
+    }
+  } catch (const TReadBackError& error) {
+    return {false, error.what(), TReadBackFault::kCannotDraw};
+  }
+  if (!payload) return {false, "zbar finds no QR Code in its modules", TReadBackFault::kNoSymbol};
+  if (*payload != expected.Bytes) return Difference(*payload, expected.Bytes);
+  return {true, {}};
+}
+
 }  // namespace
 
 TReadBack ReadBackBytes(std::string_view fileBytes, picture::TPictureFormat format,
                         const TExpectedSymbol& expected) {
+  if (expected.Placement != nullptr) return CheckedModules(fileBytes, format, expected);
   std::optional<std::string> payload;
   try {
     payload = Scanned(fileBytes, format, std::max(1, expected.ModulesASide));
   } catch (const TReadBackError& error) {
     return {false, error.what(), TReadBackFault::kCannotDraw};
   }
-  if (!payload) {
-    return {false, "zbar finds no QR Code in it, at its scale nor at twice it",
-            TReadBackFault::kNoSymbol};
-  }
+  if (!payload) return {false, kNotFoundWhole, TReadBackFault::kNoSymbol};
   if (*payload != expected.Bytes) return Difference(*payload, expected.Bytes);
   return {true, {}};
 }

@@ -1,27 +1,41 @@
 #pragma once
-// Whether a written picture file gives back, through zbar, the bytes that were encoded into it:
+// Whether a written picture file gives back the modules and the bytes that were encoded into it:
 // the file as it is on the disk, decoded or drawn as a reader would, never the grid it was made
-// from.
+// from. Given where the modules lie, every module is sampled at its centre and compared with the
+// encoded one, then the sampled modules are read by zbar; without it, zbar scans the whole picture.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "picture/picture_format.h"
+#include "verify/module_check.h"
 
 namespace verify {
 
-// SVG and PDF files are drawn at this many pixels a module, and at twice it when zbar finds
-// nothing at first.
+// SVG and PDF files are drawn at this many pixels a module for the scan of the whole picture, and
+// at twice it when zbar finds nothing at first.
 constexpr int kMinPixelsPerModule = 4;
+// SVG and PDF files are drawn at this many pixels a module for the module comparison: odd, so
+// that a module has a pixel at its very centre, away from the smoothing of its edges.
+constexpr int kSamplePixelsPerModule = 3;
+// A JPEG is decoded at the smallest of libjpeg's scales that keeps every module this many pixels
+// wide, so that the pixel at a module's centre is not one of its edge.
+constexpr int kMinDecodedModulePixels = 2;
+// The sampled symbol is drawn this many pixels a module for zbar, in a quiet zone of this many
+// light modules (whatever the picture's own): clean modules need no more, and the small picture
+// costs little to scan.
+constexpr int kScanPixelsPerModule = 2;
+constexpr int kScanQuietZone = 2;
 
 // Why a file did not read back, for a window that tells it in its own words.
 enum class TReadBackFault {
-  kNone,        // read back
-  kCannotRead,  // the file could not be read from the disk
-  kCannotDraw,  // the picture could not be decoded or drawn
-  kNoSymbol,    // zbar finds no QR Code in it, at its scale nor at twice it
-  kOtherBytes,  // it reads as other bytes than were encoded
+  kNone,          // read back
+  kCannotRead,    // the file could not be read from the disk
+  kCannotDraw,    // the picture could not be decoded or drawn
+  kNoSymbol,      // zbar finds no QR Code in it, at its scale nor at twice it
+  kOtherBytes,    // it reads as other bytes than were encoded
+  kOtherModules,  // a module of the picture differs from the one encoded
 };
 
 struct TReadBack {
@@ -36,11 +50,16 @@ struct TReadBack {
 struct TExpectedSymbol {
   std::string_view Bytes;  // the payload as encoded
   int ModulesASide = 0;    // the picture's modules across, quiet zone included
+  // Where the encoded modules are in the picture; nothing: look at the whole picture with zbar.
+  const TModulePlacement* Placement = nullptr;
 };
 
-// Reads the file's bytes (fileBytes, in format) back: decoded to grey, scanned by zbar with the
-// payload taken as bytes, compared with expected.Bytes; when zbar finds nothing, once more at
-// twice the scale. Never throws for a bad picture: the reason says what went wrong.
+// Reads the file's bytes (fileBytes, in format) back. With expected.Placement: decoded or drawn
+// small (see the constants above), every module sampled at its centre and compared with the
+// encoded one (any difference fails), then the sampled modules scanned by zbar. Without it: the
+// whole picture decoded to grey and scanned by zbar; when zbar finds nothing, once more at twice
+// the scale. zbar's payload is taken as bytes and compared with expected.Bytes. Never throws for a
+// bad picture: the reason says what went wrong.
 TReadBack ReadBackBytes(std::string_view fileBytes, picture::TPictureFormat format,
                         const TExpectedSymbol& expected);
 

@@ -600,8 +600,7 @@ TEST(BatchCommandTest, TwoRunsOfTheSameListGiveTheSameBytesInEveryFormat) {
     EXPECT_EQ(files, second.at(name)) << name;
   }
   const std::string pdf = test_support::ReadBytes(scratch / "pdf-epoch1/um.pdf");
-  // cairo writes the date without PDF's optional "D:".
-  EXPECT_NE(pdf.find("/CreationDate (20231114221320Z)"), std::string::npos) << pdf;
+  EXPECT_NE(pdf.find("/CreationDate (D:20231114221320Z)"), std::string::npos) << pdf;
   EXPECT_EQ(test_support::ReadBytes(scratch / "pdf1/um.pdf").find("Date"), std::string::npos);
 }
 

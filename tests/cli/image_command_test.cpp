@@ -86,6 +86,9 @@ TEST(ImageCommandTest, EveryFormatReadsBackExactlyInRealConsumers) {
     EXPECT_EQ(test_support::ZbarScan(scratch / "svg.png"), text);
 
     ASSERT_EQ(Image(text, scratch / "s.pdf", "", scratch).Status, 0);
+    // A second reader of PDF checks the file's structure: its objects, their offsets, the page's
+    // deflated stream.
+    EXPECT_TRUE(Shell("qpdf --check " + Quoted(scratch / "s.pdf") + " >/dev/null"));
     ASSERT_TRUE(Shell("pdftoppm -r " + std::string(kRasterDpi) + " -png -singlefile " +
                       Quoted(scratch / "s.pdf") + " " + Quoted(scratch / "pdf")));
     EXPECT_EQ(test_support::ZbarScan(scratch / "pdf.png"), text);

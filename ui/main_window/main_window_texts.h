@@ -146,6 +146,8 @@ inline QString ReadBackFaultText(const verify::TReadBack& readBack) {
       return QStringLiteral(
           "o leitor de códigos não encontra nele nenhum código QR, nem no seu tamanho nem ao "
           "dobro");
+    case verify::TReadBackFault::kOtherModules:
+      return QStringLiteral("os seus módulos não são os que foram codificados");
     case verify::TReadBackFault::kOtherBytes:
       return QStringLiteral("lê-se como outros bytes que não os do texto (") +
              QString::number(readBack.BytesRead) + QStringLiteral(" bytes lidos, ") +

@@ -133,6 +133,11 @@ std::optional<TDate> ParsedDate(std::string_view text) {
   return date;
 }
 
+// A number from 0 to 99 as its two decimal digits, as the date's YYMMDD writes each part.
+std::string TwoDigits(int value) {
+  return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
 int DaysInMonth(int year, int month) {
   constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -165,9 +170,7 @@ std::string CheckedExpiry(const std::string& given, int currentYear) {
                         "a two-digit year is read back as a year from " + from + " to " + to,
                         "um ano de dois dígitos só é lido como um ano de " + from + " a " + to);
   }
-  char yymmdd[7];
-  std::snprintf(yymmdd, sizeof yymmdd, "%02d%02d%02d", date->Year % 100, date->Month, date->Day);
-  return yymmdd;
+  return TwoDigits(date->Year % 100) + TwoDigits(date->Month) + TwoDigits(date->Day);
 }
 
 // The domain without a final slash.

@@ -13,8 +13,8 @@ namespace {
 constexpr std::size_t kGtinLengths[] = {8, 12, 13, 14};  // GTIN-8, -12, -13, -14
 constexpr std::size_t kGtinDigits = 14;                  // the form the address carries
 constexpr std::size_t kLongestAttribute = 20;            // AIs 10, 21 and 22 are X..20
-// Before and after the current year, the years a two-digit year is read back to (General
-// Specifications, determination of the century in dates).
+// Before and after the current year, the years a two-digit year is read back to (GS1 Gen
+// Specs, determination of the century in dates).
 constexpr int kYearsBefore = 49;
 constexpr int kYearsAfter = 50;
 

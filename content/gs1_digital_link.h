@@ -3,7 +3,7 @@
 // 1.2): the domain, the primary key /01/ with the GTIN in its 14-digit form, then the key
 // qualifiers in the order the standard fixes (/22/ consumer product variant, /10/ lot, /21/
 // serial number), then the other data as query parameters (?17=YYMMDD, the expiry date). Values
-// are checked as a till checks them (GS1 General Specifications, release 24.0): the GTIN's
+// are checked as a till checks them (GS1 Gen Specs, release 24.0): the GTIN's
 // length and mod-10 check digit, at most 20 characters of the GS1 AI encodable character set 82
 // for the lot, the serial and the variant, and a real date whose two-digit year a reader takes
 // back to the same century. Characters of set 82 outside the URI's unreserved ones are

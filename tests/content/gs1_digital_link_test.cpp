@@ -1,6 +1,6 @@
 // What a till would refuse is refused with the field and the rule it breaks, in English and in
-// Portuguese; the check digit and the century of a two-digit year as the GS1 General
-// Specifications compute them.
+// Portuguese; the check digit and the century of a two-digit year as the GS1 Gen Specs
+// compute them.
 
 #include "content/gs1_digital_link.h"
 

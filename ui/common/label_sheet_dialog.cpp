@@ -188,7 +188,11 @@ void TLabelSheetDialog::Refresh() {
   lSemCodigo->setText(refusal);
   lSemCodigo->setVisible(!refusal.isEmpty());
   bOk->setEnabled(refusal.isEmpty());
-  // Nothing is drawn that OK would not write.
+  // The page's place is kept, empty when OK is greyed: nothing is drawn that OK would not write.
+  const int frame = 2 * lMiniatura->frameWidth();
+  lMiniatura->setMinimumSize(
+      kThumbnailWidth + frame,
+      static_cast<int>(kThumbnailWidth * layout.Page.HeightMm / layout.Page.WidthMm) + frame);
   if (!refusal.isEmpty()) {
     lMiniatura->clear();
     return;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "logo/logo_area.h"
 #include "ui/common/user_settings.h"
 
 namespace ui {
@@ -16,6 +17,9 @@ constexpr char kModulePixelsKey[] = "code/module-pixels";
 constexpr char kModuleMmKey[] = "code/module-mm";
 constexpr char kDarkKey[] = "code/dark";
 constexpr char kLightKey[] = "code/light";
+constexpr char kLevelChosenKey[] = "code/level-chosen";
+constexpr char kLogoKey[] = "code/logo";
+constexpr char kLogoShareKey[] = "code/logo-size";
 // By ordinal: L, M, Q, H.
 constexpr char kLevelLetters[] = "LMQH";
 
@@ -38,6 +42,8 @@ picture::TCodeOptions RememberedCodeOptions() {
   const QString level = settings->value(QLatin1String(kLevelKey)).toString();
   const int ordinal = level.size() == 1 ? QString::fromLatin1(kLevelLetters).indexOf(level) : -1;
   if (ordinal >= 0) options.Symbol.Level = static_cast<qr::TQRCodeLevel>(ordinal);
+  // Settings of before the logo had no such key: a level other than the default was chosen.
+  options.LevelChosen = settings->value(QLatin1String(kLevelChosenKey), ordinal > 0).toBool();
   options.Symbol.BoostLevel = settings->value(QLatin1String(kBoostKey), false).toBool();
   options.Symbol.Utf8Eci = settings->value(QLatin1String(kEciKey), false).toBool();
   options.QuietZone =
@@ -53,6 +59,9 @@ picture::TCodeOptions RememberedCodeOptions() {
     options.Dark = *dark;
     options.Light = *light;
   }
+  options.LogoFile = settings->value(QLatin1String(kLogoKey)).toString().toStdString();
+  const double share = settings->value(QLatin1String(kLogoShareKey)).toDouble(&ok);
+  if (ok && share >= logo::kMinLogoShare && share <= logo::kMaxLogoShare) options.LogoShare = share;
   return options;
 }
 
@@ -69,6 +78,13 @@ void RememberCodeOptions(const picture::TCodeOptions& options) {
   settings->setValue(QLatin1String(kDarkKey), QString::fromStdString(picture::HexOf(options.Dark)));
   settings->setValue(QLatin1String(kLightKey),
                      QString::fromStdString(picture::HexOf(options.Light)));
+  settings->setValue(QLatin1String(kLevelChosenKey), options.LevelChosen);
+  settings->setValue(QLatin1String(kLogoKey), QString::fromStdString(options.LogoFile));
+  if (options.LogoShare) {
+    settings->setValue(QLatin1String(kLogoShareKey), *options.LogoShare);
+  } else {
+    settings->remove(QLatin1String(kLogoShareKey));
+  }
   // Written at once, as the folders are: "Sair" ends the message loop.
   settings->sync();
 }

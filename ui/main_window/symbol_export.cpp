@@ -12,6 +12,7 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
+#include "logo/logo_picture.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
 #include "picture/picture_file.h"
@@ -20,8 +21,10 @@
 #include "qr/byte_mode_capacity.h"
 #include "text/utf8.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/logo_qimage.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
+#include "ui/main_window/checked_logo_code.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/main_window/shown_symbol.h"
 #include "ui/main_window/status_line.h"
@@ -91,9 +94,15 @@ TSymbolExport::TSymbolExport(TDialogs& dialogs, QWidget& window, const TShownSym
 void TSymbolExport::Gravar(const std::optional<TBatchFile>& batchFile) {
   if (!ShowsASymbol()) return;
   std::string writtenPath;
-  if (SaveShownSymbol(batchFile, writtenPath, files::TDurability::kBeforeRename) !=
-      TSaveResult::kWritten) {
-    return;
+  switch (SaveShownSymbol(batchFile, writtenPath, files::TDurability::kBeforeRename)) {
+    case TSaveResult::kWritten:
+      break;
+    case TSaveResult::kRefused:
+      FDialogs.ShowMessage(&FWindow, FRefusal);
+      return;
+    case TSaveResult::kTooLong:
+    case TSaveResult::kCancelled:
+      return;
   }
   const verify::TReadBack readBack = ReadBackWritten(writtenPath);
   if (readBack.ReadBack) {
@@ -108,7 +117,8 @@ verify::TReadBack TSymbolExport::ReadBackWritten(const std::string& path) const 
   // The JPEG shows the preview's modules; the other formats the symbol with their own quiet zone.
   const picture::TRaster& raster = FShown.Raster();
   const int symbolModules = raster.Width - 2 * picture::kPreviewQuietZone;
-  const int pictureModules = FWrittenFormat == picture::TPictureFormat::kJpeg
+  const int pictureModules = FWrittenLogoModules != 0 ? FWrittenLogoModules
+                             : FWrittenFormat == picture::TPictureFormat::kJpeg
                                  ? raster.Width
                                  : symbolModules + 2 * picture::kDefaultQuietZone;
   const std::string payload = text::EncodeUtf8(FShown.Text());
@@ -130,18 +140,29 @@ TSymbolExport::TSaveResult TSymbolExport::SaveShownSymbol(
     files::TDurability durability) {
   // An all-white picture would be a code that reads as nothing.
   if (picture::PreviewVersion(FShown.Raster()) == 0) return TSaveResult::kTooLong;
-  MakeExportPicture();
-  if (!batchFile) {
-    const std::optional<std::string> path = SaveToJpegfile(kJpegQuality, durability);
-    if (!path) return TSaveResult::kCancelled;
-    writtenPath = *path;
-    return TSaveResult::kWritten;
+  FRefusal.clear();
+  // A logo that cannot fit is told before the save dialog asks for a name.
+  if (const std::optional<QString> refusal = ShownLogoRefusal()) {
+    FRefusal = *refusal;
+    return TSaveResult::kRefused;
   }
-  const std::string path =
-      batch::BatchFilePath(ToQString(batchFile->Folder).toStdString(), batchFile->FileName);
-  batch::CheckBatchFileName(path, batchFile->FileName);
-  SaveToJpegNamed(path, durability);
-  writtenPath = path;
+  MakeExportPicture();
+  try {
+    if (!batchFile) {
+      const std::optional<std::string> path = SaveToJpegfile(kJpegQuality, durability);
+      if (!path) return TSaveResult::kCancelled;
+      writtenPath = *path;
+      return TSaveResult::kWritten;
+    }
+    const std::string path =
+        batch::BatchFilePath(ToQString(batchFile->Folder).toStdString(), batchFile->FileName);
+    batch::CheckBatchFileName(path, batchFile->FileName);
+    SaveToJpegNamed(path, durability);
+    writtenPath = path;
+  } catch (const TLogoRefused& refused) {
+    FRefusal = QString::fromStdString(refused.what());
+    return TSaveResult::kRefused;
+  }
   return TSaveResult::kWritten;
 }
 
@@ -153,7 +174,11 @@ std::optional<std::string> TSymbolExport::SaveToJpegfile(int compress,
   const std::string path = choice->Path.toStdString();
   const picture::TPictureFormat format = FormatOfChoice(*choice);
   FWrittenFormat = format;
-  if (format == picture::TPictureFormat::kJpeg) {
+  FWrittenLogoModules = 0;
+  if (FShown.Logo().Image) {
+    picture::WritePictureFile(path, LogoCodeBytes(format), picture::TPictureTarget::kNamedByUser,
+                              durability);
+  } else if (format == picture::TPictureFormat::kJpeg) {
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
   } else {
@@ -166,6 +191,12 @@ std::optional<std::string> TSymbolExport::SaveToJpegfile(int compress,
 
 void TSymbolExport::SaveToJpegNamed(const std::string& fileName, files::TDurability durability) {
   FWrittenFormat = picture::TPictureFormat::kJpeg;
+  FWrittenLogoModules = 0;
+  if (FShown.Logo().Image) {
+    picture::WritePictureFile(fileName, LogoCodeBytes(FWrittenFormat),
+                              picture::TPictureTarget::kInBatchFolder, durability);
+    return;
+  }
   picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, durability);
 }
@@ -189,11 +220,33 @@ QMimeData* TSymbolExport::SymbolMimeData(bool withFile) {
   return data;
 }
 
-std::string TSymbolExport::SymbolBytes(picture::TPictureFormat format) const {
+std::string TSymbolExport::SymbolBytes(picture::TPictureFormat format) {
+  if (FShown.Logo().Image) return LogoCodeBytes(format);
   const picture::TCodeOptions& codeOptions = FShown.Options();
   const picture::TPictureOptions options = codeOptions.PictureIn(format);
   return picture::PictureBytes(
       picture::SymbolRaster(FShown.Text(), options.QuietZone, codeOptions.Symbol), options);
+}
+
+std::string TSymbolExport::LogoCodeBytes(picture::TPictureFormat format) {
+  const picture::TCodeOptions& codeOptions = FShown.Options();
+  logo::TLogoCode code = CheckedLogoCode(FShown.Text(), codeOptions.Symbol,
+                                         codeOptions.PictureIn(format), FShown.Logo());
+  FWrittenLogoModules = code.Modules.Width;
+  return std::move(code.Bytes);
+}
+
+std::optional<QString> TSymbolExport::ShownLogoRefusal() const {
+  const logo::TLogoChoice& choice = FShown.Logo();
+  if (!choice.Image) return std::nullopt;
+  return LogoRefusal(picture::PreviewVersion(FShown.Raster()), FShown.Options().Symbol.Level,
+                     choice);
+}
+
+bool TSymbolExport::LogoFits() {
+  const std::optional<QString> refusal = ShownLogoRefusal();
+  if (refusal) FDialogs.ShowMessage(&FWindow, *refusal);
+  return !refusal;
 }
 
 QString TSymbolExport::DraggedFilePath() const {
@@ -201,24 +254,56 @@ QString TSymbolExport::DraggedFilePath() const {
 }
 
 void TSymbolExport::CopySymbol() {
-  if (!ShowsASymbol()) return;
-  QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
-}
-
-void TSymbolExport::PrintSymbol() {
-  if (!ShowsASymbol()) return;
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(texts::kPrintJobName);
-  if (!FDialogs.ChoosePrinter(&FWindow, printer)) return;
-  if (!ui::PrintSymbol(printer, FShown.Raster(), kPrintedModuleMm)) {
-    FDialogs.ShowError(&FWindow, texts::kPrintFailed);
+  if (!ShowsASymbol() || !LogoFits()) return;
+  try {
+    QGuiApplication::clipboard()->setMimeData(SymbolMimeData(false));
+  } catch (const TLogoRefused& refused) {
+    FDialogs.ShowMessage(&FWindow, QString::fromStdString(refused.what()));
   }
 }
 
+void TSymbolExport::PrintSymbol() {
+  if (!ShowsASymbol() || !LogoFits()) return;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setDocName(texts::kPrintJobName);
+  if (!FDialogs.ChoosePrinter(&FWindow, printer)) return;
+  bool printed = false;
+  try {
+    printed = PrintShown(printer);
+  } catch (const TLogoRefused& refused) {
+    FDialogs.ShowMessage(&FWindow, QString::fromStdString(refused.what()));
+    return;
+  }
+  if (!printed) FDialogs.ShowError(&FWindow, texts::kPrintFailed);
+}
+
+bool TSymbolExport::PrintShown(QPrinter& printer) {
+  const logo::TLogoChoice& choice = FShown.Logo();
+  if (!choice.Image) return ui::PrintSymbol(printer, FShown.Raster(), kPrintedModuleMm);
+  // Printed as the PNG that was read back: its modules, and the logo drawn in its box.
+  const picture::TCodeOptions& codeOptions = FShown.Options();
+  const picture::TPictureOptions options = codeOptions.PictureIn(picture::TPictureFormat::kPng);
+  const logo::TLogoCode code = CheckedLogoCode(FShown.Text(), codeOptions.Symbol, options, choice);
+  const logo::TFittedLogo fitted =
+      logo::FitLogo(code.Area.Box.Width, code.Area.Box.Height, choice.Image->Aspect());
+  const TPrintedLogo printedLogo{
+      LogoQImage(choice.Image->Pixels),
+      QRectF(code.Area.Box.Left + options.QuietZone + fitted.Left,
+             code.Area.Box.Top + options.QuietZone + fitted.Top, fitted.Width, fitted.Height)};
+  return ui::PrintSymbol(printer, code.Modules, kPrintedModuleMm, &printedLogo);
+}
+
 void TSymbolExport::Drag(QWidget& source) {
-  if (!ShowsASymbol()) return;
+  if (!ShowsASymbol() || !LogoFits()) return;
+  QMimeData* data = nullptr;
+  try {
+    data = SymbolMimeData(true);
+  } catch (const TLogoRefused& refused) {
+    FDialogs.ShowMessage(&FWindow, QString::fromStdString(refused.what()));
+    return;
+  }
   auto* drag = new QDrag(&source);
-  drag->setMimeData(SymbolMimeData(true));
+  drag->setMimeData(data);
   drag->exec(Qt::CopyAction);
 }
 

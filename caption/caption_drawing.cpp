@@ -32,8 +32,7 @@ TPlacedCaption PlaceCaption(TCaptionText& text, std::string_view caption, const 
     placed.Lefts.push_back(box.X + (box.Width - lines[i].Advance) / 2);
     placed.Baselines.push_back(baseline + pitch * static_cast<double>(i));
   }
-  placed.Bottom =
-      placed.Baselines.back() + std::max(lines.back().InkBottom, lines.back().Descent);
+  placed.Bottom = placed.Baselines.back() + std::max(lines.back().InkBottom, lines.back().Descent);
   return placed;
 }
 
@@ -53,8 +52,8 @@ TDrawnCaption DrawCaption(TCaptionText& text, std::string_view caption, const TC
   return std::move(placed.Drawn);
 }
 
-TPlacedCaption OutlineCaption(TCaptionText& text, std::string_view caption,
-                              const TCaptionBox& box, double unitsPerPoint) {
+TPlacedCaption OutlineCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
+                              double unitsPerPoint) {
   TPlacedCaption placed = PlaceCaption(text, caption, box, unitsPerPoint);
   for (std::size_t i = 0; i < placed.Lefts.size(); ++i) {
     text.Outline(placed.Drawn.Fitted.Lines[i], placed.Size, placed.Lefts[i], placed.Baselines[i]);

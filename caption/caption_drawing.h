@@ -25,10 +25,10 @@ struct TDrawnCaption {
 // A caption's lines where DrawCaption puts them, in the context's user units.
 struct TPlacedCaption {
   TDrawnCaption Drawn;
-  double Size = 0;                    // the font size
-  std::vector<double> Lefts;          // each line's left end of its baseline
-  std::vector<double> Baselines;      // each line's baseline
-  double Bottom = 0;                  // the lowest of the last line's ink and its fonts' descent
+  double Size = 0;                // the font size
+  std::vector<double> Lefts;      // each line's left end of its baseline
+  std::vector<double> Baselines;  // each line's baseline
+  double Bottom = 0;              // the lowest of the last line's ink and its fonts' descent
 };
 
 // Where DrawCaption(text, caption, box, unitsPerPoint) puts the caption's lines, drawing nothing.
@@ -45,7 +45,7 @@ TDrawnCaption DrawCaption(TCaptionText& text, std::string_view caption, const TC
 
 // Adds the outlines of the caption's letters, placed as DrawCaption draws them, to the context's
 // path (not cut at the box), for a drawing that fills them itself. Throws as TCaptionText.
-TPlacedCaption OutlineCaption(TCaptionText& text, std::string_view caption,
-                              const TCaptionBox& box, double unitsPerPoint);
+TPlacedCaption OutlineCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
+                              double unitsPerPoint);
 
 }  // namespace caption

@@ -52,8 +52,8 @@ class TOutliner {
     const caption::TCaptionBox box{margin, 0, widthModules * kUnitsPerModule - 2 * margin,
                                    kUnboundedHeight};
     cairo_new_path(FCairo.get());
-    const caption::TPlacedCaption placed = caption::OutlineCaption(
-        FText, caption, box, kModulesPerCaptionPoint * kUnitsPerModule);
+    const caption::TPlacedCaption placed =
+        caption::OutlineCaption(FText, caption, box, kModulesPerCaptionPoint * kUnitsPerModule);
     missing = placed.Drawn.Missing;
     picture::TCaptionBand band;
     if (placed.Drawn.Fitted.Lines.empty()) return band;
@@ -159,7 +159,9 @@ TCaptionedLogoCode CaptionedLogoCode(const std::u16string& text, const qr::TSymb
   TCaptionedLogoCode captioned;
   logo::TBandMaker band;
   if (!IsBlank(caption)) {
-    band = [&](double widthModules) { return CaptionBand(caption, widthModules, captioned.Missing); };
+    band = [&](double widthModules) {
+      return CaptionBand(caption, widthModules, captioned.Missing);
+    };
   }
   captioned.Code = logo::LogoCode(text, symbol, options, choice, band);
   return captioned;
@@ -178,8 +180,8 @@ TCaptionedRaster CaptionedExportPicture(const picture::TRaster& preview, int tex
                       picture::kPaintAreaSize.Width / preview.Width;
   const picture::TCaptionBand band =
       CaptionBand(caption, captioned.Picture.Width / unit, captioned.Missing);
-  captioned.Picture = picture::WithBand(std::move(captioned.Picture), band, unit, picture::kBlack,
-                                        picture::kWhite);
+  captioned.Picture =
+      picture::WithBand(std::move(captioned.Picture), band, unit, picture::kBlack, picture::kWhite);
   return captioned;
 }
 
@@ -193,9 +195,9 @@ TCaptionedRaster CaptionedPictureRaster(const picture::TRaster& modules,
   const picture::TCaptionBand band =
       CaptionBand(caption, captioned.Picture.Width / unit, captioned.Missing);
   const bool png = options.Format == picture::TPictureFormat::kPng;
-  captioned.Picture =
-      picture::WithBand(std::move(captioned.Picture), band, unit,
-                        png ? options.Dark : picture::kBlack, png ? options.Light : picture::kWhite);
+  captioned.Picture = picture::WithBand(std::move(captioned.Picture), band, unit,
+                                        png ? options.Dark : picture::kBlack,
+                                        png ? options.Light : picture::kWhite);
   return captioned;
 }
 

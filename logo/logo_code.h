@@ -47,9 +47,10 @@ struct TLogoCode {
 using TBandMaker = std::function<picture::TCaptionBand(double widthModules)>;
 
 // The code of text (which fits a symbol under symbol) with the logo, as options' format, the band
-// that band makes (when given) under it; the picture's bytes are read back through zbar and compared with the
-// text's UTF-8. Throws TLogoError for the logo's size (ChosenLogoArea), picture::TExportError
-// when the picture cannot be made or "the code with the logo does not read back: <reason>".
+// that band makes (when given) under it; the picture's bytes are read back through zbar and
+// compared with the text's UTF-8. Throws TLogoError for the logo's size (ChosenLogoArea),
+// picture::TExportError when the picture cannot be made or "the code with the logo does not read
+// back: <reason>".
 TLogoCode LogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
                    const picture::TPictureOptions& options, const TLogoChoice& choice,
                    const TBandMaker& band = nullptr);

@@ -154,8 +154,8 @@ std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const T
   const double unit = picture::ModulePoints(options.ModuleMm);
   std::string bytes;
   const double height = modules.Height + (band.Empty() ? 0 : band.Height);
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes,
-                                                                 modules.Width * unit, height * unit);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
+      AppendToString, &bytes, modules.Width * unit, height * unit);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, kCreator);
   const std::optional<long long> created = picture::SourceDateEpoch();
   const std::string date = created ? Iso8601Date(*created) : std::string();

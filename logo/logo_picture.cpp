@@ -110,11 +110,10 @@ std::string RasterBytes(const picture::TRaster& modules, int quietZone, const TL
   }
   const int unit = layout->ModulePixels;
   if (options.Format == picture::TPictureFormat::kPng) {
-    return RgbPngBytes(
-        picture::WithBand(
-            DrawnRaster(modules, quietZone, area, logo, *layout, options.Dark, options.Light),
-            band, unit, options.Dark, options.Light),
-        options.Dpi);
+    return RgbPngBytes(picture::WithBand(DrawnRaster(modules, quietZone, area, logo, *layout,
+                                                     options.Dark, options.Light),
+                                         band, unit, options.Dark, options.Light),
+                       options.Dpi);
   }
   const picture::TRaster drawn = picture::WithBand(
       DrawnRaster(modules, quietZone, area, logo, *layout, picture::kBlack, picture::kWhite), band,

@@ -69,8 +69,7 @@ void cairo_move_to(cairo_t* cr, double x, double y) {
 void cairo_line_to(cairo_t* cr, double x, double y) {
   Cairo<&cairo_line_to>("cairo_line_to")(cr, x, y);
 }
-void cairo_curve_to(cairo_t* cr, double x1, double y1, double x2, double y2, double x3,
-                    double y3) {
+void cairo_curve_to(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
   Cairo<&cairo_curve_to>("cairo_curve_to")(cr, x1, y1, x2, y2, x3, y3);
 }
 void cairo_new_path(cairo_t* cr) {
@@ -133,8 +132,7 @@ void cairo_show_text(cairo_t* cr, const char* utf8) {
 
 cairo_surface_t* cairo_recording_surface_create(cairo_content_t content,
                                                 const cairo_rectangle_t* extents) {
-  return Cairo<&cairo_recording_surface_create>("cairo_recording_surface_create")(content,
-                                                                                 extents);
+  return Cairo<&cairo_recording_surface_create>("cairo_recording_surface_create")(content, extents);
 }
 cairo_surface_t* cairo_image_surface_create(cairo_format_t format, int width, int height) {
   return Cairo<&cairo_image_surface_create>("cairo_image_surface_create")(format, width, height);

@@ -33,8 +33,7 @@ std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TCol
   const std::string widthPoints = DecimalText(modules.Width * unit) + "pt";
   const std::string heightPoints = DecimalText(heightModules * unit) + "pt";
   const std::string width = std::to_string(modules.Width);
-  const std::string height =
-      banded ? DecimalText(heightModules) : std::to_string(modules.Height);
+  const std::string height = banded ? DecimalText(heightModules) : std::to_string(modules.Height);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +

@@ -2,7 +2,7 @@
 // The one set of symbol and picture options the window keeps: what "Opções do código" chooses and
 // the preview, "Gravar", the clipboard, the drag and the batch run all use. Its defaults are the
 // described program's: level L, no ECI, black on white, and the picture sizes of
-// `selvarqr image`, and no logo.
+// `selvarqr image`, no logo and no caption.
 
 #include <optional>
 #include <string>
@@ -13,6 +13,14 @@
 #include "qr/qr_code_symbol.h"
 
 namespace picture {
+
+// What "Legenda" puts under the pictures of "Gravar", the clipboard, the drag and the batch run.
+enum class TCaptionSource {
+  kNone,      // no caption: the pictures as they have always been
+  kFileName,  // the name of the file the picture goes into, without its folder and suffix
+  kText,      // the code's text
+  kFixed,     // FixedCaption
+};
 
 struct TCodeOptions {
   qr::TSymbolOptions Symbol;
@@ -28,6 +36,8 @@ struct TCodeOptions {
   // Whether Symbol.Level is one the user chose: a code with a logo is otherwise drawn at level H,
   // as `selvarqr` draws one without --level.
   bool LevelChosen = false;
+  TCaptionSource Caption = TCaptionSource::kNone;
+  std::string FixedCaption;  // UTF-8, with TCaptionSource::kFixed
 
   bool operator==(const TCodeOptions&) const = default;
 

@@ -38,6 +38,13 @@ constexpr double kMmStep = 0.1;
 // The logo's size, in percent of the symbol's width; 0 shows "o maior que cabe".
 constexpr double kPercent = 100;
 constexpr int kLogoSizeDecimals = 1;
+// By ordinal of picture::TCaptionSource.
+const QString kCaptionSources[] = {
+    QStringLiteral("Nenhuma"),
+    QStringLiteral("O nome do ficheiro"),
+    QStringLiteral("O texto do código"),
+    QStringLiteral("Um texto fixo"),
+};
 const QString kLogoFilter = QStringLiteral("Imagens PNG, JPEG ou SVG (*.png *.jpg *.jpeg *.svg)");
 
 QString HexText(picture::TColour colour) {
@@ -95,6 +102,7 @@ TCodeOptionsDialog::TCodeOptionsDialog(const picture::TCodeOptions& current, TDi
   FLight =
       ColourRow(form, QStringLiteral("Cor &clara (PNG, SVG, PDF):"), current.Light, "edCorClara");
   LogoRows(form);
+  CaptionRows(form);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(form);
@@ -169,6 +177,26 @@ void TCodeOptionsDialog::LogoRows(QFormLayout* form) {
   if (!ShowLogo(file)) ShowLogo(QString());
 }
 
+void TCodeOptionsDialog::CaptionRows(QFormLayout* form) {
+  FCaption = new QComboBox(this);
+  for (const QString& source : kCaptionSources) FCaption->addItem(source);
+  FCaption->setCurrentIndex(static_cast<int>(FCurrent.Caption));
+  FCaption->setToolTip(QStringLiteral(
+      "O texto escrito por baixo do código em \"Gravar\", na cópia, no arrastar e em "
+      "\"Gerar\"."));
+  FCaption->setObjectName(QStringLiteral("cbLegenda"));
+  form->addRow(QStringLiteral("Legen&da:"), FCaption);
+  FFixedCaption = new QLineEdit(QString::fromStdString(FCurrent.FixedCaption), this);
+  FFixedCaption->setObjectName(QStringLiteral("edLegenda"));
+  form->addRow(QStringLiteral("Te&xto da legenda:"), FFixedCaption);
+  const auto followSource = [this] {
+    FFixedCaption->setEnabled(FCaption->currentIndex() ==
+                              static_cast<int>(picture::TCaptionSource::kFixed));
+  };
+  connect(FCaption, &QComboBox::currentIndexChanged, this, followSource);
+  followSource();
+}
+
 bool TCodeOptionsDialog::ShowLogo(const QString& path) {
   if (!path.isEmpty()) {
     try {
@@ -210,6 +238,8 @@ picture::TCodeOptions TCodeOptionsDialog::Options() const {
   options.Symbol.Level =
       FLevelChosen ? static_cast<qr::TQRCodeLevel>(FLevel->currentIndex()) : FCurrent.Symbol.Level;
   options.LogoFile = FLogoFile.toStdString();
+  options.Caption = static_cast<picture::TCaptionSource>(FCaption->currentIndex());
+  options.FixedCaption = FFixedCaption->text().toStdString();
   options.LogoShare.reset();
   if (FLogoSize->value() > 0) {
     options.LogoShare = std::max(FLogoSize->value() / kPercent, logo::kMinLogoShare);

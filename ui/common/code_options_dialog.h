@@ -1,7 +1,7 @@
 #pragma once
 // The "Opções do código" dialog: level, raised level, UTF-8 with ECI, quiet zone, module sizes,
-// colours and a logo in the centre (its file, a small preview and its size). It only asks; the
-// window checks the colours and keeps what was chosen.
+// colours, a logo in the centre (its file, a small preview and its size) and the caption under
+// the pictures. It only asks; the window checks the colours and keeps what was chosen.
 
 #include <QDialog>
 #include <QString>
@@ -48,6 +48,8 @@ class TCodeOptionsDialog : public QDialog {
   // Shows path's logo (empty: none), its size box enabled with it; the level box shows H while a
   // logo is chosen and no level was.
   bool ShowLogo(const QString& path);
+  // "Legenda": where the caption comes from, and the fixed text, its box enabled with it.
+  void CaptionRows(QFormLayout* form);
 
   picture::TCodeOptions FCurrent;
   QComboBox* FLevel = nullptr;
@@ -65,6 +67,8 @@ class TCodeOptionsDialog : public QDialog {
   QLabel* FLogoName = nullptr;
   QPushButton* FRemoveLogo = nullptr;
   QDoubleSpinBox* FLogoSize = nullptr;
+  QComboBox* FCaption = nullptr;
+  QLineEdit* FFixedCaption = nullptr;
 };
 
 }  // namespace ui

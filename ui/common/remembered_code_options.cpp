@@ -1,5 +1,6 @@
 #include "ui/common/remembered_code_options.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,10 @@ constexpr char kLightKey[] = "code/light";
 constexpr char kLevelChosenKey[] = "code/level-chosen";
 constexpr char kLogoKey[] = "code/logo";
 constexpr char kLogoShareKey[] = "code/logo-size";
+constexpr char kCaptionKey[] = "code/caption";
+constexpr char kFixedCaptionKey[] = "code/caption-text";
+// The caption's sources by ordinal, as the settings file names them.
+constexpr const char* kCaptionSourceNames[] = {"none", "file-name", "text", "fixed"};
 // By ordinal: L, M, Q, H.
 constexpr char kLevelLetters[] = "LMQH";
 
@@ -62,6 +67,13 @@ picture::TCodeOptions RememberedCodeOptions() {
   options.LogoFile = settings->value(QLatin1String(kLogoKey)).toString().toStdString();
   const double share = settings->value(QLatin1String(kLogoShareKey)).toDouble(&ok);
   if (ok && share >= logo::kMinLogoShare && share <= logo::kMaxLogoShare) options.LogoShare = share;
+  const QString caption = settings->value(QLatin1String(kCaptionKey)).toString();
+  for (std::size_t i = 0; i < std::size(kCaptionSourceNames); ++i) {
+    if (caption == QLatin1String(kCaptionSourceNames[i])) {
+      options.Caption = static_cast<picture::TCaptionSource>(i);
+    }
+  }
+  options.FixedCaption = settings->value(QLatin1String(kFixedCaptionKey)).toString().toStdString();
   return options;
 }
 
@@ -80,6 +92,9 @@ void RememberCodeOptions(const picture::TCodeOptions& options) {
                      QString::fromStdString(picture::HexOf(options.Light)));
   settings->setValue(QLatin1String(kLevelChosenKey), options.LevelChosen);
   settings->setValue(QLatin1String(kLogoKey), QString::fromStdString(options.LogoFile));
+  settings->setValue(QLatin1String(kCaptionKey),
+                     QLatin1String(kCaptionSourceNames[static_cast<int>(options.Caption)]));
+  settings->setValue(QLatin1String(kFixedCaptionKey), QString::fromStdString(options.FixedCaption));
   if (options.LogoShare) {
     settings->setValue(QLatin1String(kLogoShareKey), *options.LogoShare);
   } else {

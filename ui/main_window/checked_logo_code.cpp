@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 
+#include "captioned/captioned_picture.h"
 #include "logo/logo_picture.h"
 #include "picture/preview_raster.h"
 #include "text/utf8.h"
@@ -63,7 +64,7 @@ std::optional<QString> LogoRefusal(int version, qr::TQRCodeLevel level,
 
 logo::TLogoCode CheckedLogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
                                 const picture::TPictureOptions& options,
-                                const logo::TLogoChoice& choice) {
+                                const logo::TLogoChoice& choice, std::string_view caption) {
   logo::TLogoCode code;
   code.Modules = picture::SymbolRaster(text, options.QuietZone, symbol);
   const int version = logo::VersionOf(code.Modules, options.QuietZone);
@@ -72,8 +73,12 @@ logo::TLogoCode CheckedLogoCode(const std::u16string& text, const qr::TSymbolOpt
   }
   code.Area = logo::ChosenLogoArea(version, symbol.Level, choice);
   logo::ClearLogoArea(code.Modules, options.QuietZone, code.Area);
-  code.Bytes =
-      logo::LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image, options);
+  // A character of the caption no font has is drawn as a box, as the command line draws it.
+  std::u32string missing;
+  const picture::TCaptionBand band = captioned::CaptionBand(
+      caption, picture::PictureWidthModules(code.Modules.Width, options), missing);
+  code.Bytes = logo::LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image,
+                                      options, &band);
   const std::string payload = text::EncodeUtf8(text);
   const verify::TReadBack readBack =
       verify::ReadBackBytes(code.Bytes, options.Format, {payload, code.Modules.Width});

@@ -7,6 +7,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "logo/logo_code.h"
 #include "picture/symbol_picture.h"
@@ -25,11 +26,12 @@ class TLogoRefused : public std::runtime_error {
 std::optional<QString> LogoRefusal(int version, qr::TQRCodeLevel level,
                                    const logo::TLogoChoice& choice);
 
-// The picture of text (which fits a symbol under symbol) with the logo, in options.Format, read
-// back through zbar. Throws TLogoRefused when the logo does not fit (LogoRefusal) or the code does
-// not read back, picture::TExportError when the picture cannot be made.
+// The picture of text (which fits a symbol under symbol) with the logo and caption (UTF-8; blank:
+// none) under it, in options.Format, read back through zbar. Throws TLogoRefused when the logo
+// does not fit (LogoRefusal) or the code does not read back, picture::TExportError when the
+// picture cannot be made.
 logo::TLogoCode CheckedLogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
                                 const picture::TPictureOptions& options,
-                                const logo::TLogoChoice& choice);
+                                const logo::TLogoChoice& choice, std::string_view caption);
 
 }  // namespace ui

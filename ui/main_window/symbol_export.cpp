@@ -12,6 +12,7 @@
 
 #include "batch/batch_file_path.h"
 #include "batch/batch_row.h"
+#include "captioned/captioned_picture.h"
 #include "logo/logo_picture.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
@@ -175,15 +176,17 @@ std::optional<std::string> TSymbolExport::SaveToJpegfile(int compress,
   const picture::TPictureFormat format = FormatOfChoice(*choice);
   FWrittenFormat = format;
   FWrittenLogoModules = 0;
+  const std::string caption = CaptionFor(choice->Path);
   if (FShown.Logo().Image) {
-    picture::WritePictureFile(path, LogoCodeBytes(format), picture::TPictureTarget::kNamedByUser,
-                              durability);
+    picture::WritePictureFile(path, LogoCodeBytes(format, caption),
+                              picture::TPictureTarget::kNamedByUser, durability);
   } else if (format == picture::TPictureFormat::kJpeg) {
+    AddCaption(caption);
     picture::WriteJpegFile(path, FImage1, compress, picture::TPictureTarget::kNamedByUser,
                            durability);
   } else {
-    picture::WritePictureFile(path, SymbolBytes(format), picture::TPictureTarget::kNamedByUser,
-                              durability);
+    picture::WritePictureFile(path, SymbolBytes(format, caption),
+                              picture::TPictureTarget::kNamedByUser, durability);
   }
   RememberFolderOf(fuSave, choice->Path);
   return path;
@@ -192,11 +195,13 @@ std::optional<std::string> TSymbolExport::SaveToJpegfile(int compress,
 void TSymbolExport::SaveToJpegNamed(const std::string& fileName, files::TDurability durability) {
   FWrittenFormat = picture::TPictureFormat::kJpeg;
   FWrittenLogoModules = 0;
+  const std::string caption = CaptionFor(QString::fromStdString(fileName));
   if (FShown.Logo().Image) {
-    picture::WritePictureFile(fileName, LogoCodeBytes(FWrittenFormat),
+    picture::WritePictureFile(fileName, LogoCodeBytes(FWrittenFormat, caption),
                               picture::TPictureTarget::kInBatchFolder, durability);
     return;
   }
+  AddCaption(caption);
   picture::WriteJpegFile(fileName, FImage1, picture::kExportJpegQuality,
                          picture::TPictureTarget::kInBatchFolder, durability);
 }
@@ -205,9 +210,34 @@ void TSymbolExport::MakeExportPicture() {
   FImage1 = picture::ExportPicture(FShown.Raster(), FShown.TextLength());
 }
 
+void TSymbolExport::AddCaption(const std::string& caption) {
+  if (caption.empty()) return;
+  FImage1 =
+      captioned::CaptionedExportPicture(FShown.Raster(), FShown.TextLength(), caption).Picture;
+}
+
+std::string TSymbolExport::CaptionFor(const QString& path) const {
+  switch (FShown.Options().Caption) {
+    case picture::TCaptionSource::kNone:
+      break;
+    case picture::TCaptionSource::kFileName:
+      return QFileInfo(path).completeBaseName().toStdString();
+    case picture::TCaptionSource::kText:
+      // A line of the text box is a line of the caption.
+      return ToQString(FShown.Text())
+          .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+          .toStdString();
+    case picture::TCaptionSource::kFixed:
+      return FShown.Options().FixedCaption;
+  }
+  return {};
+}
+
 QMimeData* TSymbolExport::SymbolMimeData(bool withFile) {
-  const std::string png = SymbolBytes(picture::TPictureFormat::kPng);
-  const std::string svg = SymbolBytes(picture::TPictureFormat::kSvg);
+  // Copied or dragged, the picture's file is the drag's.
+  const std::string caption = CaptionFor(texts::kDraggedFileName);
+  const std::string png = SymbolBytes(picture::TPictureFormat::kPng, caption);
+  const std::string svg = SymbolBytes(picture::TPictureFormat::kSvg, caption);
   auto* data = new QMimeData;
   data->setImageData(QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
                                       static_cast<int>(png.size()), "PNG"));
@@ -220,18 +250,22 @@ QMimeData* TSymbolExport::SymbolMimeData(bool withFile) {
   return data;
 }
 
-std::string TSymbolExport::SymbolBytes(picture::TPictureFormat format) {
-  if (FShown.Logo().Image) return LogoCodeBytes(format);
+std::string TSymbolExport::SymbolBytes(picture::TPictureFormat format, const std::string& caption) {
+  if (FShown.Logo().Image) return LogoCodeBytes(format, caption);
   const picture::TCodeOptions& codeOptions = FShown.Options();
   const picture::TPictureOptions options = codeOptions.PictureIn(format);
-  return picture::PictureBytes(
-      picture::SymbolRaster(FShown.Text(), options.QuietZone, codeOptions.Symbol), options);
+  // Without a caption, the bytes of picture::PictureBytes.
+  return captioned::CaptionedPictureBytes(
+             picture::SymbolRaster(FShown.Text(), options.QuietZone, codeOptions.Symbol), options,
+             caption)
+      .Bytes;
 }
 
-std::string TSymbolExport::LogoCodeBytes(picture::TPictureFormat format) {
+std::string TSymbolExport::LogoCodeBytes(picture::TPictureFormat format,
+                                         const std::string& caption) {
   const picture::TCodeOptions& codeOptions = FShown.Options();
   logo::TLogoCode code = CheckedLogoCode(FShown.Text(), codeOptions.Symbol,
-                                         codeOptions.PictureIn(format), FShown.Logo());
+                                         codeOptions.PictureIn(format), FShown.Logo(), caption);
   FWrittenLogoModules = code.Modules.Width;
   return std::move(code.Bytes);
 }
@@ -283,7 +317,8 @@ bool TSymbolExport::PrintShown(QPrinter& printer) {
   // Printed as the PNG that was read back: its modules, and the logo drawn in its box.
   const picture::TCodeOptions& codeOptions = FShown.Options();
   const picture::TPictureOptions options = codeOptions.PictureIn(picture::TPictureFormat::kPng);
-  const logo::TLogoCode code = CheckedLogoCode(FShown.Text(), codeOptions.Symbol, options, choice);
+  const logo::TLogoCode code =
+      CheckedLogoCode(FShown.Text(), codeOptions.Symbol, options, choice, {});
   const logo::TFittedLogo fitted =
       logo::FitLogo(code.Area.Box.Width, code.Area.Box.Height, choice.Image->Aspect());
   const TPrintedLogo printedLogo{

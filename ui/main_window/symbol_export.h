@@ -1,5 +1,6 @@
 #pragma once
-// The shown symbol out of the window: saved as a file (and read back), copied, dragged or printed.
+// The shown symbol out of the window: saved as a file (and read back), copied, dragged or printed,
+// with the logo and the caption "Opções do código…" chose.
 
 #include <QString>
 #include <QTemporaryDir>
@@ -79,10 +80,15 @@ class TSymbolExport {
  private:
   void MakeExportPicture();
   void SaveToJpegNamed(const std::string& fileName, files::TDurability durability);
-  // The shown symbol in format, with the options and the logo. Throws TLogoRefused.
-  std::string SymbolBytes(picture::TPictureFormat format);
-  // The shown code with its logo in format, read back. Throws TLogoRefused.
-  std::string LogoCodeBytes(picture::TPictureFormat format);
+  // The caption "Legenda" puts under the shown symbol's picture written into the file at path
+  // (UTF-8; empty: none).
+  std::string CaptionFor(const QString& path) const;
+  // Image1 with caption under it (none: unchanged).
+  void AddCaption(const std::string& caption);
+  // The shown symbol in format, with the options, the logo and caption. Throws TLogoRefused.
+  std::string SymbolBytes(picture::TPictureFormat format, const std::string& caption);
+  // The shown code with its logo and caption in format, read back. Throws TLogoRefused.
+  std::string LogoCodeBytes(picture::TPictureFormat format, const std::string& caption);
   // Why the shown symbol's logo does not fit it; nothing without a logo or when it fits.
   std::optional<QString> ShownLogoRefusal() const;
   // False, after the message that says why, when the shown symbol has a logo that does not fit.

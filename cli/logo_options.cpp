@@ -8,13 +8,11 @@
 namespace cli {
 namespace {
 
-constexpr double kMinLogoShare = 0.01;
-
 double TakeShare(const std::string& value) {
   double share = 0;
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), share);
   if (!IsDecimal(value, true) || error != std::errc() || end != value.data() + value.size() ||
-      !std::isfinite(share) || share < kMinLogoShare || share > logo::kMaxLogoShare) {
+      !std::isfinite(share) || share < logo::kMinLogoShare || share > logo::kMaxLogoShare) {
     throw TUsageError("--logo-size takes the share of the symbol's width from 0.01 to 0.5, not '" +
                       value + "'");
   }

@@ -50,6 +50,8 @@ struct TLogoArea {
 
 // The largest share of the symbol's width a logo takes unless told.
 constexpr double kDefaultLogoShare = 0.25;
+// The smallest share that may be asked for: a hundredth of the width.
+constexpr double kMinLogoShare = 0.01;
 // The largest share that may be asked for; the repair rule refuses most sizes before it.
 constexpr double kMaxLogoShare = 0.5;
 // A logo narrower than this many modules would show nothing.

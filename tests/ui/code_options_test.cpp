@@ -219,7 +219,8 @@ TEST_F(CodeChoiceTest, UnreadableColoursAreRefusedNamingTheRuleAndAskedAgain) {
 
 // Decimals with a comma, as the rest of the window writes them ("25,0 mm" in the sheet dialog).
 TEST(CodeOptionsDialogTest, MillimetresAreWrittenWithAComma) {
-  const ui::TCodeOptionsDialog dialog(picture::TCodeOptions(), nullptr);
+  FakeDialogs dialogs;
+  const ui::TCodeOptionsDialog dialog(picture::TCodeOptions(), dialogs, nullptr);
   EXPECT_EQ(dialog.findChild<QDoubleSpinBox*>(QStringLiteral("seMilimetros"))->text(), "1,00");
 }
 

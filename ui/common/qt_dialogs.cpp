@@ -138,7 +138,7 @@ void TQtDialogs::ShowError(QWidget* parent, const QString& text) {
 
 std::optional<picture::TCodeOptions> TQtDialogs::CodeOptions(QWidget* parent,
                                                              const picture::TCodeOptions& current) {
-  TCodeOptionsDialog dialog(current, parent);
+  TCodeOptionsDialog dialog(current, *this, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
 }

@@ -1,8 +1,10 @@
 #include "ui/common/remembered_code_options.h"
 
+#include <iterator>
 #include <optional>
 #include <string>
 
+#include "logo/logo_area.h"
 #include "ui/common/user_settings.h"
 
 namespace ui {
@@ -16,6 +18,13 @@ constexpr char kModulePixelsKey[] = "code/module-pixels";
 constexpr char kModuleMmKey[] = "code/module-mm";
 constexpr char kDarkKey[] = "code/dark";
 constexpr char kLightKey[] = "code/light";
+constexpr char kLevelChosenKey[] = "code/level-chosen";
+constexpr char kLogoKey[] = "code/logo";
+constexpr char kLogoShareKey[] = "code/logo-size";
+constexpr char kCaptionKey[] = "code/caption";
+constexpr char kFixedCaptionKey[] = "code/caption-text";
+// The caption's sources by ordinal, as the settings file names them.
+constexpr const char* kCaptionSourceNames[] = {"none", "file-name", "text", "fixed"};
 // By ordinal: L, M, Q, H.
 constexpr char kLevelLetters[] = "LMQH";
 
@@ -38,6 +47,8 @@ picture::TCodeOptions RememberedCodeOptions() {
   const QString level = settings->value(QLatin1String(kLevelKey)).toString();
   const int ordinal = level.size() == 1 ? QString::fromLatin1(kLevelLetters).indexOf(level) : -1;
   if (ordinal >= 0) options.Symbol.Level = static_cast<qr::TQRCodeLevel>(ordinal);
+  // Settings of before the logo had no such key: a level other than the default was chosen.
+  options.LevelChosen = settings->value(QLatin1String(kLevelChosenKey), ordinal > 0).toBool();
   options.Symbol.BoostLevel = settings->value(QLatin1String(kBoostKey), false).toBool();
   options.Symbol.Utf8Eci = settings->value(QLatin1String(kEciKey), false).toBool();
   options.QuietZone =
@@ -53,6 +64,16 @@ picture::TCodeOptions RememberedCodeOptions() {
     options.Dark = *dark;
     options.Light = *light;
   }
+  options.LogoFile = settings->value(QLatin1String(kLogoKey)).toString().toStdString();
+  const double share = settings->value(QLatin1String(kLogoShareKey)).toDouble(&ok);
+  if (ok && share >= logo::kMinLogoShare && share <= logo::kMaxLogoShare) options.LogoShare = share;
+  const QString caption = settings->value(QLatin1String(kCaptionKey)).toString();
+  for (std::size_t i = 0; i < std::size(kCaptionSourceNames); ++i) {
+    if (caption == QLatin1String(kCaptionSourceNames[i])) {
+      options.Caption = static_cast<picture::TCaptionSource>(i);
+    }
+  }
+  options.FixedCaption = settings->value(QLatin1String(kFixedCaptionKey)).toString().toStdString();
   return options;
 }
 
@@ -69,6 +90,16 @@ void RememberCodeOptions(const picture::TCodeOptions& options) {
   settings->setValue(QLatin1String(kDarkKey), QString::fromStdString(picture::HexOf(options.Dark)));
   settings->setValue(QLatin1String(kLightKey),
                      QString::fromStdString(picture::HexOf(options.Light)));
+  settings->setValue(QLatin1String(kLevelChosenKey), options.LevelChosen);
+  settings->setValue(QLatin1String(kLogoKey), QString::fromStdString(options.LogoFile));
+  settings->setValue(QLatin1String(kCaptionKey),
+                     QLatin1String(kCaptionSourceNames[static_cast<int>(options.Caption)]));
+  settings->setValue(QLatin1String(kFixedCaptionKey), QString::fromStdString(options.FixedCaption));
+  if (options.LogoShare) {
+    settings->setValue(QLatin1String(kLogoShareKey), *options.LogoShare);
+  } else {
+    settings->remove(QLatin1String(kLogoShareKey));
+  }
   // Written at once, as the folders are: "Sair" ends the message loop.
   settings->sync();
 }

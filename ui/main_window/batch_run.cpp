@@ -33,6 +33,20 @@ class TTypedTextKeeper {
   const std::u16string FTyped;
 };
 
+// The summary's lines on rows whose code with the logo was refused: each row with its reason, the
+// first ten.
+QString RefusalsText(const std::vector<TBatchTally::TRefusal>& refusals) {
+  constexpr std::size_t kMaxRowsShown = 10;
+  QString text;
+  for (std::size_t i = 0; i < refusals.size() && i < kMaxRowsShown; ++i) {
+    text += texts::LogoRefusedRowText(refusals[i].Row, refusals[i].Reason);
+  }
+  if (refusals.size() > kMaxRowsShown) {
+    text += texts::MoreLogoRefusalsText(static_cast<int>(refusals.size() - kMaxRowsShown));
+  }
+  return text;
+}
+
 }  // namespace
 
 TBatchRun::TBatchRun(TDialogs& dialogs, QWidget& window, const batch::TBatchHandOver& handOver,
@@ -114,6 +128,9 @@ void TBatchRun::RunRow(const TBatchRunSettings& settings, int index, int rows, T
     case TSymbolExport::TSaveResult::kCancelled:
       tally.Cancelled(row);
       break;
+    case TSymbolExport::TSaveResult::kRefused:
+      tally.Refused(row, FExport.Refusal());
+      break;
   }
   FStatus.DrawNow();
 }
@@ -132,7 +149,7 @@ void TBatchRun::ShowSummary(const TBatchRunSettings& settings, const TBatchTally
                        done +
                            texts::BatchNotesText(tally.TooLongRows(), tally.CancelledRows(),
                                                  tally.RepeatedNames(), tally.NotRun()) +
-                           readBack);
+                           RefusalsText(tally.Refusals()) + readBack);
 }
 
 }  // namespace ui

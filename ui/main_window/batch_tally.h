@@ -1,7 +1,8 @@
 #pragma once
 // What a window batch run did, row by row, for its summary: the files it wrote (a file that two
-// rows wrote counts once) and the rows that wrote nothing, by reason.
+// rows wrote counts once) and the rows that wrote nothing, by reason (a refused logo with its own).
 
+#include <QString>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ class TBatchTally {
   void Written(const std::string& path);
   void TooLong(int row) { FTooLongRows.push_back(row); }
   void Cancelled(int row) { FCancelledRows.push_back(row); }
+  // A row whose code with the logo was refused (reason: why), nothing written.
+  void Refused(int row, const QString& reason) { FRefusals.push_back({row, reason}); }
   // The file at path that row just wrote was read back (readBack) or was not, with "Verificar
   // cada código". A file that several rows wrote counts once, as the last of them left it.
   void Checked(const std::string& path, int row, bool readBack);
@@ -35,10 +38,16 @@ class TBatchTally {
   int ReadBack() const;
   std::vector<int> NotReadBackRows() const;
   int NotRun() const { return FNotRun; }
+  struct TRefusal {
+    int Row;
+    QString Reason;
+  };
+  const std::vector<TRefusal>& Refusals() const { return FRefusals; }
 
  private:
   std::map<std::string, int> FWrites;  // path -> rows that wrote it
   std::vector<int> FTooLongRows, FCancelledRows;
+  std::vector<TRefusal> FRefusals;
   struct TCheck {
     int Row;
     bool ReadBack;

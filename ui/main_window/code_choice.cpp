@@ -8,6 +8,7 @@
 #include "picture/colour.h"
 #include "text/utf8.h"
 #include "ui/common/dialogs.h"
+#include "ui/common/logo_qimage.h"
 #include "ui/common/remembered_code_options.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/main_window_texts.h"
@@ -37,7 +38,33 @@ std::u16string WithCrLf(const std::u16string& text) {
 }  // namespace
 
 TCodeChoice::TCodeChoice(TDialogs& dialogs, QWidget& window)
-    : FDialogs(dialogs), FWindow(window), FOptions(RememberedCodeOptions()) {}
+    : FDialogs(dialogs), FWindow(window), FOptions(RememberedCodeOptions()) {
+  if (std::optional<logo::TLogoChoice> logo = LogoOf(FOptions)) {
+    FLogo = *std::move(logo);
+  } else {
+    FOptions.LogoFile.clear();
+    FOptions.LogoShare.reset();
+    RememberCodeOptions(FOptions);
+  }
+}
+
+std::optional<logo::TLogoChoice> TCodeChoice::LogoOf(const picture::TCodeOptions& options) const {
+  logo::TLogoChoice choice;
+  if (options.LogoFile.empty()) return choice;
+  choice.Share = options.LogoShare;
+  if (options.LogoFile == FOptions.LogoFile && FLogo.Image) {
+    choice.Image = FLogo.Image;
+    return choice;
+  }
+  try {
+    choice.Image = std::make_shared<const logo::TLogoImage>(logo::LoadLogo(options.LogoFile));
+  } catch (const logo::TLogoError&) {
+    FDialogs.ShowMessage(&FWindow, LogoUnusableText(QString::fromStdString(options.LogoFile)) +
+                                       QStringLiteral(" Os códigos ficam sem logótipo."));
+    return std::nullopt;
+  }
+  return choice;
+}
 
 bool TCodeChoice::ChooseOptions() {
   picture::TCodeOptions shown = FOptions;
@@ -45,11 +72,18 @@ bool TCodeChoice::ChooseOptions() {
     const std::optional<picture::TCodeOptions> chosen = FDialogs.CodeOptions(&FWindow, shown);
     if (!chosen) return false;
     shown = *chosen;
+    std::optional<logo::TLogoChoice> logo = LogoOf(shown);
+    if (!logo) {
+      shown.LogoFile.clear();
+      shown.LogoShare.reset();
+      continue;
+    }
     const QString dark = QString::fromStdString(picture::HexOf(shown.Dark));
     const QString light = QString::fromStdString(picture::HexOf(shown.Light));
     switch (picture::ContrastFault(shown.Dark, shown.Light)) {
       case picture::TContrastFault::kNone:
         FOptions = shown;
+        FLogo = *std::move(logo);
         RememberCodeOptions(FOptions);
         return true;
       case picture::TContrastFault::kDarkIsLighter:
@@ -62,6 +96,10 @@ bool TCodeChoice::ChooseOptions() {
         break;
     }
   }
+}
+
+qr::TQRCodeLevel TCodeChoice::ChosenLevel() const {
+  return FLogo.Image && !FOptions.LevelChosen ? logo::kDefaultLogoLevel : FOptions.Symbol.Level;
 }
 
 std::optional<std::u16string> TCodeChoice::AssistantText() {
@@ -79,12 +117,13 @@ std::optional<std::u16string> TCodeChoice::AssistantText() {
 
 picture::TCodeOptions TCodeChoice::OptionsFor(const std::u16string& text) const {
   picture::TCodeOptions options = FOptions;
+  options.Symbol.Level = ChosenLevel();
   if (text == FRaisedText) options.Symbol.Level = std::max(options.Symbol.Level, FRaisedLevel);
   return options;
 }
 
 bool TCodeChoice::RaisedFor(const std::u16string& text) const {
-  return OptionsFor(text).Symbol.Level != FOptions.Symbol.Level;
+  return OptionsFor(text).Symbol.Level != ChosenLevel();
 }
 
 std::optional<qr::TQRCodeLevel> TCodeChoice::LevelMissedBy(const std::u16string& text) const {

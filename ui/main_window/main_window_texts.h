@@ -129,6 +129,16 @@ inline QString BatchNotesText(const std::vector<int>& tooLongRows,
   return notes;
 }
 
+// The summary's line on a row whose code with the logo was refused, after a line break.
+inline QString LogoRefusedRowText(int row, const QString& reason) {
+  return QStringLiteral("\nLinha ") + QString::number(row) + QStringLiteral(", nada gravado: ") +
+         reason;
+}
+inline QString MoreLogoRefusalsText(int rows) {
+  return QStringLiteral("\n… e mais ") + QString::number(rows) +
+         (rows == 1 ? QStringLiteral(" linha recusada.") : QStringLiteral(" linhas recusadas."));
+}
+
 // The status bar after "Gravar" read its file back: the symbol's note and "Lido de volta ✔".
 inline QString ReadBackStatusText(const QString& note) {
   return note + QStringLiteral(" · ") + kReadBack;
@@ -213,6 +223,8 @@ inline QString LevelMissedQuestion(const QString& needed, const QString& chosen)
          needed + QStringLiteral(" ou mais, e em \"Opções do código…\" está escolhido o nível ") +
          chosen + QStringLiteral(". Queres gravá-lo assim mesmo?");
 }
+// The third panel when the chosen logo does not fit the shown code ("Gravar" says why).
+inline const QString kLogoNotShownNote = QStringLiteral("O logótipo não cabe neste código");
 inline const QString kSaveAnyway = QStringLiteral("&Gravar");
 inline const QString kCancel = QStringLiteral("Cancelar");
 

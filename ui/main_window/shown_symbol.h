@@ -4,6 +4,7 @@
 #include <QString>
 #include <string>
 
+#include "logo/logo_code.h"
 #include "picture/code_options.h"
 #include "picture/raster.h"
 
@@ -17,11 +18,14 @@ class TShownSymbol {
   virtual const std::u16string& Text() const = 0;
   // Its length as the text box counts it (a line break counts 2).
   virtual int TextLength() const = 0;
-  // The preview raster: version 0 (a blank raster) when the text fits no symbol.
+  // The preview raster: version 0 (a blank raster) when the text fits no symbol; with a logo that
+  // fits, its area is light.
   virtual const picture::TRaster& Raster() const = 0;
   // The options it is drawn with: "Opções do código…" as chosen, at the level the text's
   // assistant asked for.
   virtual const picture::TCodeOptions& Options() const = 0;
+  // The logo in its centre, as "Opções do código…" chose it (Image null: none).
+  virtual const logo::TLogoChoice& Logo() const = 0;
   // "Opções do código…" as chosen, for rows other than the shown text.
   virtual const picture::TCodeOptions& ChosenOptions() const = 0;
   // The status bar's text for it: version, fill and level.

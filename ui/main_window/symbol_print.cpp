@@ -10,7 +10,8 @@ constexpr double kMillimetresPerInch = 25.4;
 
 }  // namespace
 
-bool PrintSymbol(QPrinter& printer, const picture::TRaster& symbol, double moduleMm) {
+bool PrintSymbol(QPrinter& printer, const picture::TRaster& symbol, double moduleMm,
+                 const TPrintedLogo* logo) {
   QPainter painter;
   if (!painter.begin(&printer)) return false;
   const int dpi = printer.resolution();
@@ -28,6 +29,11 @@ bool PrintSymbol(QPrinter& printer, const picture::TRaster& symbol, double modul
         continue;
       painter.drawRect(QRectF(corner.x() + x * unit, corner.y() + y * unit, unit, unit));
     }
+  }
+  if (logo != nullptr) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(corner + logo->Box.topLeft() * unit, logo->Box.size() * unit),
+                      logo->Image);
   }
   return painter.end();
 }

@@ -68,21 +68,22 @@ TLineExtents TCaptionText::Measure(std::string_view line, double size) {
   return extents;
 }
 
-void TCaptionText::Draw(std::string_view line, double size, double x, double baseline) {
+PangoLayoutLine* TCaptionText::PlacedLine(std::string_view line, double size, double x,
+                                          double baseline) {
   Lay(line, size);
   PangoRectangle logical;
   pango_layout_get_extents(FLayout, nullptr, &logical);
-  // The first line of a one-line layout, drawn from its baseline's left end.
+  // The first line of a one-line layout, from its baseline's left end.
   cairo_move_to(FCairo, x - FromPango(logical.x), baseline);
-  pango_cairo_show_layout_line(FCairo, pango_layout_get_line_readonly(FLayout, 0));
+  return pango_layout_get_line_readonly(FLayout, 0);
+}
+
+void TCaptionText::Draw(std::string_view line, double size, double x, double baseline) {
+  pango_cairo_show_layout_line(FCairo, PlacedLine(line, size, x, baseline));
 }
 
 void TCaptionText::Outline(std::string_view line, double size, double x, double baseline) {
-  Lay(line, size);
-  PangoRectangle logical;
-  pango_layout_get_extents(FLayout, nullptr, &logical);
-  cairo_move_to(FCairo, x - FromPango(logical.x), baseline);
-  pango_cairo_layout_line_path(FCairo, pango_layout_get_line_readonly(FLayout, 0));
+  pango_cairo_layout_line_path(FCairo, PlacedLine(line, size, x, baseline));
 }
 
 std::u32string TCaptionText::Missing(std::string_view text) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 typedef struct _PangoLayout PangoLayout;
+typedef struct _PangoLayoutLine PangoLayoutLine;
 
 namespace caption {
 
@@ -56,6 +57,8 @@ class TCaptionText {
 
  private:
   void Lay(std::string_view line, double size);
+  // line laid out at size, the context's point at the left end of its baseline at (x, baseline).
+  PangoLayoutLine* PlacedLine(std::string_view line, double size, double x, double baseline);
 
   cairo_t* FCairo;
   PangoLayout* FLayout = nullptr;

@@ -113,28 +113,7 @@ void DrawDarkModules(cairo_t* cairo, const picture::TRaster& modules, picture::T
 void DrawBandInk(cairo_t* cairo, const picture::TCaptionBand& band, double top,
                  picture::TColour dark) {
   if (band.Empty() || band.Ink.Empty()) return;
-  std::size_t point = 0;
-  for (const picture::TPathVerb verb : band.Ink.Verbs) {
-    const picture::TPathPoint* at = band.Ink.Points.data() + point;
-    switch (verb) {
-      case picture::TPathVerb::kMoveTo:
-        cairo_move_to(cairo, at->X, top + at->Y);
-        ++point;
-        break;
-      case picture::TPathVerb::kLineTo:
-        cairo_line_to(cairo, at->X, top + at->Y);
-        ++point;
-        break;
-      case picture::TPathVerb::kCurveTo:
-        cairo_curve_to(cairo, at[0].X, top + at[0].Y, at[1].X, top + at[1].Y, at[2].X,
-                       top + at[2].Y);
-        point += 3;
-        break;
-      case picture::TPathVerb::kClosePath:
-        cairo_close_path(cairo);
-        break;
-    }
-  }
+  picture::AddPath(cairo, band.Ink, top);
   SetSource(cairo, dark);
   cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
   cairo_fill(cairo);

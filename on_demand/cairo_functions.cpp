@@ -1,6 +1,6 @@
 // The cairo functions the program calls, each standing in for cairo's own and loading cairo at
-// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only label sheets and
-// read-backs need.
+// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only label sheets,
+// captions and read-backs need.
 // A function used anywhere in the program must be listed here, or the link fails naming it.
 
 #include <cairo-pdf.h>

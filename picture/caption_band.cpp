@@ -28,29 +28,38 @@ void AppendNumber(std::string& text, double value) {
   text += number;
 }
 
-// Each step of path as its verb's operator, after its points written by write.
-template <typename TWritePoint>
-std::string PathText(const TVectorPath& path, std::string_view move, std::string_view line,
-                     std::string_view curve, std::string_view close, TWritePoint write) {
+int PointsOf(TPathVerb verb) {
+  switch (verb) {
+    case TPathVerb::kCurveTo:
+      return 3;
+    case TPathVerb::kClosePath:
+      return 0;
+    case TPathVerb::kMoveTo:
+    case TPathVerb::kLineTo:
+      break;
+  }
+  return 1;
+}
+
+// path in SVG's syntax (each verb's letter before its points) or PDF's (the operator after them).
+std::string PathText(const TVectorPath& path, double top, bool svg) {
+  constexpr char kSvgLetters[] = "MLCZ";
+  constexpr char kPdfOperators[] = "mlch";
   std::string text;
   std::size_t point = 0;
   for (const TPathVerb verb : path.Verbs) {
-    switch (verb) {
-      case TPathVerb::kMoveTo:
-        write(text, path.Points[point++]);
-        text += move;
-        break;
-      case TPathVerb::kLineTo:
-        write(text, path.Points[point++]);
-        text += line;
-        break;
-      case TPathVerb::kCurveTo:
-        for (int i = 0; i < 3; ++i) write(text, path.Points[point++]);
-        text += curve;
-        break;
-      case TPathVerb::kClosePath:
-        text += close;
-        break;
+    const auto index = static_cast<std::size_t>(verb);
+    if (svg) text += kSvgLetters[index];
+    for (int k = 0; k < PointsOf(verb); ++k, ++point) {
+      if (svg && k > 0) text += ' ';
+      AppendNumber(text, path.Points[point].X);
+      text += ' ';
+      AppendNumber(text, path.Points[point].Y + top);
+      if (!svg) text += ' ';
+    }
+    if (!svg) {
+      text += kPdfOperators[index];
+      text += '\n';
     }
   }
   return text;
@@ -74,46 +83,34 @@ int BandPixels(const TCaptionBand& band, double unitPixels) {
 }
 
 std::string SvgPathData(const TVectorPath& path, double top) {
-  // SVG's letters come before their points; PDF's operators after them.
-  std::string data;
-  std::size_t point = 0;
-  const auto write = [&](const TPathPoint& at) {
-    AppendNumber(data, at.X);
-    data += ' ';
-    AppendNumber(data, at.Y + top);
-  };
-  for (const TPathVerb verb : path.Verbs) {
-    switch (verb) {
-      case TPathVerb::kMoveTo:
-        data += 'M';
-        write(path.Points[point++]);
-        break;
-      case TPathVerb::kLineTo:
-        data += 'L';
-        write(path.Points[point++]);
-        break;
-      case TPathVerb::kCurveTo:
-        data += 'C';
-        for (int i = 0; i < 3; ++i) {
-          if (i > 0) data += ' ';
-          write(path.Points[point++]);
-        }
-        break;
-      case TPathVerb::kClosePath:
-        data += 'Z';
-        break;
-    }
-  }
-  return data;
+  return PathText(path, top, true);
 }
 
 std::string PdfPathOperators(const TVectorPath& path, double top) {
-  return PathText(path, "m\n", "l\n", "c\n", "h\n", [top](std::string& text, const TPathPoint& at) {
-    AppendNumber(text, at.X);
-    text += ' ';
-    AppendNumber(text, at.Y + top);
-    text += ' ';
-  });
+  return PathText(path, top, false);
+}
+
+void AddPath(cairo_t* cairo, const TVectorPath& path, double top) {
+  std::size_t point = 0;
+  for (const TPathVerb verb : path.Verbs) {
+    const TPathPoint* at = path.Points.data() + point;
+    switch (verb) {
+      case TPathVerb::kMoveTo:
+        cairo_move_to(cairo, at->X, top + at->Y);
+        break;
+      case TPathVerb::kLineTo:
+        cairo_line_to(cairo, at->X, top + at->Y);
+        break;
+      case TPathVerb::kCurveTo:
+        cairo_curve_to(cairo, at[0].X, top + at[0].Y, at[1].X, top + at[1].Y, at[2].X,
+                       top + at[2].Y);
+        break;
+      case TPathVerb::kClosePath:
+        cairo_close_path(cairo);
+        break;
+    }
+    point += static_cast<std::size_t>(PointsOf(verb));
+  }
 }
 
 TRaster WithBand(TRaster picture, const TCaptionBand& band, double unitPixels, TColour dark,
@@ -127,27 +124,7 @@ TRaster WithBand(TRaster picture, const TCaptionBand& band, double unitPixels, T
       cairo_image_surface_create(CAIRO_FORMAT_A8, picture.Width, rows));
   const std::unique_ptr<cairo_t, TContextDeleter> cairo(cairo_create(mask.get()));
   cairo_scale(cairo.get(), unitPixels, unitPixels);
-  std::size_t point = 0;
-  for (const TPathVerb verb : band.Ink.Verbs) {
-    const TPathPoint* at = band.Ink.Points.data() + point;
-    switch (verb) {
-      case TPathVerb::kMoveTo:
-        cairo_move_to(cairo.get(), at->X, at->Y);
-        ++point;
-        break;
-      case TPathVerb::kLineTo:
-        cairo_line_to(cairo.get(), at->X, at->Y);
-        ++point;
-        break;
-      case TPathVerb::kCurveTo:
-        cairo_curve_to(cairo.get(), at[0].X, at[0].Y, at[1].X, at[1].Y, at[2].X, at[2].Y);
-        point += 3;
-        break;
-      case TPathVerb::kClosePath:
-        cairo_close_path(cairo.get());
-        break;
-    }
-  }
+  AddPath(cairo.get(), band.Ink, 0);
   cairo_set_fill_rule(cairo.get(), CAIRO_FILL_RULE_WINDING);
   cairo_fill(cairo.get());
   const cairo_status_t status = cairo_status(cairo.get());

@@ -4,6 +4,8 @@
 // drawn in every format from the same outlines, as paths in SVG and PDF and as pixels in PNG and
 // JPEG.
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +48,9 @@ std::string SvgPathData(const TVectorPath& path, double top);
 // path as PDF path operators (m, l, c, h), moved down by top, numbers to a thousandth, in a
 // user space of modules with y growing downwards.
 std::string PdfPathOperators(const TVectorPath& path, double top);
+
+// Adds path, moved down by top, to cairo's current path (in its user units).
+void AddPath(cairo_t* cairo, const TVectorPath& path, double top);
 
 // picture with the band added under it: BandPixels(band, unitPixels) rows of light, the ink
 // filled in dark over them, smoothed (its edges blend the two colours). Throws TExportError when

@@ -133,6 +133,10 @@ TBatchOutcome RunParallelBatch(
       const std::lock_guard lock(mutex);
       outcome.NotReadBack.push_back({i + 1, name, record.Reason});
     }
+    if (record.Shown) {
+      const std::lock_guard lock(mutex);
+      outcome.ShownOtherwise.push_back({i + 1, name, *record.Shown});
+    }
     return record;
   };
   const auto worker = [&] {
@@ -179,6 +183,7 @@ TBatchOutcome RunParallelBatch(
   const auto byRow = [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; };
   std::sort(outcome.Failures.begin(), outcome.Failures.end(), byRow);
   std::sort(outcome.NotReadBack.begin(), outcome.NotReadBack.end(), byRow);
+  std::sort(outcome.ShownOtherwise.begin(), outcome.ShownOtherwise.end(), byRow);
   outcome.FilesReadBack = readBack;
   outcome.FilesSkipped = skipped;
   outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;

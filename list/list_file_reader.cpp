@@ -136,6 +136,25 @@ TListReading ReadImportRows(const std::filesystem::path& path, char16_t separato
   return reader.Reading();
 }
 
+TSpreadsheetLook LookAtListFile(const std::filesystem::path& path) {
+  std::error_code noStatus;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, noStatus))) return {};
+  // Any separator: the look is taken from the lines, not from the rows.
+  TImportRowReader reader(
+      u';', [](std::u16string_view, std::u16string_view) {}, kNoRowLimit, kLongestKeptLine);
+  std::size_t left = kLookedAtBytes;
+  files::ReadFileChunks(
+      path,
+      [&](std::string_view bytes) {
+        bytes = bytes.substr(0, left);
+        left -= bytes.size();
+        return reader.Feed(bytes) && left > 0;
+      },
+      files::TFileKinds::kRegularOnly);
+  reader.Finish();
+  return reader.Reading().Look;
+}
+
 std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator) {
   std::vector<TListRow> rows;
   ReadImportRows(path, separator, [&](std::u16string_view fileName, std::u16string_view text) {

@@ -99,6 +99,13 @@ TListReading ReadImportRows(const std::filesystem::path& path, char16_t separato
                             const TRowSink& onRow, std::size_t maxRows = kNoRowLimit,
                             files::TFileKinds kinds = files::TFileKinds::kAny);
 
+// How the start of the file at path (its first kLookedAtBytes, decoded as the import decodes it)
+// looks: whether it is better read as a spreadsheet, and its likely columns. A path with nothing
+// there looks like nothing. Throws TFileError when the file cannot be read or is not a regular
+// file.
+constexpr std::size_t kLookedAtBytes = std::size_t{64} << 10;
+TSpreadsheetLook LookAtListFile(const std::filesystem::path& path);
+
 // Every row of the list file at path, in file order, without any limit on their number: the
 // reader of the command line. Throws TFileError.
 std::vector<TListRow> ReadListFile(const std::filesystem::path& path, char16_t separator);

@@ -103,31 +103,44 @@ void TSheetCheck::Expect(const TLabelOutcome& outcome, std::size_t row,
   FLabels.push_back(std::move(label));
 }
 
+std::size_t TSheetCheck::ScanPage(int page, std::shared_ptr<const verify::TGreyPicture> drawn,
+                                  int dpi, std::size_t first,
+                                  std::vector<std::future<void>>& scans) {
+  while (first < FLabels.size() && FLabels[first].Sheet < page + 1) ++first;
+  std::size_t next = first;
+  while (next < FLabels.size() && FLabels[next].Sheet == page + 1) ++next;
+  const std::size_t count = next - first;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts = std::min<std::size_t>(cores, count);
+  for (std::size_t part = 0; part < parts; ++part) {
+    scans.push_back(std::async(std::launch::async, [this, drawn, first, count, part, parts, dpi] {
+      for (std::size_t i = first + part; i < first + count; i += parts) {
+        TLabelCheck& label = FLabels[i];
+        const TLabelBox box = LabelBox(FLayout, label.Label - 1);
+        Judge(label, Scan(Cut(*drawn, box, dpi), label.ModuleMm * dpi / kMmPerInch, label.Sha256,
+                          FCheckShown));
+      }
+    }));
+  }
+  return next;
+}
+
 void TSheetCheck::Check(std::string_view pdf, int dpi) {
   std::size_t next = 0;
   // A page's labels are scanned on the other cores while poppler draws the next page.
   std::vector<std::future<void>> scans;
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   verify::RenderPdfPages(pdf, dpi, [&](int page, const verify::TGreyPicture& drawn) {
     for (auto& scan : scans) scan.get();
     scans.clear();
-    const auto shared = std::make_shared<const verify::TGreyPicture>(drawn);
-    std::size_t first = next;
-    while (next < FLabels.size() && FLabels[next].Sheet == page + 1) ++next;
-    const std::size_t count = next - first;
-    const std::size_t parts = std::min<std::size_t>(cores, count);
-    for (std::size_t part = 0; part < parts; ++part) {
-      scans.push_back(
-          std::async(std::launch::async, [this, shared, first, count, part, parts, dpi] {
-            for (std::size_t i = first + part; i < first + count; i += parts) {
-              TLabelCheck& label = FLabels[i];
-              const TLabelBox box = LabelBox(FLayout, label.Label - 1);
-              Judge(label, Scan(Cut(*shared, box, dpi), label.ModuleMm * dpi / kMmPerInch,
-                                label.Sha256, FCheckShown));
-            }
-          }));
-    }
+    next = ScanPage(page, std::make_shared<const verify::TGreyPicture>(drawn), dpi, next, scans);
   });
+  for (auto& scan : scans) scan.get();
+}
+
+void TSheetCheck::CheckPage(int page, const verify::TGreyPicture& drawn, int dpi) {
+  std::vector<std::future<void>> scans;
+  // The page stays the caller's for as long as the scans last.
+  ScanPage(page, std::shared_ptr<const verify::TGreyPicture>(&drawn, [](auto*) {}), dpi, 0, scans);
   for (auto& scan : scans) scan.get();
 }
 

@@ -4,6 +4,8 @@
 // its row gave. A label whose code prints unreadable, or lands on another label, is found.
 
 #include <cstddef>
+#include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,6 +13,10 @@
 
 #include "sheet/sheet_layout.h"
 #include "sheet/sheet_writer.h"
+
+namespace verify {
+struct TGreyPicture;
+}
 
 namespace sheet {
 
@@ -45,11 +51,19 @@ class TSheetCheck {
   // and Reason. Throws verify::TReadBackError when poppler or zbar cannot be loaded or pdf cannot
   // be opened; a page missing from it leaves its labels unread, with the reason.
   void Check(std::string_view pdf, int dpi = kCheckDpi);
+  // The same for one page (from 0) drawn elsewhere at dpi (for a printer): its labels get
+  // ReadBack and Reason; the other pages' stay as they are.
+  void CheckPage(int page, const verify::TGreyPicture& drawn, int dpi);
 
   const std::vector<TLabelCheck>& Labels() const { return FLabels; }
   std::size_t NotReadBack() const;
 
  private:
+  // Starts scanning, on the cores, the labels from first that lie on page (from 0) of drawn;
+  // gives the index past them and the scans to wait for.
+  std::size_t ScanPage(int page, std::shared_ptr<const verify::TGreyPicture> drawn, int dpi,
+                       std::size_t first, std::vector<std::future<void>>& scans);
+
   TSheetLayout FLayout;
   bool FCheckShown = false;
   std::vector<TLabelCheck> FLabels;

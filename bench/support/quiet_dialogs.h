@@ -31,7 +31,7 @@ struct TQuietDialogs : ui::TDialogs {
     return ui::TSaveChoice{File, options.Filter.section(QStringLiteral(";;"), 0, 0)};
   }
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget*, const ui::TSpreadsheetPreviewer&) override {
+      QWidget*, const list::TSpreadsheetOptions&, const ui::TSpreadsheetPreviewer&) override {
     return std::nullopt;
   }
   std::optional<QString> ExistingFolder(QWidget*, const QString&) override {

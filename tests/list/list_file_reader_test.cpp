@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -290,6 +291,32 @@ TEST(ImportReadingFile, MillionCharacterLine) {
   ASSERT_EQ(rows.size(), 2u);
   EXPECT_EQ(rows[0].Text.size(), 1'000'000u);
   EXPECT_EQ(rows[1], (TListRow{u"b", u"c"}));
+}
+
+// The window looks at a file before it reads it as a list: from its start only, the first line
+// of a spreadsheet's export however long the file, and a list, a FIFO or nothing as they are.
+TEST(ImportReadingFile, TheLookIsTakenFromTheStartOfTheFile) {
+  TTempFolder folder;
+  std::string sheet =
+      "\xEF\xBB\xBF"
+      "C\xC3\xB3"
+      "digo;Produto;Pre\xC3\xA7o;URL\r\n";
+  while (sheet.size() < 3 * kLookedAtBytes)
+    sheet +=
+        "A-1;\"A\xC3\xA7\xC3\xBA"
+        "car\";1,20;https://a.pt/1\r\n";
+  WriteBytes(folder / "produtos.csv", sheet);
+  const TSpreadsheetLook look = LookAtListFile(folder / "produtos.csv");
+  EXPECT_TRUE(look.Looks);
+  EXPECT_EQ(look.HeaderNames,
+            (std::vector<std::u16string>{u"Código", u"Produto", u"Preço", u"URL"}));
+  EXPECT_EQ(look.TextColumn, 4u);
+
+  WriteBytes(folder / "lista.txt", "foto1;https://a.pt/?x=1\r\nfoto2;https://a.pt/?x=2\r\n");
+  EXPECT_FALSE(LookAtListFile(folder / "lista.txt").Looks);
+  EXPECT_FALSE(LookAtListFile(folder / "nada.txt").Looks);
+  ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+  EXPECT_THROW(LookAtListFile(folder / "fifo"), files::TFileError);
 }
 
 TEST(ImportReadingFile, BinaryFileGivesNoCrash) {

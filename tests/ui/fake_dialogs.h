@@ -3,7 +3,8 @@
 // cancel) and records how it was asked; every message box is recorded instead of shown. A save
 // dialog with filters answers with the next of saveFilterAnswers, or the first filter; an open
 // dialog with filters likewise with openFilterAnswers. The spreadsheet import dialog records the
-// preview it would first show (every choice automatic) and answers with the next of sheetAnswers.
+// options it opens on and the preview it would first show, and answers with the next of
+// sheetAnswers.
 // A question takes the next of askAnswers; a progress box records its steps and cancels at
 // cancelAtStep. "Opções do código" records the options it opens on and answers with the next of
 // codeOptionsAnswers (nullopt = cancel). The print dialog prints into the next of printAnswers as
@@ -11,7 +12,8 @@
 // (nullopt = cancel) and, as the dialog stays open on a refusal, records the refusal and takes
 // the next. The label sheet dialog records the choice it opens on and the thumbnail of every
 // choice it is given, then answers with the next of labelSheetAnswers (nullopt = cancel); a
-// choice that gives no code is refused as the dialog refuses it (recorded) and the next taken.
+// choice that gives no code is refused as the dialog refuses it (recorded, with an empty
+// thumbnail, as the dialog draws none) and the next taken.
 
 #include <QPrinter>
 #include <QString>
@@ -30,6 +32,7 @@ struct FakeDialogs : ui::TDialogs {
   std::deque<std::optional<QString>> saveAnswers, openAnswers, folderAnswers;
   std::deque<QString> saveFilterAnswers, openFilterAnswers;
   std::deque<std::optional<list::TSpreadsheetOptions>> sheetAnswers;
+  std::vector<list::TSpreadsheetOptions> sheetStarts;  // what each import dialog opened on
   std::vector<list::TSpreadsheetPreview> sheetPreviews;
   std::vector<ui::TFileDialogOptions> saveAsked, openAsked;
   int folderAsked = 0;
@@ -70,8 +73,10 @@ struct FakeDialogs : ui::TDialogs {
     return ui::TSaveChoice{*path, NextFilter(openFilterAnswers, options)};
   }
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget*, const ui::TSpreadsheetPreviewer& preview) override {
-    sheetPreviews.push_back(preview({}));
+      QWidget*, const list::TSpreadsheetOptions& start,
+      const ui::TSpreadsheetPreviewer& preview) override {
+    sheetStarts.push_back(start);
+    sheetPreviews.push_back(preview(start));
     if (sheetAnswers.empty()) throw std::logic_error("an import dialog the test did not expect");
     std::optional<list::TSpreadsheetOptions> answer = sheetAnswers.front();
     sheetAnswers.pop_front();
@@ -143,8 +148,9 @@ struct FakeDialogs : ui::TDialogs {
       const std::optional<ui::TSheetChoice> answer = labelSheetAnswers.front();
       labelSheetAnswers.pop_front();
       if (!answer) return std::nullopt;
-      labelSheetThumbnails.push_back(preview(*answer, kWidth));
       const QString refusal = ui::NoCodeText(ui::LayoutNamed(layouts, answer->Layout), *answer);
+      // As the dialog: no thumbnail of a choice OK refuses.
+      labelSheetThumbnails.push_back(refusal.isEmpty() ? preview(*answer, kWidth) : QImage());
       if (refusal.isEmpty()) return answer;
       labelSheetRefusals.push_back(refusal);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -143,7 +144,12 @@ TEST_F(LabelSheetWindowTest, TheSheetsHoldEveryRowsCodeInOrderFromTheStartLabel)
         ReadLabels(pdf, Layout(test.layout), test.start, static_cast<int>(test.rows.size()), pages),
         Texts(test.rows));
     EXPECT_EQ(pages, test.pages);
-    EXPECT_EQ(dialogs.messages, std::vector<QString>{test.done + ", no ficheiro:\n" + pdf});
+    // "Verificar cada código" is on at the first start: every label is read back.
+    const int labels = static_cast<int>(test.rows.size());
+    EXPECT_EQ(dialogs.messages,
+              std::vector<QString>{test.done + ", no ficheiro:\n" + pdf +
+                                   "\nLidas de volta: " + QString::number(labels) +
+                                   (labels == 1 ? " etiqueta." : " etiquetas.")});
     EXPECT_TRUE(dialogs.errors.empty());
     EXPECT_TRUE(Widgets(form).StatusBar1->currentMessage().isEmpty());
   }
@@ -164,7 +170,8 @@ TEST_F(LabelSheetWindowTest, EachRowsCopiesFollowOneAnother) {
   EXPECT_EQ(pages, 2);
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{
-                "Foram gerados 9 códigos em 2 folhas de etiquetas L7160, no ficheiro:\n" + pdf});
+                "Foram gerados 9 códigos em 2 folhas de etiquetas L7160, no ficheiro:\n" + pdf +
+                "\nLidas de volta: 9 etiquetas."});
 
   ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(),
                                {"L7160", ui::TCaptionKind::kName, 1, std::nullopt, 4},
@@ -215,7 +222,8 @@ TEST_F(LabelSheetWindowTest, RowsThatGiveNoCodeLeaveBlankLabelsOrNoFile) {
                                  "ficheiro:\n" +
                                  pdf +
                                  "\nTexto longo demais para um código, nada gravado (linhas 2)."
-                                 "\nAs etiquetas dessas linhas ficaram em branco."});
+                                 "\nAs etiquetas dessas linhas ficaram em branco."
+                                 "\nLidas de volta: 2 etiquetas."});
 
   dialogs.messages.clear();
   HandOver({{u"a", tooLong}, {u"b", tooLong}});
@@ -237,23 +245,69 @@ TEST_F(LabelSheetWindowTest, RowsThatGiveNoCodeLeaveBlankLabelsOrNoFile) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
-// Codes whose modules are under 0.33 mm are counted in the status bar and the summary, until the
-// text box shows something else.
-TEST_F(LabelSheetWindowTest, CodesWithSmallModulesAreWarnedOf) {
-  // On L7651's 38.1 x 21.2 mm labels with a caption, 90 bytes take version 5: modules of 0.32 mm.
-  HandOver({{u"curto", u"curto"}, {u"longo", std::u16string(90, u'x')}});
+// With "Verificar cada código" (on until turned off) the sheets written are read back label by
+// label: the summary counts the labels read and names, by sheet, label and row, one whose modules
+// are a pixel at 300 dpi. Turned off, nothing is read back.
+TEST_F(LabelSheetWindowTest, VerifyEachReadsTheSheetsBackAndNamesTheLabelsThatDoNot) {
+  HandOver({{u"um", u"Código um"}, {u"longo", std::u16string(1000, u'x')}, {u"três", u"três"}});
   const QString pdf = Path("etiquetas.pdf");
-  WriteSheets({"L7651", ui::TCaptionKind::kName, 1, std::nullopt}, pdf);
+  ASSERT_TRUE(WidgetOf<QCheckBox>(form, "VerifyBox")->isChecked());
+  WriteSheets({"L7651", ui::TCaptionKind::kName, 64, std::nullopt}, pdf);
+  ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_TRUE(dialogs.messages.back().contains(
+      "\nLidas de volta: 2 etiquetas; não lidas de volta: folha 1 etiqueta 65 (linha 2).\n"))
+      << dialogs.messages.back().toStdString();
+
+  WidgetOf<QCheckBox>(form, "VerifyBox")->click();
+  WriteSheets({"L7651", ui::TCaptionKind::kName, 64, std::nullopt}, pdf);
+  EXPECT_FALSE(dialogs.messages.back().contains("Lidas de volta"));
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// Codes whose modules are under 0.33 mm are counted, and their rows named, in the status bar and
+// the summary; the status bar's warning goes with the next thing done.
+TEST_F(LabelSheetWindowTest, CodesWithSmallModulesAreWarnedOfByRowUntilTheNextAction) {
+  // On L7651's 38.1 x 21.2 mm labels with a caption, 90 bytes take version 5: modules of 0.32 mm.
+  std::vector<TRow> rows = {{u"curto", u"curto"}};
+  for (int row = 2; row <= 13; ++row) {
+    rows.push_back(
+        {u"longo" + text::DecodeUtf8(std::to_string(row)).value(), std::u16string(90, u'x')});
+  }
+  HandOver(rows);
+  // Modules of 0.29 mm: at 300 dpi zbar finds only some; the read-back is another test's.
+  WidgetOf<QCheckBox>(form, "VerifyBox")->click();
+  const QString pdf = Path("etiquetas.pdf");
+  const ui::TSheetChoice small{"L7651", ui::TCaptionKind::kName, 1, std::nullopt};
+  WriteSheets(small, pdf);
   const QString warning = QStringLiteral(
-      "Atenção: 1 código com módulos de menos de 0,33 mm, que muitos telemóveis não leem à "
-      "distância normal");
+      "Atenção: 12 códigos com módulos de menos de 0,33 mm, que muitos telemóveis não leem à "
+      "distância normal (linhas 2, 3, 4, 5, 6, 7, 8, 9, 10, 11 e mais 2)");
   EXPECT_EQ(Widgets(form).StatusBar1->currentMessage(), warning);
   EXPECT_EQ(dialogs.messages,
-            std::vector<QString>{"Foram gerados 2 códigos em 1 folha de etiquetas L7651, no "
+            std::vector<QString>{"Foram gerados 13 códigos em 1 folha de etiquetas L7651, no "
                                  "ficheiro:\n" +
                                  pdf + "\n" + warning + "."});
-  Widgets(form).Memo1->SetText(u"outro texto");
-  EXPECT_TRUE(Widgets(form).StatusBar1->currentMessage().isEmpty());
+
+  const std::pair<const char*, std::function<void()>> nextActions[] = {
+      {"typing", [&] { Widgets(form).Memo1->SetText(u"outro texto"); }},
+      {"a_run_without_small_codes",
+       [&] {
+         WriteSheets({"L7160", ui::TCaptionKind::kName, 1, std::nullopt}, Path("b.pdf"));
+       }},
+      {"choosing_the_folder",
+       [&] {
+         dialogs.folderAnswers = {std::nullopt};
+         Widgets(form).bPasta->click();
+       }},
+  };
+  for (const auto& [name, act] : nextActions) {
+    SCOPED_TRACE(name);
+    WriteSheets(small, pdf);
+    ASSERT_EQ(Widgets(form).StatusBar1->currentMessage(), warning);
+    act();
+    EXPECT_TRUE(Widgets(form).StatusBar1->currentMessage().isEmpty());
+  }
+  EXPECT_TRUE(dialogs.errors.empty());
 }
 
 // The dialog first opens on L7160, file names, label 1 and the largest code; a choice that gives
@@ -322,7 +376,9 @@ TEST_F(LabelSheetWindowTest, TheButtonFollowsGerarAndARunStopsAsABatchRunDoes) {
   EXPECT_EQ(dialogs.messages,
             std::vector<QString>{"Foi gerado 1 código em 1 folha de etiquetas L7160, no "
                                  "ficheiro:\n" +
-                                 pdf + "\nParado: 3 linhas não foram executadas."});
+                                 pdf +
+                                 "\nParado: 3 linhas não foram executadas.\nLidas de volta: 1 "
+                                 "etiqueta."});
   EXPECT_TRUE(Folha()->isEnabled());
   EXPECT_FALSE(Widgets(form).bParar->isVisible());
   Widgets(form).bGerar->setEnabled(false);
@@ -349,8 +405,10 @@ TEST_F(LabelSheetWindowTest, CtrlPPrintsTheRowsSheetsAtTheirTrueSize) {
   int pages = 0;
   EXPECT_EQ(ReadLabels(printed, Layout("L7160"), 20, 4, pages), Texts(rows));
   EXPECT_EQ(pages, 2);
-  EXPECT_EQ(dialogs.messages,
-            std::vector<QString>{"Foram impressos 4 códigos em 2 folhas de etiquetas L7160."});
+  EXPECT_EQ(
+      dialogs.messages,
+      std::vector<QString>{"Foram impressos 4 códigos em 2 folhas de etiquetas L7160.\nLidas de "
+                           "volta nas páginas enviadas à impressora: 4 etiquetas."});
   EXPECT_TRUE(dialogs.errors.empty());
 
   Widgets(form).rbSel->Item(0)->click();  // "Um código"
@@ -398,7 +456,10 @@ TEST(LabelSheetDialogTest, KeepsTheStartOnTheSheetAndRefusesAChoiceWithoutCodes)
   EXPECT_TRUE(lastDrawn == dialog.Choice());
 
   WidgetOf<QRadioButton>(dialog, "rbLado")->setChecked(true);
+  const int drawnBefore = drawn;
   side->setValue(100);
+  EXPECT_EQ(drawn, drawnBefore);  // nothing drawn that OK would not write
+  EXPECT_TRUE(WidgetOf<QLabel>(dialog, "lMiniatura")->pixmap().isNull());
   EXPECT_TRUE(ok->isHidden() || !ok->isEnabled());
   EXPECT_FALSE(refusal->isHidden());
   EXPECT_EQ(refusal->text(),
@@ -408,7 +469,48 @@ TEST(LabelSheetDialogTest, KeepsTheStartOnTheSheetAndRefusesAChoiceWithoutCodes)
   EXPECT_TRUE(ok->isEnabled());
   EXPECT_TRUE(refusal->isHidden());
   EXPECT_TRUE(lastDrawn == (ui::TSheetChoice{"L7160", ui::TCaptionKind::kText, 21, 20.0}));
-  EXPECT_GE(drawn, 5);
+  EXPECT_GE(drawn, 4);
+}
+
+// The side offered always fits the sheet chosen: the first start's L7160 with its caption, a
+// smaller sheet chosen after it, the caption taken away and given back. A side the user types
+// that does not fit is refused, and only then.
+TEST(LabelSheetDialogTest, TheCodeSideFollowsTheSheet) {
+  const ui::TSheetPreviewer preview = [](const ui::TSheetChoice&, int width) {
+    QImage page(width, width * 297 / 210, QImage::Format_Grayscale8);
+    page.fill(255);
+    return page;
+  };
+  ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(), ui::TSheetChoice{}, preview);
+  auto* layouts = WidgetOf<QComboBox>(dialog, "cbFolha");
+  auto* captions = WidgetOf<QComboBox>(dialog, "cbLegenda");
+  auto* side = WidgetOf<QDoubleSpinBox>(dialog, "seLado");
+  auto* ok = WidgetOf<QPushButton>(dialog, "bOk");
+  auto* thumbnail = WidgetOf<QLabel>(dialog, "lMiniatura");
+  WidgetOf<QRadioButton>(dialog, "rbLado")->setChecked(true);
+  const auto largest = [&] {
+    EXPECT_TRUE(ok->isEnabled()) << side->value();
+    EXPECT_FALSE(thumbnail->pixmap().isNull());
+    const double fitting = side->value();
+    side->setValue(fitting + ui::kSheetCodeStepMm);
+    EXPECT_FALSE(ok->isEnabled()) << "not the largest: " << fitting;
+    EXPECT_TRUE(thumbnail->pixmap().isNull());
+    side->setValue(fitting);
+    return fitting;
+  };
+  EXPECT_EQ(layouts->currentText().left(5), "L7160");
+  const double onL7160 = largest();
+  EXPECT_LT(onL7160, 25);
+  EXPECT_GT(onL7160, 15);
+  layouts->setCurrentIndex(layouts->findText("L7651", Qt::MatchStartsWith));
+  const double onL7651 = largest();
+  EXPECT_LT(onL7651, onL7160);
+  captions->setCurrentIndex(2);  // "Nenhuma": more room, the side stays
+  EXPECT_DOUBLE_EQ(side->value(), onL7651);
+  side->setValue(onL7651 + 1);  // fits only without the caption
+  EXPECT_TRUE(ok->isEnabled());
+  captions->setCurrentIndex(0);  // the caption back: the side follows
+  EXPECT_DOUBLE_EQ(largest(), onL7651);
 }
 
 }  // namespace

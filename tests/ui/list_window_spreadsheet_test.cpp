@@ -107,11 +107,122 @@ TEST_F(ListWindowSpreadsheetTest, AListFileThatASpreadsheetWroteIsImportedAsBefo
   WriteBytes(PathIn("etiquetas.csv"), LibreOfficeLabels());
   Widgets(*window).rgE->Item(1)->click();  // comma
   dialogs.openAnswers.push_back(QPathIn("etiquetas.csv"));
+  dialogs.askAnswers.push_back(1);  // "Lista"
   Widgets(*window).btImport->click();
   EXPECT_EQ(Cell(kName, 1), u"\"ficheiro\"");
   EXPECT_EQ(dialogs.messages.back(),
             "Foram importados 41 códigos.\r\nO ficheiro parece uma folha de cálculo (campos "
             "entre aspas): importa-o escolhendo \"Folha de cálculo\" no tipo de ficheiro.");
+}
+
+// Products as LibreOffice Calc exports them with its defaults: a header row, ";", the texts in
+// quotes, accents in UTF-8.
+constexpr char kProducts[] =
+    "C\xC3\xB3"
+    "digo;Produto;Pre\xC3\xA7o;URL\n"
+    "A-1;\"A\xC3\xA7\xC3\xBA"
+    "car mascavado 1 kg\";18,13 \xE2\x82\xAC;https://loja.pt/a1\n"
+    "A-2;\"Farinha T65; 1 kg\";2,10 \xE2\x82\xAC;https://loja.pt/a2\n"
+    "A-3;\"Sal \"\"fino\"\"\";0,80 \xE2\x82\xAC;https://loja.pt/a3\n";
+
+list::TSpreadsheetOptions Columns(std::size_t name, std::size_t text) {
+  list::TSpreadsheetOptions options;
+  options.NameColumn = list::TColumnChoice::ByNumber(name);
+  options.TextColumn = list::TColumnChoice::ByNumber(text);
+  return options;
+}
+
+// Chosen with the list's file type or dropped, the export leads through the question to the
+// import dialog on its code and URL columns; "Lista" reads it as a list, as it always was.
+TEST_F(ListWindowSpreadsheetTest, ASpreadsheetTakenForAListIsAskedAbout) {
+  WriteBytes(PathIn("produtos.csv"), kProducts);
+  const list::TSpreadsheetOptions codeAndUrl = Columns(1, 4);
+  struct TCase {
+    const char* Name;
+    bool Dropped;
+    int Answer;  // 0: "Folha de cálculo", 1: "Lista"
+  };
+  for (const TCase c : {TCase{"chosen", false, 0}, TCase{"dropped", true, 0},
+                        TCase{"chosen_as_a_list", false, 1}, TCase{"dropped_as_a_list", true, 1}}) {
+    SCOPED_TRACE(c.Name);
+    dialogs.askAnswers.push_back(c.Answer);
+    if (c.Answer == 0) dialogs.sheetAnswers.push_back(codeAndUrl);
+    if (c.Dropped) {
+      EXPECT_TRUE(DropOnGrid(*window, {QUrl::fromLocalFile(QPathIn("produtos.csv"))}));
+    } else {
+      dialogs.openAnswers.push_back(QPathIn("produtos.csv"));  // the first type: the list's
+      Widgets(*window).btImport->click();
+    }
+    EXPECT_TRUE(dialogs.errors.empty());
+    ASSERT_TRUE(dialogs.askAnswers.empty());
+    EXPECT_EQ(dialogs.questions.back(),
+              "O ficheiro \"produtos.csv\" parece uma folha de cálculo: tem as colunas «Código», "
+              "«Produto», «Preço», «URL», separadas por \";\".\r\n\r\nFolha de cálculo: importa-o "
+              "pelas colunas (FICHEIRO: «Código», TEXTO: «URL»), que ainda podes mudar.\r\nLista: "
+              "lê cada linha como uma linha da lista: o nome do ficheiro até ao primeiro separador "
+              "e todo o resto, aspas e outros campos incluídos, como texto do código.");
+    EXPECT_EQ(dialogs.questionButtons.back(), (QStringList{"Folha de cálculo", "Lista"}));
+    if (c.Answer == 0) {
+      EXPECT_TRUE(dialogs.sheetAnswers.empty());
+      EXPECT_EQ(dialogs.sheetStarts.back().NameColumn.Number, 1u);
+      EXPECT_EQ(dialogs.sheetStarts.back().TextColumn.Number, 4u);
+      EXPECT_EQ(dialogs.sheetPreviews.back().Rows.front().Text, u"https://loja.pt/a1");
+      EXPECT_EQ(dialogs.messages.back(),
+                "Foram importados 3 códigos.\r\nSeparador detetado: \";\".\r\n"
+                "A primeira linha foi lida como cabeçalho.");
+      EXPECT_EQ(Cell(kName, 1), u"A-1");
+      EXPECT_EQ(Cell(kText, 3), u"https://loja.pt/a3");
+    } else {
+      EXPECT_TRUE(dialogs.messages.back().startsWith("Foram importados 4 códigos."));
+      EXPECT_EQ(Cell(kName, 1), u"Código");
+      EXPECT_EQ(Cell(kText, 2), u"\"Açúcar mascavado 1 kg\";18,13 €;https://loja.pt/a1");
+    }
+  }
+}
+
+// A list, and a spreadsheet chosen with its own type, are not asked about.
+TEST_F(ListWindowSpreadsheetTest, AListOrAChosenSpreadsheetIsNotAskedAbout) {
+  WriteBytes(PathIn("lista.txt"), "foto1;https://a.pt/?x=1;y=2\r\nfoto2;https://a.pt/?x=2;y=3\r\n");
+  dialogs.openAnswers.push_back(QPathIn("lista.txt"));
+  Widgets(*window).btImport->click();
+  EXPECT_EQ(Cell(kText, 1), u"https://a.pt/?x=1;y=2");
+  ImportThroughTheDialog(kProducts, list::TSpreadsheetOptions{});
+  EXPECT_TRUE(dialogs.questions.empty());
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The file type and the columns last chosen come back at the next import; a column the next file
+// lacks falls back to the guess.
+TEST_F(ListWindowSpreadsheetTest, TheImportRemembersTheTypeAndTheColumns) {
+  auto openedOn = [&] {
+    return std::pair{dialogs.sheetStarts.back().NameColumn.Number,
+                     dialogs.sheetStarts.back().TextColumn.Number};
+  };
+  ImportThroughTheDialog(kProducts, Columns(2, 4));
+  EXPECT_EQ(Cell(kName, 1), u"Açúcar mascavado 1 kg");
+  EXPECT_EQ(dialogs.openAsked.back().Filter.section(";;", 0, 0), t::kImportFilter);
+
+  ImportThroughTheDialog(kProducts, Columns(2, 4));  // the user keeps them
+  EXPECT_EQ(dialogs.openAsked.back().Filter.section(";;", 0, 0), t::kSpreadsheetFilter);
+  EXPECT_EQ(openedOn(), std::pair(std::size_t{2}, std::size_t{4}));
+
+  // Both moved, under headers the reading does not know: found by their names, not guessed.
+  ImportThroughTheDialog("Ref;Produto;Link;URL\nB-1;\"Mel\";https://a.pt;https://loja.pt/b1\n",
+                         Columns(2, 4));
+  EXPECT_EQ(openedOn(), std::pair(std::size_t{2}, std::size_t{4}));
+  EXPECT_EQ(dialogs.sheetStarts.back().Header, true);
+  // Both gone: the guess.
+  ImportThroughTheDialog("Ref;Nome;Link\nB-1;\"Mel\";https://loja.pt/b1\n",
+                         list::TSpreadsheetOptions{});
+  EXPECT_EQ(openedOn(), std::pair(std::size_t{1}, std::size_t{3}));
+
+  dialogs.openAnswers.push_back(QPathIn("etiquetas.csv"));
+  dialogs.openFilterAnswers.push_back(t::kImportFilter);
+  dialogs.askAnswers.push_back(1);
+  Widgets(*window).btImport->click();
+  dialogs.openAnswers.push_back(std::nullopt);
+  Widgets(*window).btImport->click();
+  EXPECT_EQ(dialogs.openAsked.back().Filter.section(";;", 0, 0), t::kImportFilter);
 }
 
 TEST_F(ListWindowSpreadsheetTest, FromTheCsvToPicturesThatReadBackWithoutQuotes) {
@@ -141,9 +252,11 @@ TEST_F(ListWindowSpreadsheetTest, FromTheCsvToPicturesThatReadBackWithoutQuotes)
 TEST_F(ListWindowSpreadsheetTest, TheDialogShowsTheDetectionAndThePreviewFollowsTheChoices) {
   WriteBytes(PathIn("tres.csv"), "id;nome;texto\r\n1;a;Olá\r\n2;b;Adeus\r\n");
   const auto path = PathIn("tres.csv");
-  ui::TSpreadsheetImportDialog dialog([&](const list::TSpreadsheetOptions& options) {
-    return list::PreviewSpreadsheet(path, options, ui::TSpreadsheetImportDialog::kPreviewRows);
-  });
+  ui::TSpreadsheetImportDialog dialog(
+      [&](const list::TSpreadsheetOptions& options) {
+        return list::PreviewSpreadsheet(path, options, ui::TSpreadsheetImportDialog::kPreviewRows);
+      },
+      list::TSpreadsheetOptions{});
   auto* separator = dialog.findChild<QComboBox*>("cbSeparator");
   auto* header = dialog.findChild<QCheckBox*>("chkHeader");
   auto* names = dialog.findChild<QComboBox*>("cbFicheiro");
@@ -184,9 +297,11 @@ TEST_F(ListWindowSpreadsheetTest, APreviewOfAMillionColumnsShowsTheFirstAndCount
   wide.back() = '\n';
   WriteBytes(PathIn("larga.csv"), wide + "a,b\n");
   const auto path = PathIn("larga.csv");
-  ui::TSpreadsheetImportDialog dialog([&](const list::TSpreadsheetOptions& options) {
-    return list::PreviewSpreadsheet(path, options, ui::TSpreadsheetImportDialog::kPreviewRows);
-  });
+  ui::TSpreadsheetImportDialog dialog(
+      [&](const list::TSpreadsheetOptions& options) {
+        return list::PreviewSpreadsheet(path, options, ui::TSpreadsheetImportDialog::kPreviewRows);
+      },
+      list::TSpreadsheetOptions{});
   auto* preview = dialog.findChild<QTableWidget*>("gPreview");
   ASSERT_TRUE(preview);
   ASSERT_EQ(preview->rowCount(), 2);

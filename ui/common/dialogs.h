@@ -68,9 +68,12 @@ class TDialogs {
   virtual std::optional<TSaveChoice> OpenFileAndFilter(QWidget* parent,
                                                        const TFileDialogOptions&) = 0;
   // The import of a spreadsheet file: its separator, header row and the columns of FICHEIRO and
-  // TEXTO (by number), chosen while preview shows the rows they give; nullopt when cancelled.
+  // TEXTO (by number), chosen while preview shows the rows they give, opened on start's header
+  // row (none: detected) and columns (by number; the separator is detected); nullopt when
+  // cancelled.
   virtual std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget* parent, const TSpreadsheetPreviewer& preview) = 0;
+      QWidget* parent, const list::TSpreadsheetOptions& start,
+      const TSpreadsheetPreviewer& preview) = 0;
   // A folder, or nullopt when the user cancels; the dialog opens in startFolder (empty: the
   // platform's default place).
   virtual std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) = 0;

@@ -51,6 +51,7 @@ TLabelSheetDialog::TLabelSheetDialog(std::vector<sheet::TSheetLayout> layouts,
     : QDialog(parent), FLayouts(std::move(layouts)), FPreview(std::move(preview)) {
   CreateControls();
   ShowChoice(current);
+  FitSide();
   Refresh();
 }
 
@@ -131,7 +132,10 @@ void TLabelSheetDialog::LayOutControls() {
 
 void TLabelSheetDialog::ConnectControls() {
   for (QComboBox* list : {cbFolha, cbLegenda}) {
-    connect(list, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(list, &QComboBox::currentIndexChanged, this, [this] {
+      FitSide();
+      Refresh();
+    });
   }
   for (QSpinBox* number : {seInicio, seCopias}) {
     connect(number, &QSpinBox::valueChanged, this, [this] { Refresh(); });
@@ -151,6 +155,13 @@ void TLabelSheetDialog::ShowChoice(const TSheetChoice& choice) {
   seCopias->setValue(choice.Copies);
   (choice.CodeMm ? rbLado : rbMaior)->setChecked(true);
   if (choice.CodeMm) seLado->setValue(*choice.CodeMm);
+}
+
+void TLabelSheetDialog::FitSide() {
+  const sheet::TSheetLayout& layout =
+      FLayouts.at(static_cast<std::size_t>(std::max(0, cbFolha->currentIndex())));
+  const QSignalBlocker blocker(seLado);
+  seLado->setValue(FittingCodeMm(layout, Choice().Caption != TCaptionKind::kNone, seLado->value()));
 }
 
 TSheetChoice TLabelSheetDialog::Choice() const {
@@ -177,6 +188,15 @@ void TLabelSheetDialog::Refresh() {
   lSemCodigo->setText(refusal);
   lSemCodigo->setVisible(!refusal.isEmpty());
   bOk->setEnabled(refusal.isEmpty());
+  // The page's place is kept, empty when OK is greyed: nothing is drawn that OK would not write.
+  const int frame = 2 * lMiniatura->frameWidth();
+  lMiniatura->setMinimumSize(
+      kThumbnailWidth + frame,
+      static_cast<int>(kThumbnailWidth * layout.Page.HeightMm / layout.Page.WidthMm) + frame);
+  if (!refusal.isEmpty()) {
+    lMiniatura->clear();
+    return;
+  }
   try {
     lMiniatura->setPixmap(QPixmap::fromImage(FPreview(choice, kThumbnailWidth)));
   } catch (const std::exception&) {

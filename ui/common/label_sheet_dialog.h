@@ -2,7 +2,7 @@
 // "Folha de etiquetas (PDF)…": the sheet, the caption under each code, the first label, the
 // codes' size and the copies of each label, with a thumbnail of the first page as the marked rows
 // will fill it, drawn again at every change. A choice that gives no code is told under the choices,
-// and OK waits for another.
+// and OK waits for another, while the thumbnail stays empty.
 
 #include <QDialog>
 #include <vector>
@@ -40,6 +40,9 @@ class TLabelSheetDialog : public QDialog {
   // Every change of a choice refreshes the refusal and the thumbnail.
   void ConnectControls();
   void ShowChoice(const TSheetChoice& choice);
+  // The code's side follows the sheet and the caption: one that does not fit their labels becomes
+  // the largest that does.
+  void FitSide();
   // The first label's range follows the sheet; the refusal, OK and the thumbnail follow the
   // choices.
   void Refresh();

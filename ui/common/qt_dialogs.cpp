@@ -103,8 +103,8 @@ std::optional<TSaveChoice> TQtDialogs::OpenFileAndFilter(QWidget* parent,
 }
 
 std::optional<list::TSpreadsheetOptions> TQtDialogs::SpreadsheetImport(
-    QWidget* parent, const TSpreadsheetPreviewer& preview) {
-  TSpreadsheetImportDialog dialog(preview, parent);
+    QWidget* parent, const list::TSpreadsheetOptions& start, const TSpreadsheetPreviewer& preview) {
+  TSpreadsheetImportDialog dialog(preview, start, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Options();
 }

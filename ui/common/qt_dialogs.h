@@ -14,7 +14,8 @@ class TQtDialogs : public TDialogs {
   std::optional<TSaveChoice> OpenFileAndFilter(QWidget* parent,
                                                const TFileDialogOptions& options) override;
   std::optional<list::TSpreadsheetOptions> SpreadsheetImport(
-      QWidget* parent, const TSpreadsheetPreviewer& preview) override;
+      QWidget* parent, const list::TSpreadsheetOptions& start,
+      const TSpreadsheetPreviewer& preview) override;
   std::optional<QString> ExistingFolder(QWidget* parent, const QString& startFolder) override;
   std::unique_ptr<TProgress> StartProgress(QWidget* parent, const QString& text) override;
   void ShowMessage(QWidget* parent, const QString& text) override;

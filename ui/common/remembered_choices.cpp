@@ -13,10 +13,24 @@ const QString kSheetCaptionKey = QStringLiteral("sheet/caption");
 const QString kSheetStartKey = QStringLiteral("sheet/start");
 const QString kSheetCodeMmKey = QStringLiteral("sheet/code-mm");  // 0: the largest code
 const QString kSheetCopiesKey = QStringLiteral("sheet/copies");
+const QString kImportSpreadsheetKey = QStringLiteral("import/spreadsheet");
+// Each column by its header's name (empty without a header row) and its number.
+const QString kImportColumnKeys[2][2] = {
+    {QStringLiteral("import/name-header"), QStringLiteral("import/name-number")},
+    {QStringLiteral("import/text-header"), QStringLiteral("import/text-number")}};
 
 // By TCaptionKind's order, as `selvarqr sheet --caption` names them.
 const QString kCaptionNames[] = {QStringLiteral("name"), QStringLiteral("text"),
                                  QStringLiteral("none")};
+
+std::optional<list::TRememberedColumn> RememberedColumn(const QSettings& settings,
+                                                        const QString (&keys)[2]) {
+  bool ok = false;
+  const qulonglong number = settings.value(keys[1]).toULongLong(&ok);
+  if (!ok || number == 0) return std::nullopt;
+  return list::TRememberedColumn{settings.value(keys[0]).toString().toStdU16String(),
+                                 static_cast<std::size_t>(number)};
+}
 
 }  // namespace
 
@@ -61,6 +75,37 @@ void RememberSheetChoice(const TSheetChoice& choice) {
   settings->setValue(kSheetStartKey, choice.Start);
   settings->setValue(kSheetCodeMmKey, choice.CodeMm.value_or(0));
   settings->setValue(kSheetCopiesKey, choice.Copies);
+  settings->sync();
+}
+
+bool RememberedSpreadsheetImport() {
+  const std::optional<QSettings> settings = UserSettings();
+  return settings && settings->value(kImportSpreadsheetKey, false).toBool();
+}
+
+void RememberSpreadsheetImport(bool spreadsheet) {
+  std::optional<QSettings> settings = UserSettings();
+  if (!settings) return;
+  settings->setValue(kImportSpreadsheetKey, spreadsheet);
+  settings->sync();
+}
+
+TImportColumns RememberedImportColumns() {
+  const std::optional<QSettings> settings = UserSettings();
+  if (!settings) return {};
+  return {RememberedColumn(*settings, kImportColumnKeys[0]),
+          RememberedColumn(*settings, kImportColumnKeys[1])};
+}
+
+void RememberImportColumns(const list::TRememberedColumn& name,
+                           const list::TRememberedColumn& text) {
+  std::optional<QSettings> settings = UserSettings();
+  if (!settings) return;
+  const list::TRememberedColumn* columns[] = {&name, &text};
+  for (int i = 0; i < 2; ++i) {
+    settings->setValue(kImportColumnKeys[i][0], QString::fromStdU16String(columns[i]->Header));
+    settings->setValue(kImportColumnKeys[i][1], static_cast<qulonglong>(columns[i]->Number));
+  }
   settings->sync();
 }
 

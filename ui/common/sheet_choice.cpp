@@ -1,6 +1,7 @@
 #include "ui/common/sheet_choice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "sheet/label_geometry.h"
 
@@ -76,6 +77,21 @@ QString NoCodeText(const sheet::TSheetLayout& layout, const TSheetChoice& choice
   }
   const bool fitsBare = captions && sheet::NoCodeReason(layout, false, size).empty();
   return fitsBare ? why + QStringLiteral(" Sem legenda, cabe.") : why;
+}
+
+double FittingCodeMm(const sheet::TSheetLayout& layout, bool captions, double sideMm) {
+  const auto fits = [&](double mm) {
+    return sheet::NoCodeReason(layout, captions, {sheet::TCodeSize::TKind::kCodeMm, mm}).empty();
+  };
+  if (fits(sideMm)) return sideMm;
+  // The smallest symbol, whose quiet zone is the widest part of its side, sets the bound.
+  const double room = sheet::CodeRoomMm(layout, captions) * sheet::kSmallestSymbolModules /
+                      (sheet::kSmallestSymbolModules + 2 * sheet::kLabelQuietZone);
+  for (long steps = std::lround(std::floor(std::min(room, sideMm) / kSheetCodeStepMm));
+       steps * kSheetCodeStepMm >= kMinSheetCodeMm; --steps) {
+    if (fits(steps * kSheetCodeStepMm)) return steps * kSheetCodeStepMm;
+  }
+  return sideMm;
 }
 
 int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice) {

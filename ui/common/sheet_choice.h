@@ -49,6 +49,11 @@ QString LayoutCaption(const sheet::TSheetLayout& layout);
 // codes.
 QString NoCodeText(const sheet::TSheetLayout& layout, const TSheetChoice& choice);
 
+// A code side of sideMm when it fits layout's labels (with captions or not); else the largest
+// side, in steps of kSheetCodeStepMm, that fits, or sideMm when none does.
+constexpr double kSheetCodeStepMm = 0.1;
+double FittingCodeMm(const sheet::TSheetLayout& layout, bool captions, double sideMm);
+
 // The first label of choice kept on layout's sheet: 1 to its labels.
 int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice);
 

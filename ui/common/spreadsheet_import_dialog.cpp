@@ -48,12 +48,6 @@ const std::array<TSeparatorItem, 4> kSeparatorItems = {{
     {QStringLiteral("Tab"), u'\t'},
 }};
 
-// The 1-based column a list shows, or the default before it is filled.
-std::size_t ColumnOf(const QComboBox& list, std::size_t defaultNumber) {
-  return list.currentIndex() < 0 ? defaultNumber
-                                 : static_cast<std::size_t>(list.currentIndex()) + 1;
-}
-
 // As the import message names it: a character in quotes, or Tab.
 QString SeparatorCaption(char16_t separator) {
   if (separator == u'\t') return QStringLiteral("Tab");
@@ -69,9 +63,13 @@ QString OneLine(const std::u16string& text) {
 
 }  // namespace
 
-TSpreadsheetImportDialog::TSpreadsheetImportDialog(TSpreadsheetPreviewer preview, QWidget* parent)
-    : QDialog(parent), FPreview(std::move(preview)) {
+TSpreadsheetImportDialog::TSpreadsheetImportDialog(TSpreadsheetPreviewer preview,
+                                                   const list::TSpreadsheetOptions& start,
+                                                   QWidget* parent)
+    : QDialog(parent), FPreview(std::move(preview)), FStart(start) {
   CreateControls();
+  FHeaderChosen = start.Header.has_value();
+  chkHeader->setChecked(start.Header.value_or(false));
   Refresh();
 }
 
@@ -127,8 +125,11 @@ list::TSpreadsheetOptions TSpreadsheetImportDialog::Options() const {
   const char16_t separator = kSeparatorItems.at(std::max(0, cbSeparator->currentIndex())).Separator;
   if (separator != 0) options.Separator = separator;
   options.Header = chkHeader->isChecked();
-  options.NameColumn = list::TColumnChoice::ByNumber(ColumnOf(*cbFicheiro, 1));
-  options.TextColumn = list::TColumnChoice::ByNumber(ColumnOf(*cbTexto, 2));
+  for (auto [box, column] :
+       {std::pair{cbFicheiro, &options.NameColumn}, std::pair{cbTexto, &options.TextColumn}}) {
+    const int index = box->currentIndex() >= 0 ? box->currentIndex() : FirstColumn(*box);
+    *column = list::TColumnChoice::ByNumber(static_cast<std::size_t>(index) + 1);
+  }
   return options;
 }
 
@@ -164,14 +165,19 @@ void TSpreadsheetImportDialog::FillColumns(const list::TSpreadsheetReading& read
                        !reading.HeaderNames[i].empty();
     captions << (named ? ToQString(reading.HeaderNames[i]) : kColumnNumbered.arg(i + 1));
   }
-  const std::array<std::pair<QComboBox*, int>, 2> lists = {{{cbFicheiro, 0}, {cbTexto, 1}}};
-  for (auto [list, fallback] : lists) {
+  for (QComboBox* list : {cbFicheiro, cbTexto}) {
     const QSignalBlocker blocker(list);
-    const int chosen = list->currentIndex() >= 0 ? list->currentIndex() : fallback;
+    const int chosen = list->currentIndex() >= 0 ? list->currentIndex() : FirstColumn(*list);
     list->clear();
     list->addItems(captions);
     list->setCurrentIndex(std::min(chosen, columns - 1));
   }
+}
+
+int TSpreadsheetImportDialog::FirstColumn(const QComboBox& list) const {
+  const list::TColumnChoice& column = &list == cbFicheiro ? FStart.NameColumn : FStart.TextColumn;
+  const std::size_t byOrder = &list == cbFicheiro ? 1 : 2;
+  return static_cast<int>(column.Number > 0 ? column.Number : byOrder) - 1;
 }
 
 void TSpreadsheetImportDialog::ShowRows(const list::TSpreadsheetPreview& preview) {

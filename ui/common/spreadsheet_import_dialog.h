@@ -23,7 +23,10 @@ class TSpreadsheetImportDialog : public QDialog {
   // Rows shown in the preview.
   static constexpr int kPreviewRows = 10;
 
-  explicit TSpreadsheetImportDialog(TSpreadsheetPreviewer preview, QWidget* parent = nullptr);
+  // Opens on start's header row (none: detected) and columns (by number); the separator is
+  // detected.
+  TSpreadsheetImportDialog(TSpreadsheetPreviewer preview, const list::TSpreadsheetOptions& start,
+                           QWidget* parent = nullptr);
 
   // The choices as they stand: the header and the columns as shown, the separator as chosen.
   list::TSpreadsheetOptions Options() const;
@@ -34,9 +37,12 @@ class TSpreadsheetImportDialog : public QDialog {
   // user ticks or clears it, and the column lists follow the first record's columns.
   void Refresh();
   void FillColumns(const list::TSpreadsheetReading& reading);
+  // The column a list shows before the user chooses one: start's, as an index.
+  int FirstColumn(const QComboBox& list) const;
   void ShowRows(const list::TSpreadsheetPreview& preview);
 
   TSpreadsheetPreviewer FPreview;
+  list::TSpreadsheetOptions FStart;
   bool FHeaderChosen = false;
   QComboBox* cbSeparator = nullptr;
   QCheckBox* chkHeader = nullptr;

@@ -21,8 +21,10 @@
 #include "files/file_error.h"
 #include "list/import_message.h"
 #include "list/list_file_operations.h"
+#include "list/list_file_reader.h"
 #include "list/list_file_writer.h"
 #include "list/list_paths.h"
+#include "list/remembered_columns.h"
 #include "list/separators.h"
 #include "list/spreadsheet_preview.h"
 #include "ui/common/button_shortcut.h"
@@ -30,6 +32,7 @@
 #include "ui/common/error_guard.h"
 #include "ui/common/object_name.h"
 #include "ui/common/radio_group.h"
+#include "ui/common/remembered_choices.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/spreadsheet_import_dialog.h"
 #include "ui/common/text_conversion.h"
@@ -59,6 +62,10 @@ constexpr int kClearItem = 0;  // "Limpar" in "Importação"
 constexpr QKeyCombination kUndoKeys = Qt::CTRL | Qt::Key_Z;
 constexpr int kKeepBothAnswer = 0;  // the buttons of the question of a changed saved list
 constexpr int kReplaceAnswer = 1;
+constexpr int kSpreadsheetAnswer = 0;  // the question of a list that looks like a spreadsheet
+// The columns of FICHEIRO and TEXTO when nothing better is known.
+constexpr std::size_t kNameColumnByOrder = 1;
+constexpr std::size_t kTextColumnByOrder = 2;
 
 QToolButton* MakePictureButton(QWidget* parent, TListIcon icon, const QString& hint,
                                const char* name) {
@@ -83,6 +90,35 @@ TRadioGroup* MakeRadioGroup(QWidget* parent, const QString& caption, const QStri
 
 std::filesystem::path FilePath(const QString& name) {
   return std::filesystem::path(QFile::encodeName(name).toStdString());
+}
+
+// How the start of the file looks; a file that cannot be read looks like nothing, and its
+// import then tells why.
+list::TSpreadsheetLook LookAt(const QString& name) {
+  try {
+    return list::LookAtListFile(FilePath(name));
+  } catch (const files::TFileError&) {
+    return {};
+  }
+}
+
+// The header and the columns the import dialog opens on for a file whose start reads as reading
+// and looks as look: a header row when its look shows one, the remembered columns where it has
+// them, else the guessed ones.
+list::TSpreadsheetOptions StartColumns(const list::TSpreadsheetReading& reading,
+                                       const list::TSpreadsheetLook& look) {
+  const std::vector<std::u16string> noHeader;
+  const std::vector<std::u16string>& header = !look.HeaderNames.empty() ? look.HeaderNames
+                                              : reading.Header          ? reading.HeaderNames
+                                                                        : noHeader;
+  const TImportColumns remembered = RememberedImportColumns();
+  list::TSpreadsheetOptions start;
+  if (!look.HeaderNames.empty()) start.Header = true;
+  start.NameColumn = list::TColumnChoice::ByNumber(list::StartColumn(
+      remembered.Name, header, reading.FirstRecordFields, look.NameColumn, kNameColumnByOrder));
+  start.TextColumn = list::TColumnChoice::ByNumber(list::StartColumn(
+      remembered.Text, header, reading.FirstRecordFields, look.TextColumn, kTextColumnByOrder));
+  return start;
 }
 
 }  // namespace
@@ -334,18 +370,35 @@ void TfrmLista::SG1EditingDone() {
 }
 
 void TfrmLista::btImportClick() {
+  // The type last chosen comes first, in view when the dialog opens.
+  const QString filters = RememberedSpreadsheetImport()
+                              ? t::kSpreadsheetFilter + QStringLiteral(";;") + t::kImportFilter
+                              : t::kImportFilter + QStringLiteral(";;") + t::kSpreadsheetFilter;
   const std::optional<TSaveChoice> choice = FDialogs.OpenFileAndFilter(
-      this, {t::kChooseFileTitle, t::kImportFilter + QStringLiteral(";;") + t::kSpreadsheetFilter,
-             t::kListFileSuffix, RememberedFolder(fuListFile)});
-  if (choice && choice->Filter == t::kSpreadsheetFilter) return ImportSpreadsheet(choice->Path);
-  ImportFile(choice ? std::optional<QString>(choice->Path) : std::nullopt);
+      this, {t::kChooseFileTitle, filters, t::kListFileSuffix, RememberedFolder(fuListFile)});
+  if (!choice) return ImportFile(std::nullopt);
+  const bool spreadsheet = choice->Filter == t::kSpreadsheetFilter;
+  RememberSpreadsheetImport(spreadsheet);
+  const list::TSpreadsheetLook look = LookAt(choice->Path);
+  if (spreadsheet) return ImportSpreadsheet(choice->Path, look);
+  ImportListOrAsk(choice->Path, look);
 }
 
 void TfrmLista::SG1DropFile(const QString& fileName) {
-  if (t::kSpreadsheetSuffixes.contains(QFileInfo(fileName).suffix(), Qt::CaseInsensitive)) {
-    return ImportSpreadsheet(fileName);
+  const list::TSpreadsheetLook look = LookAt(fileName);
+  if (!look.Looks &&
+      t::kSpreadsheetSuffixes.contains(QFileInfo(fileName).suffix(), Qt::CaseInsensitive)) {
+    return ImportSpreadsheet(fileName, look);
   }
-  ImportFile(fileName);
+  ImportListOrAsk(fileName, look);
+}
+
+void TfrmLista::ImportListOrAsk(const QString& name, const list::TSpreadsheetLook& look) {
+  if (look.Looks && FDialogs.Ask(this, t::SpreadsheetQuestionText(QFileInfo(name).fileName(), look),
+                                 {t::kAsSpreadsheet, t::kAsList}) == kSpreadsheetAnswer) {
+    return ImportSpreadsheet(name, look);
+  }
+  ImportFile(name);
 }
 
 void TfrmLista::ImportFile(const std::optional<QString>& name) {
@@ -369,20 +422,27 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
   });
 }
 
-void TfrmLista::ImportSpreadsheet(const QString& name) {
+void TfrmLista::ImportSpreadsheet(const QString& name, const list::TSpreadsheetLook& look) {
   const std::filesystem::path path = FilePath(name);
+  const TSpreadsheetPreviewer preview = [path](const list::TSpreadsheetOptions& chosen) {
+    try {
+      return list::PreviewSpreadsheet(path, chosen, TSpreadsheetImportDialog::kPreviewRows);
+    } catch (const files::TFileError&) {
+      return list::TSpreadsheetPreview{};  // the import itself tells why
+    }
+  };
   const std::optional<list::TSpreadsheetOptions> options =
-      FDialogs.SpreadsheetImport(this, [path](const list::TSpreadsheetOptions& chosen) {
-        try {
-          return list::PreviewSpreadsheet(path, chosen, TSpreadsheetImportDialog::kPreviewRows);
-        } catch (const files::TFileError&) {
-          return list::TSpreadsheetPreview{};  // the import itself tells why
-        }
-      });
+      FDialogs.SpreadsheetImport(this, StartColumns(preview({}).Reading, look), preview);
   if (!options) return;
+  std::optional<list::TSpreadsheetReading> reading;
   ImportRows(name, [&](list::TListRows& rows, list::TImportMode mode) {
-    return list::ImportSpreadsheetFile(rows, path, *options, mode);
+    list::TImportResult result = list::ImportSpreadsheetFile(rows, path, *options, mode);
+    reading = result.Sheet;
+    return result;
   });
+  if (!reading) return;
+  RememberImportColumns(list::ColumnToRemember(options->NameColumn.Number, *reading),
+                        list::ColumnToRemember(options->TextColumn.Number, *reading));
 }
 
 void TfrmLista::ImportRows(

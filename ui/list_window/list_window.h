@@ -13,6 +13,7 @@
 #include "list/list_file_operations.h"
 #include "list/rows_undo.h"
 #include "list/saved_list_change.h"
+#include "list/spreadsheet_look.h"
 
 class QCheckBox;
 class QFrame;
@@ -109,8 +110,13 @@ class TfrmLista : public QDialog {
   void CellsChanged(int firstRow, int lastRow);
   void ClearAllNoneBox();
   void ImportFile(const std::optional<QString>& name);
-  // A spreadsheet file: its import dialog, then the import with the choices made there.
-  void ImportSpreadsheet(const QString& name);
+  // A file chosen or dropped as a list: read as one, unless it looks like a spreadsheet and the
+  // user, asked, takes it as one.
+  void ImportListOrAsk(const QString& name, const list::TSpreadsheetLook& look);
+  // A spreadsheet file: its import dialog, opened on the columns last chosen where the file has
+  // them and else on those look guesses, then the import with the choices made there, which are
+  // remembered.
+  void ImportSpreadsheet(const QString& name, const list::TSpreadsheetLook& look);
   // The import of name with read, as "Limpar"/"Adicionar" say; the message tells the result.
   void ImportRows(
       const QString& name,

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QStringList>
 
+#include "list/spreadsheet_look.h"
+#include "ui/common/text_conversion.h"
+
 namespace ui::list_texts {
 
 inline const QString kCaption = QStringLiteral("Selvar QR Code - Lista");
@@ -53,6 +56,48 @@ inline const QString kSpreadsheetExportFilter =
 // A file with one of these suffixes dropped on the grid is a spreadsheet file.
 inline const QStringList kSpreadsheetSuffixes = {QStringLiteral("csv"), QStringLiteral("tsv"),
                                                  QStringLiteral("tab")};
+
+// A file chosen or dropped as a list that looks like a spreadsheet's export: what it looks like
+// (its columns by their header's names, else by number), and the two ways to read it.
+inline const QString kAsSpreadsheet = QStringLiteral("Folha de cálculo");
+inline const QString kAsList = QStringLiteral("Lista");
+inline QString ColumnName(const list::TSpreadsheetLook& look, std::size_t column) {
+  return column <= look.HeaderNames.size()
+             ? QStringLiteral("«") + ToQString(look.HeaderNames[column - 1]) + QStringLiteral("»")
+             : QStringLiteral("coluna ") + QString::number(column);
+}
+inline QString SpreadsheetQuestionText(const QString& fileName,
+                                       const list::TSpreadsheetLook& look) {
+  QStringList found;
+  if (!look.HeaderNames.empty()) {
+    QStringList names;
+    for (std::size_t column = 1; column <= look.HeaderNames.size(); ++column) {
+      names << ColumnName(look, column);
+    }
+    found << QStringLiteral("as colunas ") + names.join(QStringLiteral(", "));
+  } else if (look.Fields > 0) {
+    found << QString::number(look.Fields) + QStringLiteral(" colunas");
+  }
+  if (look.Fields > 0) {
+    found << QStringLiteral("separadas por ") +
+                 (look.Separator == u'\t'
+                      ? QStringLiteral("Tab")
+                      : QStringLiteral("\"") + QChar(look.Separator) + QStringLiteral("\""));
+  }
+  if (look.Quoted) found << QStringLiteral("campos entre aspas");
+  QString text = QStringLiteral("O ficheiro \"") + fileName +
+                 QStringLiteral("\" parece uma folha de cálculo: tem ") +
+                 found.join(QStringLiteral(", ")) + QStringLiteral(".\r\n\r\n") + kAsSpreadsheet +
+                 QStringLiteral(": importa-o pelas colunas");
+  if (look.Fields > 0) {
+    text += QStringLiteral(" (FICHEIRO: ") + ColumnName(look, look.NameColumn) +
+            QStringLiteral(", TEXTO: ") + ColumnName(look, look.TextColumn) + QStringLiteral(")");
+  }
+  return text + QStringLiteral(", que ainda podes mudar.\r\n") + kAsList +
+         QStringLiteral(
+             ": lê cada linha como uma linha da lista: o nome do ficheiro até ao primeiro "
+             "separador e todo o resto, aspas e outros campos incluídos, como texto do código.");
+}
 
 // The progress box of a long import.
 inline const QString kImporting = QStringLiteral("A importar o ficheiro…");

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <optional>
 #include <vector>
 
 #include "batch/batch_hand_over.h"
@@ -13,7 +14,9 @@
 #include "picture/export_error.h"
 #include "picture/jpeg_file.h"
 #include "picture/picture_file.h"
+#include "sheet/sheet_check.h"
 #include "sheet/sheet_writer.h"
+#include "text/utf8.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/remembered_choices.h"
 #include "ui/common/text_conversion.h"
@@ -23,6 +26,8 @@
 #include "ui/main_window/sheet_print.h"
 #include "ui/main_window/shown_symbol.h"
 #include "ui/main_window/status_line.h"
+#include "verify/picture_decoding.h"
+#include "verify/read_back.h"
 
 namespace ui {
 namespace {
@@ -42,7 +47,7 @@ TLabelSheetRun::TLabelSheetRun(TDialogs& dialogs, QWidget& window,
       FShown(shown),
       FStatus(status) {}
 
-void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
+void TLabelSheetRun::WriteToFile(const std::u16string& folder, bool verify) {
   const int rows = FHandOver.CountBatchRows();
   if (rows == 0) {
     FDialogs.ShowMessage(&FWindow, texts::kNoSheetRows);
@@ -63,17 +68,23 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder) {
   if (!path) return;
   const sheet::TSheetSettings settings =
       SheetSettings(LayoutNamed(layouts, choice->Layout), *choice, symbol);
-  const TSheetTally tally =
-      WriteLabelSheets(path->toStdString(), settings, choice->Caption, choice->Copies, rows);
+  std::optional<sheet::TSheetCheck> check;
+  if (verify) check.emplace(settings.Layout);
+  const TSheetTally tally = WriteLabelSheets(path->toStdString(), settings, choice->Caption,
+                                             choice->Copies, rows, check ? &*check : nullptr);
+  if (check && tally.Drawn > 0) {
+    check->Check(verify::WrittenFileBytes(path->toStdString()));
+  }
   ShowSummary(tally,
               texts::SheetDoneText(tally.Drawn, tally.Sheets,
                                    QString::fromStdString(settings.Layout.Name), *path),
-              false);
+              false, check && tally.Drawn > 0 ? &*check : nullptr);
 }
 
 TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
                                              const sheet::TSheetSettings& settings,
-                                             TCaptionKind caption, int copies, int rows) {
+                                             TCaptionKind caption, int copies, int rows,
+                                             sheet::TSheetCheck* check) {
   files::TReplacingFile file =
       picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
   TSheetTally tally;
@@ -87,6 +98,9 @@ TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
       const std::string captionText = CaptionOf(caption, name, text);
       for (int copy = 0; copy < copies; ++copy) {
         const sheet::TLabelOutcome outcome = writer.Add(text, captionText);
+        if (check && outcome.Result == sheet::TLabelResult::kDrawn) {
+          check->Expect(outcome, static_cast<std::size_t>(index) + 1, text::EncodeUtf8(text));
+        }
         // A row that gives no code is listed once, however many of its labels stay blank.
         if (copy == 0 || outcome.Result == sheet::TLabelResult::kDrawn) {
           tally.Count(index + 1, outcome);
@@ -106,8 +120,10 @@ TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
   return tally;
 }
 
-void TLabelSheetRun::ShowSummary(const TSheetTally& tally, const QString& done, bool printing) {
-  const QString small = tally.Small > 0 ? texts::SmallModulesText(tally.Small) : QString();
+void TLabelSheetRun::ShowSummary(const TSheetTally& tally, const QString& done, bool printing,
+                                 const sheet::TSheetCheck* check) {
+  const QString small =
+      tally.Small > 0 ? texts::SmallModulesText(tally.Small, tally.SmallRows) : QString();
   if (!small.isEmpty()) FStatus.ShowWarning(small);
   const bool anyBlank = !tally.TooLongRows.empty() || !tally.TooLargeRows.empty();
   FDialogs.ShowMessage(
@@ -115,6 +131,7 @@ void TLabelSheetRun::ShowSummary(const TSheetTally& tally, const QString& done, 
       (tally.Drawn == 0 ? texts::NoSheetCodesText(printing) : done) +
           texts::BatchNotesText(tally.TooLongRows, {}, 0, tally.NotRun) +
           texts::BlankLabelNotesText(tally.TooLargeRows, anyBlank && tally.Drawn > 0) +
+          (check ? texts::SheetReadBackText(check->Labels(), printing) : QString()) +
           (small.isEmpty() ? QString() : QStringLiteral("\n") + small + QStringLiteral(".")));
 }
 
@@ -139,8 +156,9 @@ void TLabelSheetRun::Print(int rows) {
   if (!FDialogs.ChoosePrinter(&FWindow, printer)) return;
   const QTemporaryDir folder;
   const QString path = folder.filePath(QString::fromLatin1(kPrintedSheetsName));
+  sheet::TSheetCheck check(settings.Layout);
   const TSheetTally tally =
-      WriteLabelSheets(path.toStdString(), settings, choice.Caption, choice.Copies, rows);
+      WriteLabelSheets(path.toStdString(), settings, choice.Caption, choice.Copies, rows, &check);
   if (tally.Drawn > 0) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -148,8 +166,13 @@ void TLabelSheetRun::Print(int rows) {
                                   file.errorString().toStdString());
     }
     const QByteArray pdf = file.readAll();
+    // The pages are drawn for the printer anyway: each is read back as it goes.
+    const auto readBack = [&check](int page, const verify::TGreyPicture& drawn, int dpi) {
+      check.CheckPage(page, drawn, dpi);
+    };
     if (!PrintPdfPages(printer,
-                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())))) {
+                       std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())),
+                       readBack)) {
       FDialogs.ShowError(&FWindow, texts::kPrintFailed);
       return;
     }
@@ -157,7 +180,7 @@ void TLabelSheetRun::Print(int rows) {
   ShowSummary(tally,
               texts::SheetPrintedText(tally.Drawn, tally.Sheets,
                                       QString::fromStdString(settings.Layout.Name)),
-              true);
+              true, tally.Drawn > 0 ? &check : nullptr);
 }
 
 }  // namespace ui

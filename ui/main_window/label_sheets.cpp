@@ -57,7 +57,10 @@ void TSheetTally::Count(int row, const sheet::TLabelOutcome& outcome) {
   switch (outcome.Result) {
     case sheet::TLabelResult::kDrawn:
       ++Drawn;
-      if (outcome.ModuleMm < sheet::kReadableModuleMm) ++Small;
+      if (outcome.ModuleMm < sheet::kReadableModuleMm) {
+        ++Small;
+        if (SmallRows.empty() || SmallRows.back() != row) SmallRows.push_back(row);
+      }
       break;
     case sheet::TLabelResult::kTooLong:
       TooLongRows.push_back(row);

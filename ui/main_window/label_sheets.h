@@ -37,6 +37,7 @@ struct TSheetTally {
   std::vector<int> TooLongRows;   // rows (from 1) whose text fits no symbol
   std::vector<int> TooLargeRows;  // rows whose code does not fit the label
   int Small = 0;                  // codes drawn with modules under sheet::kReadableModuleMm
+  std::vector<int> SmallRows;     // their rows, each once
   int NotRun = 0;                 // rows a stop left
   int Sheets = 0;                 // sheets of the document written, 0 when none was
 

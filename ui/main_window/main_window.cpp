@@ -79,14 +79,11 @@ void TForm1::CreateParts() {
 void TForm1::ConnectControls() {
   PaintBox1->SetPaintHandler([this](QPainter& painter) { PaintBox1Paint(painter); });
   PaintBox1->SetDragHandler([this] { RunGuarded(FDialogs, this, &TForm1::PreviewDrag); });
-  connect(CopyAction, &QAction::triggered, this,
-          [this] { RunGuarded(FDialogs, this, &TForm1::CopySymbol); });
-  connect(PrintAction, &QAction::triggered, this,
-          [this] { RunGuarded(FDialogs, this, &TForm1::PrintShownSymbol); });
+  connect(CopyAction, &QAction::triggered, this, [this] { Act(&TForm1::CopySymbol); });
+  connect(PrintAction, &QAction::triggered, this, [this] { Act(&TForm1::PrintShownSymbol); });
   connect(Memo1, &TWindowsMemo::Changed, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::Memo1Change); });
-  connect(rbSel, &TRadioGroup::Clicked, this,
-          [this] { RunGuarded(FDialogs, this, &TForm1::rbSelClick); });
+  connect(rbSel, &TRadioGroup::Clicked, this, [this] { Act(&TForm1::rbSelClick); });
   connect(VerifyBox, &QCheckBox::toggled, this,
           [this] { RunGuarded(FDialogs, this, &TForm1::VerifyBoxClick); });
   for (auto [button, handler] :
@@ -95,8 +92,7 @@ void TForm1::ConnectControls() {
         std::pair{bPasta, &TForm1::bPastaClick}, std::pair{bParar, &TForm1::bPararClick},
         std::pair{bFolha, &TForm1::bFolhaClick}, std::pair{bOpcoes, &TForm1::bOpcoesClick},
         std::pair{bAssistente, &TForm1::bAssistenteClick}}) {
-    connect(button, &QPushButton::clicked, this,
-            [this, handler] { RunGuarded(FDialogs, this, handler); });
+    connect(button, &QPushButton::clicked, this, [this, handler] { Act(handler); });
   }
   for (auto [button, keys] : {std::pair{bGerar, kGenerateKeys}, std::pair{bGravar, kSaveKeys},
                               std::pair{bDados, kListDataKeys}, std::pair{bSair, kQuitKeys},
@@ -105,6 +101,12 @@ void TForm1::ConnectControls() {
   }
   bGerar->installEventFilter(this);
   GerarEnabledChanged();
+}
+
+void TForm1::Act(void (TForm1::*handler)()) {
+  // A warning is about what was last done: the next thing done takes it away.
+  FStatus->ClearWarning();
+  RunGuarded(FDialogs, this, handler);
 }
 
 void TForm1::RowsHandedOver(bool any) {
@@ -306,7 +308,7 @@ void TForm1::bPararClick() {
 }
 
 void TForm1::bFolhaClick() {
-  FSheets->WriteToFile(FOutputFolder);
+  FSheets->WriteToFile(FOutputFolder, VerifyBox->isChecked());
 }
 
 void TForm1::bOpcoesClick() {

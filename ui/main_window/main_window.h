@@ -132,6 +132,8 @@ class TForm1 : public QWidget, private TShownSymbol {
   // The window's jobs, each given the narrow part of the window it needs.
   void CreateParts();
   void ConnectControls();
+  // What a control does when used: the status bar's warning goes, then handler runs guarded.
+  void Act(void (TForm1::*handler)());
   // The tooltip of "Gerar": its shortcut while enabled, how to enable it while disabled.
   void GerarEnabledChanged();
   void FormCreate();

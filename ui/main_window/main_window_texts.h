@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "qr/qr_code_symbol.h"
+#include "sheet/sheet_check.h"
 #include "verify/read_back.h"
 
 namespace ui::texts {
@@ -280,13 +281,56 @@ inline QString BlankLabelNotesText(const std::vector<int>& tooLargeRows, bool an
   return notes;
 }
 
+// Row numbers named in full up to ten, then how many more: "linhas 1, 2, …, 10 e mais 5".
+inline QString NamedRowsText(const std::vector<int>& rows) {
+  constexpr std::size_t kMaxRowsNamed = 10;
+  QStringList named;
+  for (std::size_t i = 0; i < rows.size() && i < kMaxRowsNamed; ++i) {
+    named << QString::number(rows[i]);
+  }
+  QString text = (rows.size() == 1 ? QStringLiteral("linha ") : QStringLiteral("linhas ")) +
+                 named.join(QStringLiteral(", "));
+  if (rows.size() > kMaxRowsNamed) {
+    text += QStringLiteral(" e mais ") + QString::number(rows.size() - kMaxRowsNamed);
+  }
+  return text;
+}
+
+// The summary's line of label sheets read back, after a line break: how many labels read back
+// (on the pages drawn for the printer, when printed) and, at most ten, those that did not by sheet,
+// label and row, then how many more.
+inline QString SheetReadBackText(const std::vector<sheet::TLabelCheck>& labels, bool printed) {
+  constexpr std::size_t kMaxLabelsNamed = 10;
+  QStringList failed;
+  std::size_t notRead = 0;
+  for (const sheet::TLabelCheck& label : labels) {
+    if (label.ReadBack || ++notRead > kMaxLabelsNamed) continue;
+    failed << QStringLiteral("folha ") + QString::number(label.Sheet) +
+                  QStringLiteral(" etiqueta ") + QString::number(label.Label) +
+                  QStringLiteral(" (linha ") + QString::number(label.Row) + QStringLiteral(")");
+  }
+  const std::size_t read = labels.size() - notRead;
+  QString note = (printed ? QStringLiteral("\nLidas de volta nas páginas enviadas à impressora: ")
+                          : QStringLiteral("\nLidas de volta: ")) +
+                 QString::number(read) +
+                 (read == 1 ? QStringLiteral(" etiqueta") : QStringLiteral(" etiquetas"));
+  if (notRead > 0) {
+    note += QStringLiteral("; não lidas de volta: ") + failed.join(QStringLiteral(", "));
+    if (notRead > kMaxLabelsNamed) {
+      note += QStringLiteral(" e mais ") + QString::number(notRead - kMaxLabelsNamed);
+    }
+  }
+  return note + QStringLiteral(".");
+}
+
 // The status bar after a sheet with codes too fine for many phones, and the summary's line.
-inline QString SmallModulesText(int codes) {
+inline QString SmallModulesText(int codes, const std::vector<int>& rows) {
   return QStringLiteral("Atenção: ") + QString::number(codes) +
          (codes == 1 ? QStringLiteral(" código") : QStringLiteral(" códigos")) +
          QStringLiteral(
              " com módulos de menos de 0,33 mm, que muitos telemóveis não leem à distância "
-             "normal");
+             "normal (") +
+         NamedRowsText(rows) + QStringLiteral(")");
 }
 
 }  // namespace ui::texts

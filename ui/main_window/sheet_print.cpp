@@ -9,7 +9,7 @@
 
 namespace ui {
 
-bool PrintPdfPages(QPrinter& printer, std::string_view pdf) {
+bool PrintPdfPages(QPrinter& printer, std::string_view pdf, const TPrintedPage& onPage) {
   const int resolution = printer.resolution();
   const int dpi = std::min(resolution, kMaxSheetPrintDpi);
   const double scale = static_cast<double>(resolution) / dpi;
@@ -20,6 +20,7 @@ bool PrintPdfPages(QPrinter& printer, std::string_view pdf) {
     const QImage image(drawn.Pixels.data(), drawn.Width, drawn.Height, drawn.Width,
                        QImage::Format_Grayscale8);
     painter.drawImage(QRectF(0, 0, drawn.Width * scale, drawn.Height * scale), image);
+    onPage(page, drawn, dpi);
   });
   return painter.end();
 }

@@ -1,9 +1,14 @@
 #pragma once
 // Label sheets on paper at their true size: "Imprimir…" (Ctrl+P) with rows marked.
 
+#include <functional>
 #include <string_view>
 
 class QPrinter;
+
+namespace verify {
+struct TGreyPicture;
+}
 
 namespace ui {
 
@@ -12,8 +17,10 @@ constexpr int kMaxSheetPrintDpi = 600;
 
 // Paints every page of pdf on its own page of printer, from the paper's top-left corner (the
 // printer set to full page), each at its true size, drawn at the printer's resolution up to
-// kMaxSheetPrintDpi. False when the printer cannot be painted on (QPainter::begin failed). Throws
-// TReadBackError when poppler cannot draw pdf.
-bool PrintPdfPages(QPrinter& printer, std::string_view pdf);
+// kMaxSheetPrintDpi; each page as drawn is also given to onPage (page from 0, at dpi). False when
+// the printer cannot be painted on (QPainter::begin failed). Throws TReadBackError when poppler
+// cannot draw pdf.
+using TPrintedPage = std::function<void(int page, const verify::TGreyPicture& drawn, int dpi)>;
+bool PrintPdfPages(QPrinter& printer, std::string_view pdf, const TPrintedPage& onPage);
 
 }  // namespace ui

@@ -39,7 +39,8 @@ std::string ManifestLine(const TRowRecord& record) {
                      std::to_string(symbol.Version) + "," + level + "," +
                      std::to_string(symbol.Modules) + "," + Field(symbol.ModuleSize) + "," +
                      std::to_string(symbol.Payload.size()) + "," +
-                     std::string(ReadBackWord(record.ReadBack)) + "," + record.Sha256;
+                     std::string(ReadBackWord(record.ReadBack)) + "," + record.Sha256 + "," +
+                     Field(record.Shown.value_or(""));
   return line.append(kLineEnd);
 }
 

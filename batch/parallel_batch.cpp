@@ -137,6 +137,10 @@ TBatchOutcome RunParallelBatch(
       const std::lock_guard lock(mutex);
       outcome.NotReadBack.push_back({i + 1, name, record.Reason});
     }
+    if (record.Shown) {
+      const std::lock_guard lock(mutex);
+      outcome.ShownOtherwise.push_back({i + 1, name, *record.Shown});
+    }
     return record;
   };
   const auto worker = [&] {
@@ -185,6 +189,7 @@ TBatchOutcome RunParallelBatch(
   std::sort(outcome.NotReadBack.begin(), outcome.NotReadBack.end(), byRow);
   std::sort(outcome.MissingCharacters.begin(), outcome.MissingCharacters.end(),
             [](const TMissingCharacters& a, const TMissingCharacters& b) { return a.Row < b.Row; });
+  std::sort(outcome.ShownOtherwise.begin(), outcome.ShownOtherwise.end(), byRow);
   outcome.FilesReadBack = readBack;
   outcome.FilesSkipped = skipped;
   outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;

@@ -36,6 +36,9 @@ struct TBatchOutcome {
   // it did not (the file stays), in row order. FilesWritten counts both.
   std::size_t FilesReadBack = 0;
   std::vector<TBatchFailure> NotReadBack;
+  // Of those read back, the rows that readers guessing the character set show otherwise, in row
+  // order: Reason holds the text they show (TRowRecord::Shown).
+  std::vector<TBatchFailure> ShownOtherwise;
   // The rows whose caption has characters no installed font has (drawn as boxes), in row order.
   std::vector<TMissingCharacters> MissingCharacters;
 };

@@ -30,11 +30,12 @@ TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymb
   }
   if (checks.Hash) record.Sha256 = verify::Sha256Hex(bytes);
   if (checks.Verify) {
-    const verify::TReadBack readBack =
-        verify::ReadBackBytes(bytes, format.FileFormat(),
-                              {symbol.Payload, symbol.PictureModules, symbol.Placement.get()});
+    const verify::TReadBack readBack = verify::ReadBackBytes(
+        bytes, format.FileFormat(),
+        {symbol.Payload, symbol.PictureModules, symbol.Placement.get(), !format.Symbol.Utf8Eci});
     record.ReadBack = readBack.ReadBack ? TReadBackState::kReadBack : TReadBackState::kNotReadBack;
     record.Reason = readBack.Reason;
+    record.Shown = readBack.Shown;
   }
   return record;
 }

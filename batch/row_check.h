@@ -3,6 +3,7 @@
 // and its SHA-256, for the run's count and its manifest.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "batch/batch_format.h"
@@ -23,6 +24,9 @@ struct TRowRecord {
   qr::TQRCodeLevel Level = qr::qrLevelL;
   TReadBackState ReadBack = TReadBackState::kNotChecked;
   std::string Reason;  // why it did not read back
+  // Read back, but readers that guess the character set (zbar without its binary mode) show this
+  // text instead (UTF-8): a text not all ASCII without the UTF-8 ECI mark. Nothing otherwise.
+  std::optional<std::string> Shown;
   std::string Sha256;  // of the file as it is on the disk; empty when it could not be read
 };
 
@@ -32,7 +36,8 @@ struct TRowChecks {
   bool Hash = false;    // take its SHA-256
 };
 
-// The record of row's file at path, read once from the disk for what checks ask.
+// The record of row's file at path, read once from the disk for what checks ask; a read-back also
+// tells what readers that guess show when format has no UTF-8 ECI mark.
 TRowRecord CheckRowFile(std::size_t row, const std::string& path, const TRowSymbol& symbol,
                         const TBatchFormat& format, const TRowChecks& checks);
 

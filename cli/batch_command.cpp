@@ -22,6 +22,7 @@
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
 #include "cli/row_options.h"
+#include "cli/shown_otherwise.h"
 #include "cli/symbol_options.h"
 #include "cli/usage_error.h"
 #include "text/control_characters.h"
@@ -70,10 +71,15 @@ constexpr std::string_view kHelp =
     "  --verify              read every file written back from the disk with zbar and compare\n"
     "                        its bytes with the row's text; a row whose file does not read back\n"
     "                        is listed with the reason and counted apart, its file is kept, and\n"
-    "                        the exit status is 1\n"
+    "                        the exit status is 1; a text not all ASCII is also read as readers\n"
+    "                        that guess its character set show it (zbar without its binary\n"
+    "                        mode): without --eci, the rows they show otherwise are counted\n"
+    "                        apart and named in a warning\n"
     "  --manifest FILE.csv   write one CSV line (RFC 4180, CR LF, no header) per file written or\n"
     "                        found: row,file,version,level,modules,module size,bytes,read back\n"
-    "                        (yes, no or not checked),sha256; the manifests of the --shard runs\n"
+    "                        (yes, no or not checked),sha256,shown (what readers that guess\n"
+    "                        the character set show instead of the text, when they do, else\n"
+    "                        empty); the manifests of the --shard runs\n"
     "                        of a list, put one after the other, are the whole list's. It is\n"
     "                        put in place when the run ends, whole; LIST, a picture of the\n"
     "                        run or anything but a regular file is refused before the run\n"
@@ -283,6 +289,10 @@ int RunBatchCommand(const TArguments& args) {
       Plural(outcome.FilesWritten, "file", "files") + " written to " + options.Settings.Folder;
   if (options.Settings.Verify) {
     summary += ", " + std::to_string(outcome.FilesReadBack) + " read back";
+    if (!outcome.ShownOtherwise.empty()) {
+      summary += " (" + std::to_string(outcome.ShownOtherwise.size()) +
+                 " of them shown otherwise by some readers)";
+    }
     if (!outcome.NotReadBack.empty()) {
       summary += ", " + std::to_string(outcome.NotReadBack.size()) + " not";
     }
@@ -291,6 +301,13 @@ int RunBatchCommand(const TArguments& args) {
     summary += ", " + std::to_string(outcome.FilesSkipped) + " already there";
   }
   std::printf("%s\n", text::EscapeControlCharacters(summary).c_str());
+  if (!outcome.ShownOtherwise.empty()) {
+    std::vector<TShownRow> shown;
+    for (const batch::TBatchFailure& row : outcome.ShownOtherwise) {
+      shown.push_back({row.Row, row.Reason});
+    }
+    PrintError("batch", ShownOtherwiseWarning(shown));
+  }
   if (outcome.RepeatedNames > 0) {
     std::printf("%s repeated: the last row of each was written\n",
                 Plural(outcome.RepeatedNames, "file name", "file names").c_str());

@@ -170,8 +170,9 @@ int RunImageCommand(const TArguments& args) {
     return kExitSomeFailed;
   }
   if (!options.Verify) return kExitSuccess;
-  return CheckReadBack(kCommand, options.Output, options.Format,
-                       {text::EncodeUtf8(options.Text), modules.Width});
+  return CheckReadBack(
+      kCommand, options.Output, options.Format,
+      {text::EncodeUtf8(options.Text), modules.Width, nullptr, !options.Symbol.Utf8Eci});
 }
 
 }  // namespace cli

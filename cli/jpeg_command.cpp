@@ -104,7 +104,7 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
   }
   if (!verify) return kExitSuccess;
   return CheckReadBack(command, output, picture::TPictureFormat::kJpeg,
-                       {text::EncodeUtf8(text), preview.Width});
+                       {text::EncodeUtf8(text), preview.Width, nullptr, !options.Utf8Eci});
 }
 
 }  // namespace cli

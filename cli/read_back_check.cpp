@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/printing.h"
+#include "cli/shown_otherwise.h"
 #include "text/control_characters.h"
 
 namespace cli {
@@ -16,6 +17,11 @@ int CheckReadBack(std::string_view command, const std::string& path, picture::TP
     return kExitSomeFailed;
   }
   std::printf("%s: read back\n", text::EscapeControlCharacters(path).c_str());
+  // Still a success: the bytes are right, and --eci is the user's choice.
+  if (readBack.Shown) {
+    PrintError(command, "warning: '" + path + "' " + ShownOtherwiseClause(*readBack.Shown) + "; " +
+                            kEciHint);
+  }
   return kExitSuccess;
 }
 

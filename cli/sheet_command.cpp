@@ -19,6 +19,7 @@
 #include "cli/progress_bar.h"
 #include "cli/row_options.h"
 #include "cli/sheet_layout_choice.h"
+#include "cli/shown_otherwise.h"
 #include "cli/symbol_options.h"
 #include "cli/usage_error.h"
 #include "files/file_error.h"
@@ -90,11 +91,16 @@ constexpr std::string_view kHelp =
     "  --verify              read the written PDF back: every page drawn by poppler, each\n"
     "                        label's code found by zbar in the label's own area and its bytes\n"
     "                        compared with the row's text; a label that does not read back is\n"
-    "                        named (sheet, label, row) and the exit status is 1\n"
+    "                        named (sheet, label, row) and the exit status is 1; a text not\n"
+    "                        all ASCII is also read as readers that guess its character set\n"
+    "                        show it (zbar without its binary mode): without --eci, the labels\n"
+    "                        they show otherwise are counted apart and named in a warning\n"
     "  --dpi N               the resolution pages are drawn at for --verify, 72 to 1200\n"
     "                        (default 300)\n"
-    "  --manifest FILE       write one line a label drawn: sheet,label,row,file,sha256,read back\n"
-    "                        (sha256 of the row's text; read back: yes, no or not checked)\n"
+    "  --manifest FILE       write one line a label drawn: sheet,label,row,file,sha256,read\n"
+    "                        back,shown (sha256 of the row's text; read back: yes, no or not\n"
+    "                        checked; shown: what readers that guess show instead of the\n"
+    "                        text, when they do, else empty)\n"
     "  --list-layouts        list the layouts with their sizes and end\n"
     "  List options:\n";
 
@@ -379,7 +385,8 @@ void WriteManifest(const std::string& path, const sheet::TSheetCheck& check,
       const std::string_view readBack = !checked ? "not checked" : label.ReadBack ? "yes" : "no";
       file.Write(std::to_string(label.Sheet) + "," + std::to_string(label.Label) + "," +
                  std::to_string(label.Row) + "," + ManifestField(rows.Row(label.Row - 1).FileName) +
-                 "," + label.Sha256 + "," + std::string(readBack) + "\r\n");
+                 "," + label.Sha256 + "," + std::string(readBack) + "," +
+                 ManifestField(label.Shown.value_or("")) + "\r\n");
     }
   } catch (const files::TFileError& error) {
     throw picture::CannotWriteFile(path, error.what());
@@ -399,10 +406,18 @@ bool CheckSheets(const std::string& path, const batch::TBatchRows& rows, int dpi
                              ", " + std::string(rows.Row(label.Row - 1).FileName) +
                              ") does not read back: " + label.Reason);
   }
+  std::vector<TShownRow> shown;
+  for (const sheet::TLabelCheck& label : check.Labels()) {
+    if (label.Shown) shown.push_back({label.Row, *label.Shown});
+  }
   const std::size_t failed = check.NotReadBack();
   std::printf("%s\n", (Plural(check.Labels().size() - failed, "label", "labels") + " read back" +
+                       (shown.empty() ? ""
+                                      : " (" + std::to_string(shown.size()) +
+                                            " of them shown otherwise by some readers)") +
                        (failed == 0 ? "" : ", " + std::to_string(failed) + " not"))
                           .c_str());
+  if (!shown.empty()) PrintError(kCommand, ShownOtherwiseWarning(shown));
   return failed == 0;
 }
 
@@ -454,7 +469,7 @@ int RunSheetCommand(const TArguments& args) {
     return kExitSomeFailed;
   }
   TRunTally tally;
-  sheet::TSheetCheck check(settings.Layout);
+  sheet::TSheetCheck check(settings.Layout, !settings.Symbol.Utf8Eci);
   try {
     tally = WriteSheets(*given.Output, rows, settings, given.Caption, check);
   } catch (const picture::TExportError& error) {

@@ -26,6 +26,23 @@ std::string SymbolText(int version, qr::TQRCodeLevel level) {
   return "version " + std::to_string(version) + " at level " + kLevelLetters[level];
 }
 
+// Where the modules are in the picture of code: those under the logo left out of the comparison,
+// as a reader's error correction leaves them; every other module must show as encoded.
+verify::TModulePlacement LogoPlacement(const TLogoCode& code, int quietZone,
+                                       const picture::TPictureOptions& options) {
+  verify::TModulePlacement placement = verify::PicturePlacement(code.Modules, options);
+  const int width = code.Modules.Width;
+  placement.Skipped.assign(static_cast<std::size_t>(width) * code.Modules.Height, false);
+  const TModuleRect& clear = code.Area.Clear;
+  for (int y = clear.Top; y < clear.Top + clear.Height; ++y) {
+    for (int x = clear.Left; x < clear.Left + clear.Width; ++x) {
+      if (code.Area.At(x, y) != TClearModule::kLogo) continue;
+      placement.Skipped[static_cast<std::size_t>(quietZone + y) * width + quietZone + x] = true;
+    }
+  }
+  return placement;
+}
+
 }  // namespace
 
 TLogoArea ChosenLogoArea(int version, qr::TQRCodeLevel level, const TLogoChoice& choice) {
@@ -76,8 +93,12 @@ TLogoCode LogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
   code.Bytes =
       LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image, options, &under);
   const std::string payload = text::EncodeUtf8(text);
+  // The written bytes decoded as a reader would, every module outside the logo compared with the
+  // one encoded, then the modules as sampled (the logo's included) read by zbar: no whole picture
+  // is scanned, which costs several times the picture itself.
+  const verify::TModulePlacement placement = LogoPlacement(code, options.QuietZone, options);
   const verify::TReadBack readBack =
-      verify::ReadBackBytes(code.Bytes, options.Format, {payload, code.Modules.Width});
+      verify::ReadBackBytes(code.Bytes, options.Format, {payload, code.Modules.Width, &placement});
   if (!readBack.ReadBack) {
     throw picture::TExportError("the code with the logo does not read back: " + readBack.Reason);
   }

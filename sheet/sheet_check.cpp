@@ -36,22 +36,57 @@ verify::TGreyPicture Cut(const verify::TGreyPicture& page, const TLabelBox& box,
   return cut;
 }
 
+// zbar reads a clean module of this many pixels as well as a larger one, and its cost grows with
+// the pixels it is shown (it makes every one black or white first): a label is first shown to it
+// shrunk to about this size a module.
+constexpr double kFirstLookModulePixels = 3;
+
+// What zbar reads in a label's area: the payload, and (asked for a payload that is the label's and
+// not all ASCII) what it shows without its binary mode, when that is another text.
+struct TLabelRead {
+  std::optional<std::string> Found;
+  std::optional<std::string> Shown;
+};
+
 // zbar looks along every few lines of pixels, never more apart than half a module; every line
-// when the first look finds nothing.
-std::optional<std::string> Scan(const verify::TGreyPicture& area, double modulePixels) {
-  const int spacing = std::max(1, static_cast<int>(modulePixels / 2));
-  std::optional<std::string> found = verify::ScanQrCode(area, spacing);
-  if (!found && spacing > 1) found = verify::ScanQrCode(area, 1);
-  return found;
+// when the first look finds nothing. A label with large modules is first looked at shrunk, and at
+// its own size only when that does not give its text.
+TLabelRead Scan(const verify::TGreyPicture& area, double modulePixels, const std::string& sha256,
+                bool checkShown) {
+  const auto spacing = [](double pixels) { return std::max(1, static_cast<int>(pixels / 2)); };
+  TLabelRead read;
+  const auto isLabels = [&] { return read.Found && verify::Sha256Hex(*read.Found) == sha256; };
+  const auto scan = [&](const verify::TGreyPicture& picture, int lineSpacing) {
+    read.Found = verify::ScanQrCode(picture, lineSpacing);
+    const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+    if (!checkShown || !isLabels() || std::all_of(read.Found->begin(), read.Found->end(), ascii)) {
+      return;
+    }
+    std::optional<std::string> shown = verify::ScanQrCodeAsShown(picture, lineSpacing);
+    if (shown && *shown != *read.Found) read.Shown = std::move(shown);
+  };
+  if (modulePixels / 2 >= kFirstLookModulePixels) {
+    verify::TGreyPicture shrunk = verify::Halved(area);
+    double shrunkModule = modulePixels / 2;
+    for (; shrunkModule / 2 >= kFirstLookModulePixels; shrunkModule /= 2) {
+      shrunk = verify::Halved(shrunk);
+    }
+    scan(shrunk, spacing(shrunkModule));
+    if (isLabels()) return read;
+  }
+  scan(area, spacing(modulePixels));
+  if (!read.Found && spacing(modulePixels) > 1) scan(area, 1);
+  return read;
 }
 
-void Judge(TLabelCheck& label, const std::optional<std::string>& found) {
-  label.ReadBack = found && verify::Sha256Hex(*found) == label.Sha256;
-  if (!found) {
+void Judge(TLabelCheck& label, TLabelRead read) {
+  label.ReadBack = read.Found && verify::Sha256Hex(*read.Found) == label.Sha256;
+  if (!read.Found) {
     label.Reason = "no code is found in its area";
   } else if (!label.ReadBack) {
     label.Reason = "its code reads another text";
   }
+  label.Shown = std::move(read.Shown);
 }
 
 }  // namespace
@@ -82,7 +117,8 @@ std::size_t TSheetCheck::ScanPage(int page, std::shared_ptr<const verify::TGreyP
       for (std::size_t i = first + part; i < first + count; i += parts) {
         TLabelCheck& label = FLabels[i];
         const TLabelBox box = LabelBox(FLayout, label.Label - 1);
-        Judge(label, Scan(Cut(*drawn, box, dpi), label.ModuleMm * dpi / kMmPerInch));
+        Judge(label, Scan(Cut(*drawn, box, dpi), label.ModuleMm * dpi / kMmPerInch, label.Sha256,
+                          FCheckShown));
       }
     }));
   }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +31,17 @@ struct TLabelCheck {
   double ModuleMm = 0;  // the side of a module drawn
   bool ReadBack = false;
   std::string Reason;  // why not, as a clause: "no code is found in its area"; empty when read
+  // Read back, but readers that guess the character set (zbar without its binary mode) show this
+  // text instead (UTF-8); nothing when they show the text or it was not asked.
+  std::optional<std::string> Shown;
 };
 
 class TSheetCheck {
  public:
-  explicit TSheetCheck(const TSheetLayout& layout) : FLayout(layout) {}
+  // checkShown: also read each label whose text is not all ASCII as readers that guess the
+  // character set do, for codes without the UTF-8 ECI mark.
+  explicit TSheetCheck(const TSheetLayout& layout, bool checkShown = false)
+      : FLayout(layout), FCheckShown(checkShown) {}
 
   // Records a label drawn (outcome of TSheetWriter::Add, kDrawn) for row, its code holding
   // textBytes. Labels come in the order they were drawn.
@@ -58,6 +65,7 @@ class TSheetCheck {
                        std::size_t first, std::vector<std::future<void>>& scans);
 
   TSheetLayout FLayout;
+  bool FCheckShown = false;
   std::vector<TLabelCheck> FLabels;
 };
 

@@ -9,11 +9,13 @@
 namespace verify {
 namespace {
 
-// ITU-R BT.601 luma weights in thousandths, as most readers turn colour into grey.
-constexpr unsigned kRedWeight = 299;
-constexpr unsigned kGreenWeight = 587;
-constexpr unsigned kBlueWeight = 114;
-constexpr unsigned kWeightSum = 1000;
+// ITU-R BT.601 luma weights (0.299, 0.587, 0.114) in 256ths, as most readers turn colour into
+// grey; a sum of 256 is a shift, which lets the compiler turn a page's millions of pixels into
+// grey many at a time.
+constexpr std::uint16_t kRedWeight = 77;
+constexpr std::uint16_t kGreenWeight = 150;
+constexpr std::uint16_t kBlueWeight = 29;
+constexpr unsigned kWeightShift = 8;
 
 }  // namespace
 
@@ -37,16 +39,22 @@ TGreyPicture GreyOf(cairo_surface_t* surface) {
   picture.Pixels.resize(static_cast<std::size_t>(picture.Width) * picture.Height);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < picture.Height; ++y) {
+  // In locals: a store through grey could, for all the compiler knows, change picture's size.
+  const int width = picture.Width, height = picture.Height;
+  for (int y = 0; y < height; ++y) {
     const auto* row =
         reinterpret_cast<const std::uint32_t*>(data + static_cast<std::size_t>(y) * stride);
-    std::uint8_t* grey = picture.Pixels.data() + static_cast<std::size_t>(y) * picture.Width;
-    for (int x = 0; x < picture.Width; ++x) {
+    std::uint8_t* grey = picture.Pixels.data() + static_cast<std::size_t>(y) * width;
+    for (int x = 0; x < width; ++x) {
       const std::uint32_t pixel = row[x];  // 0x00RRGGBB in native order
-      grey[x] = static_cast<std::uint8_t>((((pixel >> 16) & 0xFF) * kRedWeight +
-                                           ((pixel >> 8) & 0xFF) * kGreenWeight +
-                                           (pixel & 0xFF) * kBlueWeight) /
-                                          kWeightSum);
+      // At most 255 * 256: 16 bits hold the sum, which lets SSE2 multiply eight pixels at once.
+      const auto red = static_cast<std::uint16_t>((pixel >> 16) & 0xFF);
+      const auto green = static_cast<std::uint16_t>((pixel >> 8) & 0xFF);
+      const auto blue = static_cast<std::uint16_t>(pixel & 0xFF);
+      grey[x] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(red * kRedWeight +
+                                                                     green * kGreenWeight +
+                                                                     blue * kBlueWeight) >>
+                                          kWeightShift);
     }
   }
   return picture;

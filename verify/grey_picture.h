@@ -15,4 +15,8 @@ struct TGreyPicture {
 // picture with every pixel made factor x factor pixels (factor >= 1).
 TGreyPicture Enlarged(const TGreyPicture& picture, int factor);
 
+// picture made half as wide and high, each pixel the average of the 2 x 2 it stands for; an odd
+// last column or row is left out.
+TGreyPicture Halved(const TGreyPicture& picture);
+
 }  // namespace verify

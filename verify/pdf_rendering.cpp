@@ -60,32 +60,50 @@ TDocument OpenDocument(std::string_view bytes) {
   return document;
 }
 
-// Page index of document drawn on white, scale(page width in points) pixels a point.
-TGreyPicture RenderPage(PopplerDocument* document, int index,
-                        const std::function<double(double width)>& scaleOf) {
+// The page at index of document, and its size in points. Throws TReadBackError when it is
+// missing or has no size.
+struct TPage {
+  std::unique_ptr<PopplerPage, TUnref> Page;
+  double Width = 0;
+  double Height = 0;
+};
+
+TPage PageOf(PopplerDocument* document, int index) {
   const TPoppler& poppler = Poppler();
-  const std::unique_ptr<PopplerPage, TUnref> page(
-      poppler.poppler_document_get_page(document, index),
-      [&poppler](gpointer object) { poppler.g_object_unref(object); });
+  TPage page{{poppler.poppler_document_get_page(document, index),
+              [&poppler](gpointer object) { poppler.g_object_unref(object); }}};
   const std::string number = std::to_string(index + 1);
-  if (!page) throw TReadBackError("poppler finds no page " + number + " in it");
-  double width = 0, height = 0;
-  poppler.poppler_page_get_size(page.get(), &width, &height);
-  if (width <= 0 || height <= 0) throw TReadBackError("its page " + number + " has no size");
-  const double scale = scaleOf(width);
-  const TSurface surface =
-      WhiteSurface(static_cast<int>(width * scale + 0.5), static_cast<int>(height * scale + 0.5));
-  const TContext context(cairo_create(surface.get()));
+  if (!page.Page) throw TReadBackError("poppler finds no page " + number + " in it");
+  poppler.poppler_page_get_size(page.Page.get(), &page.Width, &page.Height);
+  if (page.Width <= 0 || page.Height <= 0) {
+    throw TReadBackError("its page " + number + " has no size");
+  }
+  return page;
+}
+
+// page drawn on surface (painted white first), scale pixels a point.
+TGreyPicture Drawn(const TPage& page, cairo_surface_t* surface, double scale) {
+  const TContext context(cairo_create(surface));
+  cairo_set_source_rgb(context.get(), 1, 1, 1);
+  cairo_paint(context.get());
   cairo_scale(context.get(), scale, scale);
-  poppler.poppler_page_render(page.get(), context.get());
-  return GreyOf(surface.get());
+  Poppler().poppler_page_render(page.Page.get(), context.get());
+  return GreyOf(surface);
+}
+
+int Pixels(double points, double scale) {
+  return static_cast<int>(points * scale + 0.5);
 }
 
 }  // namespace
 
 TGreyPicture RenderPdf(std::string_view bytes, int side) {
   const std::lock_guard lock(popplerMutex);
-  return RenderPage(OpenDocument(bytes).get(), 0, [side](double width) { return side / width; });
+  const TDocument document = OpenDocument(bytes);
+  const TPage page = PageOf(document.get(), 0);
+  const double scale = side / page.Width;
+  const TSurface surface = WhiteSurface(Pixels(page.Width, scale), Pixels(page.Height, scale));
+  return Drawn(page, surface.get(), scale);
 }
 
 void RenderPdfPages(std::string_view bytes, double dpi,
@@ -93,8 +111,19 @@ void RenderPdfPages(std::string_view bytes, double dpi,
   const std::lock_guard lock(popplerMutex);
   const TDocument document = OpenDocument(bytes);
   const int pages = Poppler().poppler_document_get_n_pages(document.get());
-  for (int page = 0; page < pages; ++page) {
-    take(page, RenderPage(document.get(), page, [dpi](double) { return dpi / kPointsPerInch; }));
+  const double scale = dpi / kPointsPerInch;
+  // One surface for every page of its size: a fresh one, tens of megabytes at 300 dpi, costs the
+  // system more to hand over page by page than drawing the page on it.
+  TSurface surface;
+  for (int index = 0; index < pages; ++index) {
+    const TPage page = PageOf(document.get(), index);
+    const int width = Pixels(page.Width, scale), height = Pixels(page.Height, scale);
+    if (!surface || cairo_image_surface_get_width(surface.get()) != width ||
+        cairo_image_surface_get_height(surface.get()) != height) {
+      surface.reset();
+      surface = WhiteSurface(width, height);
+    }
+    take(index, Drawn(page, surface.get(), scale));
   }
 }
 

@@ -22,7 +22,8 @@ TGreyPicture DecodePng(std::string_view bytes);
 
 // The rows of a PNG file at the given heights (ascending, from 0 at the top), as a picture of
 // rows.size() rows; a height outside the picture gives a white row. Only these rows are made
-// grey: a one-bit picture, as PNG pictures are written here, is otherwise only inflated.
+// grey: a one-bit, 8-bit palette or 8-bit RGB picture without interlacing, as PNG pictures are
+// written here with or without a logo, is otherwise only inflated.
 TGreyPicture DecodePngRows(std::string_view bytes, const std::vector<int>& rows);
 
 // An SVG file drawn through librsvg on white, side pixels wide for its whole picture, and side

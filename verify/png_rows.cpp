@@ -11,13 +11,22 @@
 namespace verify {
 namespace {
 
-// ITU-R BT.601 luma weights in thousandths, as the grey of a palette's colours.
+// ITU-R BT.601 luma weights in thousandths, as the grey of a colour.
 constexpr unsigned kRedWeight = 299;
 constexpr unsigned kGreenWeight = 587;
 constexpr unsigned kBlueWeight = 114;
 constexpr unsigned kWeightSum = 1000;
-constexpr int kOneBitColours = 2;
 constexpr int kBitsPerByte = 8;
+constexpr int kRgbSamples = 3;
+
+// The kinds of picture whose rows are made grey here, one at a time; any other goes through
+// libpng's general decoding.
+enum class TRowKind {
+  kOther,
+  kOneBit,   // one-bit grey or two colours, as pictures without a logo are written
+  kPalette,  // 8-bit palette without transparency, as a picture of few colours with a logo
+  kRgb,      // 8-bit RGB, as a picture of many colours with a logo
+};
 
 // Lives outside the frame that calls setjmp, so that the long jump skips no destructor.
 struct TPngReading {
@@ -26,7 +35,7 @@ struct TPngReading {
   std::string_view Bytes;
   std::size_t Offset = 0;
   std::string Error;
-  bool OneBit = false;  // a one-bit grey or two-colour picture without interlacing
+  TRowKind Kind = TRowKind::kOther;
   std::vector<std::uint8_t> Row;
   TGreyPicture Picture;
 
@@ -50,36 +59,74 @@ void ReadBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// The grey of each of the two values a pixel of a one-bit picture can take.
-void OneBitGreys(TPngReading& reading, std::uint8_t (&greys)[kOneBitColours]) {
-  greys[0] = 0;
-  greys[1] = 255;
-  if (png_get_color_type(reading.Png, reading.Info) != PNG_COLOR_TYPE_PALETTE) return;
+std::uint8_t Luma(unsigned red, unsigned green, unsigned blue) {
+  return static_cast<std::uint8_t>((red * kRedWeight + green * kGreenWeight + blue * kBlueWeight) /
+                                   kWeightSum);
+}
+
+TRowKind KindOf(TPngReading& reading) {
+  if (png_get_interlace_type(reading.Png, reading.Info) != PNG_INTERLACE_NONE) {
+    return TRowKind::kOther;
+  }
+  const int colourType = png_get_color_type(reading.Png, reading.Info);
+  const int depth = png_get_bit_depth(reading.Png, reading.Info);
+  if (depth == 1 && (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_PALETTE)) {
+    return TRowKind::kOneBit;
+  }
+  if (depth != kBitsPerByte) return TRowKind::kOther;
+  if (colourType == PNG_COLOR_TYPE_RGB) return TRowKind::kRgb;
+  if (colourType == PNG_COLOR_TYPE_PALETTE &&
+      png_get_valid(reading.Png, reading.Info, PNG_INFO_tRNS) == 0) {
+    return TRowKind::kPalette;
+  }
+  return TRowKind::kOther;
+}
+
+// The grey of each palette entry, or of each value of a one-bit grey pixel.
+std::vector<std::uint8_t> Greys(TPngReading& reading) {
+  if (png_get_color_type(reading.Png, reading.Info) != PNG_COLOR_TYPE_PALETTE) return {0, 255};
   png_colorp palette = nullptr;
   int colours = 0;
   png_get_PLTE(reading.Png, reading.Info, &palette, &colours);
-  for (int i = 0; i < std::min(colours, kOneBitColours); ++i) {
-    greys[i] =
-        static_cast<std::uint8_t>((palette[i].red * kRedWeight + palette[i].green * kGreenWeight +
-                                   palette[i].blue * kBlueWeight) /
-                                  kWeightSum);
+  // A value outside the palette, which libpng lets through, shows as white.
+  std::vector<std::uint8_t> greys(std::size_t{1} << (reading.Kind == TRowKind::kOneBit ? 1 : 8),
+                                  255);
+  for (int i = 0; i < std::min(colours, static_cast<int>(greys.size())); ++i) {
+    greys[i] = Luma(palette[i].red, palette[i].green, palette[i].blue);
+  }
+  return greys;
+}
+
+void MakeGrey(const TPngReading& reading, const std::vector<std::uint8_t>& greys,
+              std::uint8_t* grey, int width) {
+  const std::uint8_t* row = reading.Row.data();
+  switch (reading.Kind) {
+    case TRowKind::kOneBit:
+      for (int x = 0; x < width; ++x) {
+        grey[x] = greys[(row[x / kBitsPerByte] >> (kBitsPerByte - 1 - x % kBitsPerByte)) & 1];
+      }
+      return;
+    case TRowKind::kPalette:
+      for (int x = 0; x < width; ++x) grey[x] = greys[row[x]];
+      return;
+    case TRowKind::kRgb:
+      for (int x = 0; x < width; ++x, row += kRgbSamples) grey[x] = Luma(row[0], row[1], row[2]);
+      return;
+    case TRowKind::kOther:
+      break;
   }
 }
 
 // Reads the rows of reading's picture, keeping those in wanted (ascending) as grey; false after
-// libpng's error (reading.Error says which). Leaves reading.OneBit false, having read nothing more
-// than the header, for any other kind of picture.
+// libpng's error (reading.Error says which). Leaves reading.Kind kOther, having read nothing more
+// than the header, for a kind of picture made grey elsewhere.
 bool Decode(TPngReading& reading, const std::vector<int>& wanted) {
   if (setjmp(png_jmpbuf(reading.Png)) != 0) return false;
   png_set_read_fn(reading.Png, &reading, ReadBytes);
   png_read_info(reading.Png, reading.Info);
-  const int colourType = png_get_color_type(reading.Png, reading.Info);
-  reading.OneBit = png_get_bit_depth(reading.Png, reading.Info) == 1 &&
-                   png_get_interlace_type(reading.Png, reading.Info) == PNG_INTERLACE_NONE &&
-                   (colourType == PNG_COLOR_TYPE_GRAY || colourType == PNG_COLOR_TYPE_PALETTE);
-  if (!reading.OneBit) return true;
-  std::uint8_t greys[kOneBitColours];
-  OneBitGreys(reading, greys);
+  reading.Kind = KindOf(reading);
+  if (reading.Kind == TRowKind::kOther) return true;
+  const std::vector<std::uint8_t> greys = Greys(reading);
   const int width = static_cast<int>(png_get_image_width(reading.Png, reading.Info));
   const int height = static_cast<int>(png_get_image_height(reading.Png, reading.Info));
   TGreyPicture& picture = reading.Picture;
@@ -91,12 +138,8 @@ bool Decode(TPngReading& reading, const std::vector<int>& wanted) {
   for (int y = 0; y < height && next < wanted.size(); ++y) {
     png_read_row(reading.Png, reading.Row.data(), nullptr);
     for (; next < wanted.size() && wanted[next] == y; ++next) {
-      std::uint8_t* grey = picture.Pixels.data() + next * static_cast<std::size_t>(width);
-      for (int x = 0; x < width; ++x) {
-        const int bit =
-            (reading.Row[x / kBitsPerByte] >> (kBitsPerByte - 1 - x % kBitsPerByte)) & 1;
-        grey[x] = greys[bit];
-      }
+      MakeGrey(reading, greys, picture.Pixels.data() + next * static_cast<std::size_t>(width),
+               width);
     }
   }
   return true;
@@ -111,7 +154,7 @@ TGreyPicture DecodePngRows(std::string_view bytes, const std::vector<int>& rows)
   if (reading.Png != nullptr) reading.Info = png_create_info_struct(reading.Png);
   if (reading.Info == nullptr) throw TReadBackError("libpng cannot decode it: out of memory");
   if (!Decode(reading, rows)) throw TReadBackError("libpng cannot decode it: " + reading.Error);
-  if (reading.OneBit) return std::move(reading.Picture);
+  if (reading.Kind != TRowKind::kOther) return std::move(reading.Picture);
   // Any other kind of PNG through the general decoding, which every kind takes.
   const TGreyPicture whole = DecodePng(bytes);
   TGreyPicture picture{whole.Width, static_cast<int>(rows.size()), {}};

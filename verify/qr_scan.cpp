@@ -39,9 +39,8 @@ const TZbar& Zbar() {
   return zbar;
 }
 
-}  // namespace
-
-std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpacing) {
+// zbar's payload of the first QR Code symbol in picture: its bytes in binary mode, else its text.
+std::optional<std::string> Scan(const TGreyPicture& picture, int lineSpacing, bool binary) {
   if (picture.Width < 1 || picture.Height < 1) return std::nullopt;
   const TZbar& z = Zbar();
   const auto destroyScanner = [&](zbar::zbar_image_scanner_t* s) {
@@ -54,7 +53,8 @@ std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpaci
   // payload's bytes as they were encoded.
   z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_ENABLE, 0);
   z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_ENABLE, 1);
-  z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_BINARY, 1);
+  z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_QRCODE, zbar::ZBAR_CFG_BINARY,
+                                  binary ? 1 : 0);
   z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_X_DENSITY,
                                   lineSpacing);
   z.zbar_image_scanner_set_config(scanner.get(), zbar::ZBAR_NONE, zbar::ZBAR_CFG_Y_DENSITY,
@@ -73,6 +73,16 @@ std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpaci
     return std::string(z.zbar_symbol_get_data(symbol), z.zbar_symbol_get_data_length(symbol));
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpacing) {
+  return Scan(picture, lineSpacing, true);
+}
+
+std::optional<std::string> ScanQrCodeAsShown(const TGreyPicture& picture, int lineSpacing) {
+  return Scan(picture, lineSpacing, false);
 }
 
 }  // namespace verify

@@ -15,4 +15,9 @@ namespace verify {
 // nothing while a module spans more pixels than they skip. Safe on several threads at once.
 std::optional<std::string> ScanQrCode(const TGreyPicture& picture, int lineSpacing = 1);
 
+// The same symbol's payload as zbar shows it without its binary mode, as UTF-8: the character set
+// of a symbol without an ECI mark guessed from its bytes, as many phone readers do. Costs a
+// second scan: for bytes that are not all ASCII, which every guess reads the same.
+std::optional<std::string> ScanQrCodeAsShown(const TGreyPicture& picture, int lineSpacing = 1);
+
 }  // namespace verify

@@ -46,20 +46,44 @@ TGreyPicture Decoded(std::string_view bytes, picture::TPictureFormat format, int
   return DecodeJpeg(bytes, modules * kMinPixelsPerModule);
 }
 
-std::optional<std::string> Scanned(std::string_view bytes, picture::TPictureFormat format,
-                                   int modules) {
-  const TGreyPicture picture = Decoded(bytes, format, modules, 1);
-  if (std::optional<std::string> payload =
-          ScanQrCode(picture, FirstLookSpacing(picture, modules))) {
-    return payload;
-  }
+// zbar's payload, and the picture and line spacing it was found with.
+struct TScanned {
+  std::optional<std::string> Payload;
+  TGreyPicture Picture;
+  int LineSpacing = 1;
+};
+
+TScanned Scanned(std::string_view bytes, picture::TPictureFormat format, int modules) {
+  TScanned scanned{std::nullopt, Decoded(bytes, format, modules, 1), 1};
+  scanned.LineSpacing = FirstLookSpacing(scanned.Picture, modules);
+  scanned.Payload = ScanQrCode(scanned.Picture, scanned.LineSpacing);
+  if (scanned.Payload) return scanned;
   // Vector pictures are drawn anew at the larger scale; raster ones have no more to show than
   // their own pixels (a JPEG's all of them), each made four.
-  if (picture::IsVector(format)) return ScanQrCode(Decoded(bytes, format, modules, kRetryFactor));
-  if (format == picture::TPictureFormat::kJpeg) {
-    return ScanQrCode(Enlarged(DecodeJpeg(bytes), kRetryFactor));
+  if (picture::IsVector(format)) {
+    scanned.Picture = Decoded(bytes, format, modules, kRetryFactor);
+  } else if (format == picture::TPictureFormat::kJpeg) {
+    scanned.Picture = Enlarged(DecodeJpeg(bytes), kRetryFactor);
+  } else {
+    scanned.Picture = Enlarged(scanned.Picture, kRetryFactor);
   }
-  return ScanQrCode(Enlarged(picture, kRetryFactor));
+  scanned.LineSpacing = 1;
+  scanned.Payload = ScanQrCode(scanned.Picture);
+  return scanned;
+}
+
+// Read back; with expected.CheckShown and bytes not all ASCII, what zbar shows of the picture's
+// symbol without the binary mode, when that is not the text.
+TReadBack ReadBackShown(const TExpectedSymbol& expected, const TGreyPicture& picture,
+                        int lineSpacing) {
+  TReadBack readBack{true, {}};
+  const auto ascii = [](char c) { return static_cast<unsigned char>(c) < 0x80; };
+  if (!expected.CheckShown || std::all_of(expected.Bytes.begin(), expected.Bytes.end(), ascii)) {
+    return readBack;
+  }
+  std::optional<std::string> shown = ScanQrCodeAsShown(picture, lineSpacing);
+  if (shown && *shown != expected.Bytes) readBack.Shown = std::move(shown);
+  return readBack;
 }
 
 // The pixels of the narrowest module across or down the picture; 0 for a vector picture, whose
@@ -156,6 +180,7 @@ TReadBack CheckedModules(std::string_view fileBytes, picture::TPictureFormat for
                          const TExpectedSymbol& expected) {
   const TModulePlacement& placement = *expected.Placement;
   std::optional<std::string> payload;
+  TGreyPicture scannedModules;
   try {
     const std::vector<std::uint8_t> sampled = Sampled(fileBytes, format, placement);
     if (sampled.size() != placement.Modules.Rgb.size() / picture::kRgbSamples) {
@@ -164,11 +189,13 @@ TReadBack CheckedModules(std::string_view fileBytes, picture::TPictureFormat for
     if (std::string difference = ModuleDifference(sampled, placement); !difference.empty()) {
       return {false, std::move(difference), TReadBackFault::kOtherModules};
     }
-    payload =
-        ScanQrCode(ModulesPicture(sampled, placement.Modules.Width, QuietZoneOf(placement.Modules),
-                                  kScanPixelsPerModule, kScanQuietZone));
+    scannedModules =
+        ModulesPicture(sampled, placement.Modules.Width, QuietZoneOf(placement.Modules),
+                       kScanPixelsPerModule, kScanQuietZone);
+    payload = ScanQrCode(scannedModules);
     if (payload && NeedsWholeScan(placement)) {
-      std::optional<std::string> whole = Scanned(fileBytes, format, placement.Modules.Width);
+      const std::optional<std::string> whole =
+          Scanned(fileBytes, format, placement.Modules.Width).Payload;
       if (!whole) return {false, kNotFoundWhole, TReadBackFault::kNoSymbol};
       if (*whole != *payload) return Difference(*whole, expected.Bytes);
     }
@@ -177,7 +204,7 @@ TReadBack CheckedModules(std::string_view fileBytes, picture::TPictureFormat for
   }
   if (!payload) return {false, "zbar finds no QR Code in its modules", TReadBackFault::kNoSymbol};
   if (*payload != expected.Bytes) return Difference(*payload, expected.Bytes);
-  return {true, {}};
+  return ReadBackShown(expected, scannedModules, 1);
 }
 
 }  // namespace
@@ -185,15 +212,15 @@ TReadBack CheckedModules(std::string_view fileBytes, picture::TPictureFormat for
 TReadBack ReadBackBytes(std::string_view fileBytes, picture::TPictureFormat format,
                         const TExpectedSymbol& expected) {
   if (expected.Placement != nullptr) return CheckedModules(fileBytes, format, expected);
-  std::optional<std::string> payload;
+  TScanned scanned;
   try {
-    payload = Scanned(fileBytes, format, std::max(1, expected.ModulesASide));
+    scanned = Scanned(fileBytes, format, std::max(1, expected.ModulesASide));
   } catch (const TReadBackError& error) {
     return {false, error.what(), TReadBackFault::kCannotDraw};
   }
-  if (!payload) return {false, kNotFoundWhole, TReadBackFault::kNoSymbol};
-  if (*payload != expected.Bytes) return Difference(*payload, expected.Bytes);
-  return {true, {}};
+  if (!scanned.Payload) return {false, kNotFoundWhole, TReadBackFault::kNoSymbol};
+  if (*scanned.Payload != expected.Bytes) return Difference(*scanned.Payload, expected.Bytes);
+  return ReadBackShown(expected, scanned.Picture, scanned.LineSpacing);
 }
 
 TReadBack ReadBackFile(const std::string& path, picture::TPictureFormat format,

@@ -5,6 +5,7 @@
 // encoded one, then the sampled modules are read by zbar; without it, zbar scans the whole picture.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,6 +45,9 @@ struct TReadBack {
   TReadBackFault Fault = TReadBackFault::kNone;
   // With kOtherBytes: the bytes read, the bytes encoded, the first that differs (from 1).
   std::size_t BytesRead = 0, BytesEncoded = 0, FirstDifference = 0;
+  // Read back, but zbar without its binary mode shows this other text (UTF-8), as readers that
+  // guess the character set do (TExpectedSymbol::CheckShown); nothing when it shows the text.
+  std::optional<std::string> Shown = std::nullopt;
 };
 
 // What the symbol in the picture must give back.
@@ -52,14 +56,18 @@ struct TExpectedSymbol {
   int ModulesASide = 0;    // the picture's modules across, quiet zone included
   // Where the encoded modules are in the picture; nothing: look at the whole picture with zbar.
   const TModulePlacement* Placement = nullptr;
+  // Also read what zbar shows without its binary mode, when Bytes are not all ASCII: for a symbol
+  // without the UTF-8 ECI mark, whose readers guess the character set.
+  bool CheckShown = false;
 };
 
 // Reads the file's bytes (fileBytes, in format) back. With expected.Placement: decoded or drawn
 // small (see the constants above), every module sampled at its centre and compared with the
 // encoded one (any difference fails), then the sampled modules scanned by zbar. Without it: the
 // whole picture decoded to grey and scanned by zbar; when zbar finds nothing, once more at twice
-// the scale. zbar's payload is taken as bytes and compared with expected.Bytes. Never throws for a
-// bad picture: the reason says what went wrong.
+// the scale. zbar's payload is taken as bytes and compared with expected.Bytes; with
+// expected.CheckShown, the picture zbar read is scanned once more without the binary mode. Never
+// throws for a bad picture: the reason says what went wrong.
 TReadBack ReadBackBytes(std::string_view fileBytes, picture::TPictureFormat format,
                         const TExpectedSymbol& expected);
 

@@ -74,7 +74,8 @@ std::set<std::string> Pictures(const std::string& folder) {
   return names;
 }
 
-// The manifest's file names; every line must be whole: CR LF, nine fields, a 64-digit SHA-256.
+// The manifest's file names; every line must be whole: CR LF, ten fields, a 64-digit SHA-256 and
+// (for these ASCII texts) nothing that readers show otherwise.
 std::set<std::string> ManifestFiles(const std::string& manifest) {
   std::set<std::string> files;
   std::istringstream lines(test_support::ReadBytes(manifest));
@@ -87,9 +88,12 @@ std::set<std::string> ManifestFiles(const std::string& manifest) {
       else
         fields.back() += c;
     }
-    EXPECT_EQ(fields.size(), 9u) << line;
-    EXPECT_EQ(fields.back().find_first_not_of("0123456789abcdef"), std::string::npos) << line;
-    EXPECT_EQ(fields.back().size(), 64u) << line;
+    EXPECT_EQ(fields.size(), 10u) << line;
+    if (fields.size() == 10) {
+      EXPECT_EQ(fields[8].find_first_not_of("0123456789abcdef"), std::string::npos) << line;
+      EXPECT_EQ(fields[8].size(), 64u) << line;
+      EXPECT_EQ(fields[9], "") << line;
+    }
     if (fields.size() > 1) files.insert(fields[1]);
   }
   return files;

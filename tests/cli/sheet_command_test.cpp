@@ -335,9 +335,10 @@ TEST(SheetCommandTest, VerifyNamesTheLabelThatDoesNotReadBack) {
   }
   test_support::WriteBytes(scratch / "list.txt", list);
   const std::string pdf = scratch / "labels.pdf";
-  const TRun run = Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) +
-                                " --layout L7651 --verify --manifest " + Quoted(scratch / "m.csv"),
-                            scratch);
+  const TRun run =
+      Selvarqr("sheet " + Quoted(scratch / "list.txt") + " -o " + Quoted(pdf) +
+                   " --layout L7651 --eci --verify --manifest " + Quoted(scratch / "m.csv"),
+               scratch);
   EXPECT_EQ(run.Status, 1) << run.Err;
   EXPECT_NE(run.Out.find("139 labels read back, 1 not\n"), std::string::npos) << run.Out;
   EXPECT_NE(run.Err.find("sheet 2 label 5 (row 70, peça-70) does not read back: "),
@@ -354,7 +355,7 @@ TEST(SheetCommandTest, VerifyNamesTheLabelThatDoesNotReadBack) {
     const std::string name = row == 7 ? "\"caixa, 7\"" : names[row - 1];
     expected += std::to_string((row - 1) / 65 + 1) + "," + std::to_string((row - 1) % 65 + 1) +
                 "," + std::to_string(row) + "," + name + "," + test_support::Sha256Sum(textFile) +
-                (row == kPlanted ? ",no" : ",yes") + "\r\n";
+                (row == kPlanted ? ",no," : ",yes,") + "\r\n";
   }
   EXPECT_EQ(test_support::ReadBytes(scratch / "m.csv"), expected);
 }

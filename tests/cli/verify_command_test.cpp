@@ -80,7 +80,19 @@ std::string ExternalScan(const std::string& path) {
   return test_support::ZbarScan(png);
 }
 
-enum TColumn { kRow, kFile, kVersion, kLevel, kModules, kModuleSize, kBytes, kReadBack, kSha256 };
+enum TColumn {
+  kRow,
+  kFile,
+  kVersion,
+  kLevel,
+  kModules,
+  kModuleSize,
+  kBytes,
+  kReadBack,
+  kSha256,
+  kShown,
+  kColumns
+};
 
 struct TListRow {
   std::string Name, Text;
@@ -102,7 +114,8 @@ std::string ListFile(const TScratchFolder& scratch) {
 }
 
 // Every format, checked and recorded: each row reads back, and the manifest tells what sha256sum
-// and zbarimg, run apart, find in each file.
+// and zbarimg, run apart, find in each file, and what zbarimg shows of it without its binary mode
+// when that is not the text.
 TEST(VerifyCommandTest, EveryFormatReadsBackAndTheManifestAgreesWithTheFiles) {
   TScratchFolder scratch;
   const std::string list = ListFile(scratch);
@@ -114,12 +127,17 @@ TEST(VerifyCommandTest, EveryFormatReadsBackAndTheManifestAgreesWithTheFiles) {
                                   format + " --verify --manifest " + Quoted(manifest) + " --jobs 2",
                               scratch);
     EXPECT_EQ(run.Status, 0) << run.Err;
-    EXPECT_EQ(run.Out, "6 files written to " + folder + ", 6 read back\n");
     const auto records = Records(test_support::ReadBytes(manifest));
     ASSERT_EQ(records.size(), kListRows.size());
+    int shownOtherwise = 0;
     for (std::size_t i = 0; i < records.size(); ++i) {
       const std::vector<std::string>& record = records[i];
-      ASSERT_EQ(record.size(), 9u);
+      ASSERT_EQ(record.size(), kColumns);
+      if (format == std::string("png") || format == std::string("jpeg")) {
+        const std::string shown = test_support::ZbarShownText(folder + "/" + record[kFile]);
+        EXPECT_EQ(record[kShown], shown == kListRows[i].Text ? "" : shown) << i;
+      }
+      if (!record[kShown].empty()) ++shownOtherwise;
       const std::string path = folder + "/" + record[kFile];
       EXPECT_EQ(record[kRow], std::to_string(i + 1));
       EXPECT_EQ(std::filesystem::path(record[kFile]).stem(), kListRows[i].Name);
@@ -131,6 +149,11 @@ TEST(VerifyCommandTest, EveryFormatReadsBackAndTheManifestAgreesWithTheFiles) {
       EXPECT_EQ(std::stoi(record[kModules]), 17 + 4 * std::stoi(record[kVersion]));
     }
     EXPECT_EQ(records.back()[kVersion], "40");
+    EXPECT_EQ(run.Out, "6 files written to " + folder + ", 6 read back" +
+                           (shownOtherwise == 0 ? std::string()
+                                                : " (" + std::to_string(shownOtherwise) +
+                                                      " of them shown otherwise by some readers)") +
+                           "\n");
   }
 }
 
@@ -158,8 +181,9 @@ TEST(VerifyCommandTest, EciColoursAndARaisedLevelReadBack) {
     const auto records = Records(test_support::ReadBytes(manifest));
     ASSERT_EQ(records.size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      ASSERT_EQ(records[i].size(), 9u);
+      ASSERT_EQ(records[i].size(), kColumns);
       EXPECT_EQ(records[i][kReadBack], "yes");
+      EXPECT_EQ(records[i][kShown], "");
       EXPECT_EQ(records[i][kVersion], "1");
       EXPECT_EQ(ExternalScan(folder + "/" + records[i][kFile]), rows[i].Text);
     }
@@ -178,9 +202,10 @@ TEST(VerifyCommandTest, ADamagedFileIsCaughtKeptAndFailsTheRun) {
     SCOPED_TRACE(jobs);
     const std::string folder = scratch / ("saida" + std::string(jobs)),
                       manifest = scratch / "m.csv";
-    const TRun run = Selvarqr("batch " + Quoted(list) + " -o " + Quoted(folder) +
-                                  " --verify --manifest " + Quoted(manifest) + " --jobs " + jobs,
-                              scratch, Damaging("/escritas.jpg"));
+    const TRun run =
+        Selvarqr("batch " + Quoted(list) + " -o " + Quoted(folder) + " --eci --verify --manifest " +
+                     Quoted(manifest) + " --jobs " + jobs,
+                 scratch, Damaging("/escritas.jpg"));
     EXPECT_EQ(run.Status, 1);
     EXPECT_EQ(run.Out, "6 files written to " + folder + ", 5 read back, 1 not\n");
     EXPECT_TRUE(run.Err.starts_with("selvarqr batch: row 3 (escritas): does not read back: "))
@@ -191,6 +216,92 @@ TEST(VerifyCommandTest, ADamagedFileIsCaughtKeptAndFailsTheRun) {
     ASSERT_EQ(records.size(), kListRows.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
       EXPECT_EQ(records[i][kReadBack], i == 2 ? "no" : "yes") << i;
+    }
+  }
+}
+
+// Twenty texts with accents, CJK and emoji, read back by batch and sheet: the rows zbarimg shows
+// otherwise by default (guessing the character set, as many phone readers do) are counted apart,
+// named with what it shows and recorded in the manifest's last column; with --eci, none is.
+TEST(VerifyCommandTest, RowsThatGuessingReadersShowOtherwiseAreCountedApartWithoutEci) {
+  const std::vector<std::string> texts = {"utm_campaign=verão",
+                                          "Açúcar mascavado 1 kg",
+                                          "café",
+                                          "naïve résumé",
+                                          "ação",
+                                          "Ελληνικά",
+                                          "Привет, мир",
+                                          "Łódź",
+                                          "Ωmega",
+                                          "über straße",
+                                          "日本語テキスト",
+                                          "中文产品名称",
+                                          "東京タワー",
+                                          "한국어 텍스트",
+                                          "emoji 😀 ok",
+                                          "🍕🍺",
+                                          "preço: 18,13 €",
+                                          "crème brûlée",
+                                          "São João",
+                                          "Größe ½"};
+  TScratchFolder scratch;
+  std::string list;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    list += "r" + std::to_string(i + 1) + ";" + texts[i] + "\n";
+  }
+  test_support::WriteBytes(scratch / "lista.txt", "\xEF\xBB\xBF" + list);
+  const std::string listPath = scratch / "lista.txt";
+  for (const std::string eci : {"", " --eci"}) {
+    SCOPED_TRACE(eci);
+    const std::string folder = scratch / ("png" + eci.substr(std::min<std::size_t>(3, eci.size())));
+    const TRun batch =
+        Selvarqr("batch " + Quoted(listPath) + " -o " + Quoted(folder) +
+                     " --format png --verify --manifest " + Quoted(scratch / "b.csv") + eci,
+                 scratch);
+    EXPECT_EQ(batch.Status, 0) << batch.Err;
+    const auto records = Records(test_support::ReadBytes(scratch / "b.csv"));
+    ASSERT_EQ(records.size(), texts.size());
+    std::vector<std::string> expected(texts.size());
+    std::string named;
+    int shownOtherwise = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string shown = test_support::ZbarShownText(folder + "/" + records[i][kFile]);
+      if (shown != texts[i]) {
+        expected[i] = shown;
+        if (++shownOtherwise <= 10) {
+          named += (named.empty() ? "row " : ", row ") + std::to_string(i + 1) + " «" + shown + "»";
+        }
+      }
+      EXPECT_EQ(records[i][kShown], expected[i]) << texts[i];
+    }
+    const TRun sheet = Selvarqr("sheet " + Quoted(listPath) + " -o " + Quoted(scratch / "s.pdf") +
+                                    " --verify --manifest " + Quoted(scratch / "s.csv") + eci,
+                                scratch);
+    EXPECT_EQ(sheet.Status, 0) << sheet.Err;
+    const auto labels = Records(test_support::ReadBytes(scratch / "s.csv"));
+    ASSERT_EQ(labels.size(), texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(labels[i].back(), expected[i]) << i;
+
+    if (eci.empty()) {
+      // The list is chosen so that both kinds are there: the test tells them apart.
+      EXPECT_GT(shownOtherwise, 10);
+      EXPECT_LT(shownOtherwise, 20);
+      const std::string counted =
+          " (" + std::to_string(shownOtherwise) + " of them shown otherwise by some readers)";
+      EXPECT_EQ(batch.Out, "20 files written to " + folder + ", 20 read back" + counted + "\n");
+      EXPECT_NE(sheet.Out.find("20 labels read back" + counted + "\n"), std::string::npos)
+          << sheet.Out;
+      const std::string warning = "warning: " + std::to_string(shownOtherwise) +
+                                  " codes read back, but some readers show another text: " + named +
+                                  " and " + std::to_string(shownOtherwise - 10) +
+                                  " more; --eci marks the text as UTF-8";
+      EXPECT_NE(batch.Err.find("selvarqr batch: " + warning), std::string::npos) << batch.Err;
+      EXPECT_NE(sheet.Err.find("selvarqr sheet: " + warning), std::string::npos) << sheet.Err;
+    } else {
+      EXPECT_EQ(shownOtherwise, 0);
+      EXPECT_EQ(batch.Out, "20 files written to " + folder + ", 20 read back\n");
+      EXPECT_EQ(batch.Err, "");
+      EXPECT_EQ(sheet.Err.find("warning: "), std::string::npos) << sheet.Err;
     }
   }
 }

@@ -32,4 +32,22 @@ inline std::string ZbarScan(const std::string& path) {
   return ZbarScanFiles({path});
 }
 
+// What zbarimg shows of the one symbol in the picture at path by default, as readers that guess
+// the character set of a symbol without an ECI mark do: its text in UTF-8, the line feed after it
+// left out.
+inline std::string ZbarShownText(const std::string& path) {
+  const std::string command =
+      "zbarimg --raw --nodbus -Sdisable -Sqrcode.enable -q '" + path + "' 2>/dev/null";
+  std::FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return "(zbarimg did not start)";
+  std::string output;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) output.append(buffer, got);
+  const int status = ::pclose(pipe);
+  if (status != 0) return "(zbarimg status " + std::to_string(status) + ")";
+  if (output.ends_with('\n')) output.pop_back();
+  return output;
+}
+
 }  // namespace test_support

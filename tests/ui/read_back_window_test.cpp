@@ -77,6 +77,40 @@ TEST_F(ReadBackWindowTest, GravarSaysTheFileWasReadBack) {
   EXPECT_TRUE(dialogs.errors.empty());
 }
 
+// A text that readers guessing the character set show otherwise (zbarimg's default output, run
+// apart): "Gravar" says what they show and where to turn the ECI mark on; with it on, the plain
+// note. The default encoding stays: the file reads back as the same bytes either way.
+TEST_F(ReadBackWindowTest, GravarTellsWhatGuessingReadersShowUntilTheEciMarkIsOn) {
+  Widgets(form).Memo1->SetText(u"utm_campaign=verão");
+  dialogs.saveAnswers.push_back(PathIn("verao.png"));
+  Widgets(form).bGravar->click();
+  const std::string shown = test_support::ZbarShownText(PathIn("verao.png").toStdString());
+  ASSERT_NE(shown, "utm_campaign=verão");
+  EXPECT_EQ(test_support::ZbarScan(PathIn("verao.png").toStdString()), "utm_campaign=verão");
+  const QString status = Widgets(form).StatusPanel2->text();
+  EXPECT_TRUE(status.startsWith("Versão 2 · 19 de 32 bytes")) << status.toStdString();
+  EXPECT_TRUE(status.endsWith(" · lido de volta, mas alguns leitores mostram «" +
+                              QString::fromStdString(shown) +
+                              "»: liga \"UTF-8 com ECI\" em \"Opções do código…\""))
+      << status.toStdString();
+
+  picture::TCodeOptions eci;
+  eci.Symbol.Utf8Eci = true;
+  dialogs.codeOptionsAnswers.push_back(eci);
+  form.findChild<QPushButton*>(QStringLiteral("bOpcoes"))->click();
+  dialogs.saveAnswers.push_back(PathIn("verao-eci.png"));
+  Widgets(form).bGravar->click();
+  EXPECT_EQ(test_support::ZbarShownText(PathIn("verao-eci.png").toStdString()),
+            "utm_campaign=verão");
+  EXPECT_TRUE(Widgets(form).StatusPanel2->text().endsWith(" · Lido de volta ✔"))
+      << Widgets(form).StatusPanel2->text().toStdString();
+  // The options are remembered: the next test starts from the defaults again.
+  dialogs.codeOptionsAnswers.push_back(picture::TCodeOptions());
+  form.findChild<QPushButton*>(QStringLiteral("bOpcoes"))->click();
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_TRUE(dialogs.errors.empty());
+}
+
 // A file damaged before it is read back is caught: a message says so, the status bar does not
 // claim it, and the file stays for the user to look at.
 TEST_F(ReadBackWindowTest, GravarExplainsAFileThatDoesNotReadBackAndKeepsIt) {

@@ -144,6 +144,20 @@ inline QString ReadBackStatusText(const QString& note) {
   return note + QStringLiteral(" · ") + kReadBack;
 }
 
+// The status bar after "Gravar" read its file back, but readers that guess the character set show
+// shown instead of the text (at most kShownCharacters of it): the note, what they show, and the
+// option that prevents it.
+inline constexpr int kShownCharacters = 40;
+inline QString ReadBackShownStatusText(const QString& note, QString shown) {
+  if (shown.size() > kShownCharacters) {
+    shown.truncate(kShownCharacters);
+    if (shown.back().isHighSurrogate()) shown.chop(1);
+    shown += QChar(u'…');
+  }
+  return note + QStringLiteral(" · lido de volta, mas alguns leitores mostram «") + shown +
+         QStringLiteral("»: liga \"UTF-8 com ECI\" em \"Opções do código…\"");
+}
+
 // Why a file did not read back, in the program's words.
 inline QString ReadBackFaultText(const verify::TReadBack& readBack) {
   switch (readBack.Fault) {

@@ -105,8 +105,11 @@ void TSymbolExport::Gravar(const std::optional<TBatchFile>& batchFile) {
     case TSaveResult::kCancelled:
       return;
   }
-  const verify::TReadBack readBack = ReadBackWritten(writtenPath);
-  if (readBack.ReadBack) {
+  const verify::TReadBack readBack = ReadBackWritten(writtenPath, true);
+  if (readBack.ReadBack && readBack.Shown) {
+    FStatus.SetPanel(texts::ReadBackShownStatusText(FShown.StatusText(),
+                                                    QString::fromStdString(*readBack.Shown)));
+  } else if (readBack.ReadBack) {
     FStatus.SetPanel(texts::ReadBackStatusText(FShown.StatusText()));
   } else {
     FDialogs.ShowMessage(&FWindow, texts::NotReadBackText(QString::fromStdString(writtenPath),
@@ -114,7 +117,7 @@ void TSymbolExport::Gravar(const std::optional<TBatchFile>& batchFile) {
   }
 }
 
-verify::TReadBack TSymbolExport::ReadBackWritten(const std::string& path) const {
+verify::TReadBack TSymbolExport::ReadBackWritten(const std::string& path, bool checkShown) const {
   // The JPEG shows the preview's modules; the other formats the symbol with their own quiet zone.
   const picture::TRaster& raster = FShown.Raster();
   const int symbolModules = raster.Width - 2 * picture::kPreviewQuietZone;
@@ -123,7 +126,9 @@ verify::TReadBack TSymbolExport::ReadBackWritten(const std::string& path) const 
                                  ? raster.Width
                                  : symbolModules + 2 * picture::kDefaultQuietZone;
   const std::string payload = text::EncodeUtf8(FShown.Text());
-  return verify::ReadBackFile(path, FWrittenFormat, {payload, pictureModules});
+  return verify::ReadBackFile(
+      path, FWrittenFormat,
+      {payload, pictureModules, nullptr, checkShown && !FShown.Options().Symbol.Utf8Eci});
 }
 
 bool TSymbolExport::ShowsASymbol() {

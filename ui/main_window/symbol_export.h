@@ -53,7 +53,8 @@ class TSymbolExport {
   // Gives the path written, or nothing when cancelled. Throws TLogoRefused.
   std::optional<std::string> SaveToJpegfile(int compress, files::TDurability durability);
   // The file just written at path read back from the disk: does it give the text box's bytes?
-  verify::TReadBack ReadBackWritten(const std::string& path) const;
+  // checkShown: and what do readers that guess the character set show, without the ECI mark?
+  verify::TReadBack ReadBackWritten(const std::string& path, bool checkShown = false) const;
   // False, after the message that says so, when the text fits no symbol: a blank picture would
   // be a code that reads as nothing.
   bool ShowsASymbol();

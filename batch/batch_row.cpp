@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/batch_file_path.h"
+#include "captioned/captioned_picture.h"
 #include "picture/export_error.h"
 #include "picture/export_picture.h"
 #include "picture/jpeg_file.h"
@@ -24,22 +25,33 @@ bool IsUnsafeInFileName(char16_t c) {
   return c == kPathSeparator || text::IsControlCharacter(c);
 }
 
-// The exported JPEG of the row with symbol options.
+// The exported JPEG of the row with symbol options, caption under it.
 std::optional<TRowSymbol> WriteExportedJpeg(const std::string& folder,
                                             const std::u16string& fileName,
                                             const std::u16string& text,
-                                            const qr::TSymbolOptions& symbol) {
+                                            const qr::TSymbolOptions& symbol,
+                                            std::string_view caption) {
   const std::string path = BatchFilePath(folder, fileName);
   CheckBatchFileName(path, fileName);
   if (!picture::FitsSymbol(text, symbol)) return std::nullopt;
   const picture::TRaster preview = picture::PreviewRaster(text, symbol);
-  // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that would
-  // only be written once and read once.
-  picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
-  picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
-                         picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
+  std::u32string missing;
+  if (caption.empty()) {
+    // Compressed row by row as the picture is drawn: the picture of a long text is 3 MB that
+    // would only be written once and read once.
+    picture::TMappedScanlines picture = ExportScanlines(preview, static_cast<int>(text.size()));
+    picture::WriteJpegFile(path, picture, picture::kExportJpegQuality,
+                           picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
+  } else {
+    captioned::TCaptionedRaster picture =
+        captioned::CaptionedExportPicture(preview, static_cast<int>(text.size()), caption);
+    picture::WriteJpegFile(path, picture.Picture, picture::kExportJpegQuality,
+                           picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
+    missing = std::move(picture.Missing);
+  }
   TRowSymbol written =
       RowSymbol(text, preview, picture::kPreviewQuietZone, TBatchFormat{std::nullopt, symbol, {}});
+  written.MissingCharacters = std::move(missing);
   written.Placement = std::make_shared<const verify::TModulePlacement>(
       verify::ExportPlacement(preview, static_cast<int>(text.size())));
   return written;
@@ -60,7 +72,7 @@ void CheckBatchFileName(const std::string& path, const std::u16string& fileName)
 
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text) {
-  return ResultOf(WriteExportedJpeg(folder, fileName, text, qr::qrLevelL));
+  return ResultOf(WriteExportedJpeg(folder, fileName, text, qr::qrLevelL, {}));
 }
 
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
@@ -70,22 +82,35 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
 
 std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
                                             const std::u16string& fileName,
-                                            const std::u16string& text,
-                                            const TBatchFormat& format) {
-  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Symbol);
+                                            const std::u16string& text, const TBatchFormat& format,
+                                            std::string_view caption) {
+  if (!format.Picture) return WriteExportedJpeg(folder, fileName, text, format.Symbol, caption);
   const std::string path = BatchFilePath(folder, fileName, format.Suffix());
   CheckBatchFileName(path, fileName);
   if (!picture::FitsSymbol(text, format.Symbol)) return std::nullopt;
   if (format.Logo.Image) {
-    const logo::TLogoCode code = logo::LogoCode(text, format.Symbol, *format.Picture, format.Logo);
-    picture::WritePictureFile(path, code.Bytes, picture::TPictureTarget::kInBatchFolder,
+    captioned::TCaptionedLogoCode code =
+        captioned::CaptionedLogoCode(text, format.Symbol, *format.Picture, format.Logo, caption);
+    picture::WritePictureFile(path, code.Code.Bytes, picture::TPictureTarget::kInBatchFolder,
                               files::TDurability::kByRun);
-    return RowSymbol(text, code.Modules, format.Picture->QuietZone, format);
+    TRowSymbol written = RowSymbol(text, code.Code.Modules, format.Picture->QuietZone, format);
+    written.MissingCharacters = std::move(code.Missing);
+    return written;
   }
   picture::TRaster modules = picture::SymbolRaster(text, format.Picture->QuietZone, format.Symbol);
-  picture::WritePictureFile(path, modules, *format.Picture, picture::TPictureTarget::kInBatchFolder,
-                            files::TDurability::kByRun);
+  std::u32string missing;
+  if (caption.empty()) {
+    picture::WritePictureFile(path, modules, *format.Picture,
+                              picture::TPictureTarget::kInBatchFolder, files::TDurability::kByRun);
+  } else {
+    captioned::TCaptionedBytes bytes =
+        captioned::CaptionedPictureBytes(modules, *format.Picture, caption);
+    picture::WritePictureFile(path, bytes.Bytes, picture::TPictureTarget::kInBatchFolder,
+                              files::TDurability::kByRun);
+    missing = std::move(bytes.Missing);
+  }
   TRowSymbol written = RowSymbol(text, modules, format.Picture->QuietZone, format);
+  written.MissingCharacters = std::move(missing);
   written.Placement = std::make_shared<const verify::TModulePlacement>(
       verify::PicturePlacement(std::move(modules), *format.Picture));
   return written;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "batch/batch_format.h"
 #include "batch/row_symbol.h"
@@ -33,10 +34,12 @@ TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileNa
 // The same in format (at its level): folder/fileName.<suffix>.
 TRowResult WriteBatchRow(const std::string& folder, const std::u16string& fileName,
                          const std::u16string& text, const TBatchFormat& format);
-// The same, telling the symbol written, or nothing when the text fits no symbol.
+// The same, telling the symbol written, or nothing when the text fits no symbol; a caption
+// (UTF-8, not blank) goes under the code (captioned/), the symbol where it would be without it.
 std::optional<TRowSymbol> WriteBatchRowFile(const std::string& folder,
                                             const std::u16string& fileName,
-                                            const std::u16string& text, const TBatchFormat& format);
+                                            const std::u16string& text, const TBatchFormat& format,
+                                            std::string_view caption = {});
 
 // The symbol that format's file of text shows, without writing it (the text fits a symbol).
 TRowSymbol DescribeBatchRow(const std::u16string& text, const TBatchFormat& format);

@@ -43,8 +43,8 @@ char* TBatchRows::Room(std::size_t bytes) {
   return room;
 }
 
-void TBatchRows::Add(std::u16string_view fileName, std::u16string_view text,
-                     std::size_t textLength) {
+void TBatchRows::Add(std::u16string_view fileName, std::u16string_view text, std::size_t textLength,
+                     std::u16string_view caption) {
   FName = text::EncodeUtf8(text::Trim(fileName));
   const std::u16string_view trimmed = text::Trim(text);
   FText = text::EncodeUtf8(trimmed.substr(0, kMaxKeptText));
@@ -52,10 +52,13 @@ void TBatchRows::Add(std::u16string_view fileName, std::u16string_view text,
   if (trimmed.size() > kMaxKeptText || cutOff > 0) {
     FCutTexts.emplace_back(FSize, text::Utf8Length(trimmed) + cutOff);
   }
-  char lengths[2 * kLongestLength];
-  const char* lengthsEnd = PutLength(PutLength(lengths, FName.size()), FText.size());
+  FCaption.clear();
+  if (FCaptions) FCaption = text::EncodeUtf8(caption);
+  char lengths[3 * kLongestLength];
+  char* lengthsEnd = PutLength(PutLength(lengths, FName.size()), FText.size());
+  if (FCaptions) lengthsEnd = PutLength(lengthsEnd, FCaption.size());
   const std::size_t lengthBytes = lengthsEnd - lengths;
-  char* room = Room(lengthBytes + FName.size() + FText.size());
+  char* room = Room(lengthBytes + FName.size() + FText.size() + FCaption.size());
   if (FSize % kRowsPerMark == 0) {
     FMarks.push_back((TPlace{FBlocks.size() - 1} << kOffsetBits) |
                      static_cast<TPlace>(room - FBlocks.back().Bytes.get()));
@@ -63,14 +66,17 @@ void TBatchRows::Add(std::u16string_view fileName, std::u16string_view text,
   std::memcpy(room, lengths, lengthBytes);
   std::memcpy(room + lengthBytes, FName.data(), FName.size());
   std::memcpy(room + lengthBytes + FName.size(), FText.data(), FText.size());
+  std::memcpy(room + lengthBytes + FName.size() + FText.size(), FCaption.data(), FCaption.size());
   ++FSize;
 }
 
 TBatchRows::TPlace TBatchRows::Next(TPlace place) const {
   const TBlock& block = FBlocks[place >> kOffsetBits];
-  std::size_t nameBytes, textBytes;
+  std::size_t nameBytes, textBytes, captionBytes = 0;
   const char* row = block.Bytes.get() + (place & kOffsetMask);
-  const char* end = GetLength(GetLength(row, nameBytes), textBytes) + nameBytes + textBytes;
+  const char* lengthsEnd = GetLength(GetLength(row, nameBytes), textBytes);
+  if (FCaptions) lengthsEnd = GetLength(lengthsEnd, captionBytes);
+  const char* end = lengthsEnd + nameBytes + textBytes + captionBytes;
   const auto offset = static_cast<std::size_t>(end - block.Bytes.get());
   if (offset < block.Used) return place + (end - row);
   return ((place >> kOffsetBits) + 1) << kOffsetBits;
@@ -80,13 +86,15 @@ TStoredRow TBatchRows::Row(std::size_t index) const {
   TPlace place = FMarks[index / kRowsPerMark];
   for (std::size_t i = index % kRowsPerMark; i > 0; --i) place = Next(place);
   const char* row = FBlocks[place >> kOffsetBits].Bytes.get() + (place & kOffsetMask);
-  std::size_t nameBytes, textBytes;
+  std::size_t nameBytes, textBytes, captionBytes = 0;
   const char* name = GetLength(GetLength(row, nameBytes), textBytes);
+  if (FCaptions) name = GetLength(name, captionBytes);
   const std::string_view text(name + nameBytes, textBytes);
+  const std::string_view caption(name + nameBytes + textBytes, captionBytes);
   const auto cut = std::lower_bound(FCutTexts.begin(), FCutTexts.end(),
                                     std::pair<std::size_t, std::size_t>(index, 0));
   const bool wasCut = cut != FCutTexts.end() && cut->first == index;
-  return {std::string_view(name, nameBytes), text, wasCut ? cut->second : text.size()};
+  return {std::string_view(name, nameBytes), text, wasCut ? cut->second : text.size(), caption};
 }
 
 }  // namespace batch

@@ -22,6 +22,9 @@ struct TStoredRow {
   std::string_view FileName;
   std::string_view Text;
   std::size_t TextBytes;  // UTF-8 bytes of the whole text, a cut-off part included
+  // The caption under its code (UTF-8), when the rows keep captions; its lines, when it has more
+  // than one, are separated by NUL characters, which no value of a list holds.
+  std::string_view Caption = {};
 };
 
 class TBatchRows {
@@ -33,10 +36,15 @@ class TBatchRows {
   TBatchRows(const TBatchRows&) = delete;
   TBatchRows& operator=(const TBatchRows&) = delete;
 
+  // Makes every row keep a caption, at a byte a row more; only before the first row is added.
+  void KeepCaptions() { FCaptions = true; }
+  bool KeepsCaptions() const { return FCaptions; }
+
   // Adds a row as a list file gives it; name and text are trimmed here. textLength is the
   // length of the text as read when the reader had to cut it, else text.size(); what was cut off
-  // counts a byte a character.
-  void Add(std::u16string_view fileName, std::u16string_view text, std::size_t textLength);
+  // counts a byte a character. caption (kept as it is) is kept only when the rows keep captions.
+  void Add(std::u16string_view fileName, std::u16string_view text, std::size_t textLength,
+           std::u16string_view caption = {});
 
   std::size_t Size() const { return FSize; }
   TStoredRow Row(std::size_t index) const;
@@ -59,7 +67,8 @@ class TBatchRows {
   std::size_t FSize = 0;
   std::vector<TPlace> FMarks;                                  // the place of rows 0, 16, 32, ...
   std::vector<std::pair<std::size_t, std::size_t>> FCutTexts;  // row, length as read; by row
-  std::string FName, FText;  // conversion buffers kept from row to row
+  std::string FName, FText, FCaption;  // conversion buffers kept from row to row
+  bool FCaptions = false;
 };
 
 }  // namespace batch

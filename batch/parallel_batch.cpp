@@ -119,13 +119,17 @@ TBatchOutcome RunParallelBatch(
                           {false, true});
     }
     const std::optional<TRowSymbol> symbol =
-        WriteBatchRowFile(settings.Folder, name, text, settings.Format);
+        WriteBatchRowFile(settings.Folder, name, text, settings.Format, row.Caption);
     if (!symbol) {
       const std::lock_guard lock(mutex);
       outcome.Failures.push_back(TooLong(
           row, i,
           qr::MaxByteModeCapacity(settings.Format.Symbol.Level, settings.Format.Symbol.Utf8Eci)));
       return std::nullopt;
+    }
+    if (!symbol->MissingCharacters.empty()) {
+      const std::lock_guard lock(mutex);
+      outcome.MissingCharacters.push_back({i + 1, name, symbol->MissingCharacters});
     }
     TRowRecord record = CheckRowFile(i + 1, path, *symbol, settings.Format, checks);
     if (record.ReadBack == TReadBackState::kReadBack) ++readBack;
@@ -179,6 +183,8 @@ TBatchOutcome RunParallelBatch(
   const auto byRow = [](const TBatchFailure& a, const TBatchFailure& b) { return a.Row < b.Row; };
   std::sort(outcome.Failures.begin(), outcome.Failures.end(), byRow);
   std::sort(outcome.NotReadBack.begin(), outcome.NotReadBack.end(), byRow);
+  std::sort(outcome.MissingCharacters.begin(), outcome.MissingCharacters.end(),
+            [](const TMissingCharacters& a, const TMissingCharacters& b) { return a.Row < b.Row; });
   outcome.FilesReadBack = readBack;
   outcome.FilesSkipped = skipped;
   outcome.FilesWritten = total - (outcome.Failures.size() - tooLong) - outcome.FilesSkipped;

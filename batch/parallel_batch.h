@@ -19,6 +19,12 @@ struct TBatchFailure {
   std::string Reason;
 };
 
+struct TMissingCharacters {
+  std::size_t Row = 0;  // 1-based, among the list's valid rows
+  std::u16string FileName;
+  std::u32string Characters;
+};
+
 struct TBatchOutcome {
   std::size_t FilesWritten = 0;
   std::size_t FilesSkipped = 0;         // already there, with TBatchSettings::SkipExisting
@@ -30,6 +36,8 @@ struct TBatchOutcome {
   // it did not (the file stays), in row order. FilesWritten counts both.
   std::size_t FilesReadBack = 0;
   std::vector<TBatchFailure> NotReadBack;
+  // The rows whose caption has characters no installed font has (drawn as boxes), in row order.
+  std::vector<TMissingCharacters> MissingCharacters;
 };
 
 // Shard Index of Count (0 <= Index < Count) takes the files whose name falls to it by a stable
@@ -63,10 +71,10 @@ constexpr std::size_t kMaxBatchRows = 0xFFFFFFFE;
 // the others; a row whose text fits no symbol is a failure that writes nothing. Rows whose files
 // have the same path (the same bytes, whatever the names' characters were) give one file, that of
 // the last of them whose text fits, as a run one row after the other leaves behind, for any number
-// of jobs. onProgress(done, total) is called from the calling thread now and then.
-// Temporary files that killed runs writing the format (and the shard's files) left in the folder
-// are removed first; the
-// files written are flushed to the disk once, at the end (files::TRunSync), not one by one.
+// of jobs. A row's caption (rows that keep captions) goes under its code. onProgress(done, total)
+// is called from the calling thread now and then. Temporary files that killed runs writing the
+// format (and the shard's files) left in the folder are removed first; the files written are
+// flushed to the disk once, at the end (files::TRunSync), not one by one.
 TBatchOutcome RunParallelBatch(
     const TBatchRows& rows, const TBatchSettings& settings,
     const std::function<void(std::size_t done, std::size_t total)>& onProgress);

@@ -23,6 +23,8 @@ struct TRowSymbol {
   // Where the encoded modules are in the file just written, for its read-back; nothing when the
   // row was not written here.
   std::shared_ptr<const verify::TModulePlacement> Placement;
+  // The characters of the row's caption that no installed font has (drawn as boxes).
+  std::u32string MissingCharacters;
 };
 
 // The symbol in the file that format writes for text, given its raster (one pixel a module, with

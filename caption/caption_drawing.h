@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "caption/caption_fit.h"
 #include "caption/caption_text.h"
@@ -21,6 +22,19 @@ struct TDrawnCaption {
   std::u32string Missing;  // the caption's characters no installed font has (drawn as boxes)
 };
 
+// A caption's lines where DrawCaption puts them, in the context's user units.
+struct TPlacedCaption {
+  TDrawnCaption Drawn;
+  double Size = 0;                // the font size
+  std::vector<double> Lefts;      // each line's left end of its baseline
+  std::vector<double> Baselines;  // each line's baseline
+  double Bottom = 0;              // the lowest of the last line's ink and its fonts' descent
+};
+
+// Where DrawCaption(text, caption, box, unitsPerPoint) puts the caption's lines, drawing nothing.
+TPlacedCaption PlaceCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
+                            double unitsPerPoint);
+
 // Draws caption (UTF-8) in black in box, a point being unitsPerPoint user units: the first line's
 // top (its fonts' ascent, or its ink where higher) at the box's top, each next baseline
 // kCaptionLineSpacing sizes lower, all lifted as far as the room above the ink allows when the
@@ -28,5 +42,10 @@ struct TDrawnCaption {
 // A blank caption draws nothing. Throws as TCaptionText.
 TDrawnCaption DrawCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
                           double unitsPerPoint);
+
+// Adds the outlines of the caption's letters, placed as DrawCaption draws them, to the context's
+// path (not cut at the box), for a drawing that fills them itself. Throws as TCaptionText.
+TPlacedCaption OutlineCaption(TCaptionText& text, std::string_view caption, const TCaptionBox& box,
+                              double unitsPerPoint);
 
 }  // namespace caption

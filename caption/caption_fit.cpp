@@ -1,5 +1,6 @@
 #include "caption/caption_fit.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace caption {
@@ -124,9 +125,53 @@ std::optional<std::string> CutLine(std::string line, double width, double size,
   }
 }
 
+// The lines given one by one, each on its own line.
+TFittedCaption FitGivenLines(std::string_view caption, double widthPoints,
+                             const TMeasure& measure) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= caption.size() && lines.size() < kCaptionMaxLines;) {
+    const std::size_t end = std::min(caption.find(kCaptionLineBreak, at), caption.size());
+    const std::string text = Normalised(caption.substr(at, end - at));
+    std::string line;
+    for (std::string_view word : Words(text)) {
+      if (!line.empty()) line += ' ';
+      line += word;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    at = end + 1;
+  }
+  TFittedCaption fitted;
+  if (lines.empty()) return fitted;
+  for (double size = kCaptionLargestPoints; size >= kCaptionSmallestPoints;
+       size -= kCaptionStepPoints) {
+    const bool fit = std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+      return measure(line, size) <= widthPoints;
+    });
+    if (fit) {
+      fitted.SizePoints = size;
+      fitted.Lines = std::move(lines);
+      return fitted;
+    }
+  }
+  fitted.SizePoints = kCaptionSmallestPoints;
+  for (std::string& line : lines) {
+    if (measure(line, kCaptionSmallestPoints) <= widthPoints) continue;
+    const std::optional<std::string> cut =
+        CutLine(line, widthPoints, kCaptionSmallestPoints, measure);
+    if (!cut) return {};
+    line = *cut;
+    fitted.Cut = true;
+  }
+  fitted.Lines = std::move(lines);
+  return fitted;
+}
+
 }  // namespace
 
 TFittedCaption FitCaption(std::string_view caption, double widthPoints, const TMeasure& measure) {
+  if (caption.find(kCaptionLineBreak) != caption.npos) {
+    return FitGivenLines(caption, widthPoints, measure);
+  }
   const std::string text = Normalised(caption);
   const std::vector<std::string_view> words = Words(text);
   TFittedCaption fitted;

@@ -16,6 +16,9 @@ constexpr double kCaptionStepPoints = 0.5;
 constexpr int kCaptionMaxLines = 2;
 constexpr double kCaptionLineSpacing = 1.2;  // baseline to baseline, in font sizes
 constexpr std::string_view kEllipsis = "…";
+// Separates the lines of a caption given line by line (a template's lines): no text of a list
+// holds it.
+constexpr char kCaptionLineBreak = '\0';
 
 // The width in points of a UTF-8 text at a font size in points.
 using TMeasure = std::function<double(std::string_view text, double sizePoints)>;
@@ -30,7 +33,9 @@ struct TFittedCaption {
 // largest size from kCaptionLargestPoints down to kCaptionSmallestPoints in steps of
 // kCaptionStepPoints at which it takes at most two lines, else at the smallest size its first
 // two lines, the second cut to end in "…". A blank caption gives no line; a width too narrow
-// for "…" alone gives none either.
+// for "…" alone gives none either. A caption holding kCaptionLineBreak is its lines instead
+// (the first kCaptionMaxLines that are not blank), each kept on one line: the largest size at
+// which all fit, else at the smallest size each that does not fit cut to end in "…".
 TFittedCaption FitCaption(std::string_view caption, double widthPoints, const TMeasure& measure);
 
 }  // namespace caption

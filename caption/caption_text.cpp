@@ -77,6 +77,14 @@ void TCaptionText::Draw(std::string_view line, double size, double x, double bas
   pango_cairo_show_layout_line(FCairo, pango_layout_get_line_readonly(FLayout, 0));
 }
 
+void TCaptionText::Outline(std::string_view line, double size, double x, double baseline) {
+  Lay(line, size);
+  PangoRectangle logical;
+  pango_layout_get_extents(FLayout, nullptr, &logical);
+  cairo_move_to(FCairo, x - FromPango(logical.x), baseline);
+  pango_cairo_layout_line_path(FCairo, pango_layout_get_line_readonly(FLayout, 0));
+}
+
 std::u32string TCaptionText::Missing(std::string_view text) {
   Lay(text, FSize > 0 ? FSize : 1);
   std::u32string missing;

@@ -45,6 +45,9 @@ class TCaptionText {
   // (x, baseline).
   void Draw(std::string_view line, double size, double x, double baseline);
 
+  // Adds line's outlines, placed as Draw draws it, to the context's path.
+  void Outline(std::string_view line, double size, double x, double baseline);
+
   cairo_t* Context() const { return FCairo; }
 
   // The characters of text (UTF-8) that no installed font has, each once, in their first order;

@@ -21,6 +21,7 @@
 #include "cli/picture_options.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
+#include "cli/row_options.h"
 #include "cli/symbol_options.h"
 #include "cli/usage_error.h"
 #include "text/control_characters.h"
@@ -41,6 +42,7 @@ constexpr std::string_view kHelp =
     "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N]\n"
     "                      [--verify] [--manifest FILE.csv] [--logo FILE [--logo-size SHARE]]\n"
     "                      [--name-template T] [--text-template T] [--serial START[:STEP]]\n"
+    "                      [--caption T]\n"
     "       selvarqr batch --serial START..END[:STEP] --text-template T [--name-template T]\n"
     "                      -o DIR [options]\n"
     "Writes DIR/<name>.jpg for every row of the list file LIST, the same pictures the window's\n"
@@ -75,6 +77,13 @@ constexpr std::string_view kHelp =
     "                        of a list, put one after the other, are the whole list's. It is\n"
     "                        put in place when the run ends, whole; LIST, a picture of the\n"
     "                        run or anything but a regular file is refused before the run\n"
+    "  --caption T           a caption under every code, made from T for each row as\n"
+    "                        --text-template makes a text: a fixed text, {n}, or {Produto}, a\n"
+    "                        spreadsheet column (with --csv); drawn in every format with\n"
+    "                        fontconfig's fonts for every script, centred under the quiet zone,\n"
+    "                        wrapped into at most two lines (shrunk, then cut with \"…\"), the\n"
+    "                        picture made taller for it; the file names stay the list's. A\n"
+    "                        character no installed font has is named in a warning with its row\n"
     "  List options:\n";
 
 constexpr std::string_view kHelpEnd =
@@ -142,6 +151,14 @@ void PrepareOutputFolder(const std::string& folder) {
   }
 }
 
+void ReportMissingCharacters(const batch::TBatchOutcome& outcome) {
+  for (const batch::TMissingCharacters& row : outcome.MissingCharacters) {
+    PrintError("batch", "warning: row " + std::to_string(row.Row) + " (" +
+                            text::EncodeUtf8(row.FileName) + "): no installed font has " +
+                            CharacterNames(row.Characters) + " of its caption, drawn as a box");
+  }
+}
+
 void ReportFailures(const batch::TBatchOutcome& outcome) {
   for (const batch::TBatchFailure& failure : outcome.Failures) {
     PrintError("batch", "row " + std::to_string(failure.Row) + " (" +
@@ -171,6 +188,10 @@ int RunBatchCommand(const TArguments& args) {
        [&](const std::string& value) { options.Settings.Shard = ParseShard(value); }},
       {"--verify", "", false, [&](const std::string&) { options.Settings.Verify = true; }},
       ValueOption("--manifest", "", options.Manifest),
+      {"--caption", "", true,
+       [&](const std::string& value) {
+         options.List.Making.CaptionTemplates.push_back(Template("--caption", value));
+       }},
   };
   table.insert(table.end(), std::begin(own), std::end(own));
   const std::vector<TOption> symbolTable = SymbolOptionTable(options.Settings.Format.Symbol);
@@ -256,6 +277,7 @@ int RunBatchCommand(const TArguments& args) {
         bar->Show(done);
       });
   if (bar) bar->Finish();
+  ReportMissingCharacters(outcome);
   ReportFailures(outcome);
   std::string summary =
       Plural(outcome.FilesWritten, "file", "files") + " written to " + options.Settings.Folder;

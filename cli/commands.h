@@ -26,9 +26,10 @@ int RunImageCommand(const TArguments& args);
 // Writes the JPEG picture "Gravar" saves for text to output, telling failures on stderr as
 // "selvarqr <command>: ..."; returns the exit status (a text that fits no symbol writes nothing
 // and gives kExitNoSymbol). The symbol is made with options. With verify the file is read back
-// after it is written (cli/read_back_check.h).
+// after it is written (cli/read_back_check.h). A caption (UTF-8) goes under the code.
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    const qr::TSymbolOptions& options = {}, bool verify = false);
+                    const qr::TSymbolOptions& options = {}, bool verify = false,
+                    std::string_view caption = {});
 int RunBatchCommand(const TArguments& args);
 int RunSheetCommand(const TArguments& args);
 // Prints the text of a Wi-Fi network, contact, e-mail, phone, SMS, place or SEPA transfer.

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "captioned/captioned_picture.h"
 #include "cli/commands.h"
 #include "cli/logo_options.h"
 #include "cli/option_parser.h"
@@ -26,7 +27,7 @@ constexpr std::string_view kUsage =
     "                      [--module-pixels N | --size PIXELS] [--module-mm X] [--quiet-zone N]\n"
     "                      [--level L|M|Q|H] [--boost-level] [--eci]\n"
     "                      [--dark #RRGGBB] [--light #RRGGBB] [--dpi N] [--verify]\n"
-    "                      [--logo FILE [--logo-size SHARE]]\n"
+    "                      [--logo FILE [--logo-size SHARE]] [--caption TEXT]\n"
     "Writes the QR Code symbol of TEXT (plain UTF-8 in byte mode, level L unless told) as a\n"
     "picture in the format that OUT's suffix tells (.png, .svg, .pdf, .jpg or .jpeg), or\n"
     "--format where it tells none. PNG is 1-bit grey (or two colours) with every module the\n"
@@ -37,7 +38,12 @@ constexpr std::string_view kUsage =
     "  -o, --output OUT      the file to write; an existing file is replaced\n"
     "  --file PATH           read the text from PATH as UTF-8 (line breaks kept as they are;\n"
     "                        a leading byte-order mark is not text); '-' reads standard input\n"
-    "  TEXT                  the text, in UTF-8\n";
+    "  TEXT                  the text, in UTF-8\n"
+    "  --caption TEXT        TEXT (UTF-8) under the code, in every format: drawn with\n"
+    "                        fontconfig's fonts for every script, centred under the quiet zone,\n"
+    "                        wrapped into at most two lines (shrunk, then cut with \"…\"), the\n"
+    "                        picture made taller for it; a character no installed font has is\n"
+    "                        named in a warning\n";
 
 constexpr std::string_view kExitHelp =
     "\nExit status: 0 written, 1 the file could not be created or written (or, with --verify or\n"
@@ -53,6 +59,7 @@ struct TImageOptions {
   qr::TSymbolOptions Symbol;
   TLogoArguments LogoArguments;
   std::optional<logo::TLogoChoice> Logo;
+  std::string Caption;  // UTF-8; empty: none
 };
 
 picture::TPictureFormat FormatOf(const std::string& output, const TPictureArguments& given) {
@@ -78,6 +85,10 @@ std::optional<TImageOptions> ParseImageOptions(const TArguments& args) {
   table.push_back(FileOption(file));
   table.push_back({"--verify", "", false, [&](const std::string&) { options.Verify = true; }});
   AddLogoOptions(table, options.LogoArguments);
+  table.push_back({"--caption", "", true, [&](const std::string& value) {
+                     if (!text::DecodeUtf8(value)) throw TUsageError("--caption takes UTF-8 text");
+                     options.Caption = value;
+                   }});
   const TParsedArguments parsed = ParseArguments(args, table);
   if (parsed.Help) return std::nullopt;
   CheckTextOperand(parsed.Operands, file);
@@ -114,8 +125,8 @@ int RunImageCommand(const TArguments& args) {
     options = *std::move(parsed);
     if (options.Format == picture::TPictureFormat::kJpeg && !options.Picture.AnySize() &&
         !options.Logo) {
-      return WriteGravarJpeg(kCommand, options.Text, options.Output, options.Symbol,
-                             options.Verify);
+      return WriteGravarJpeg(kCommand, options.Text, options.Output, options.Symbol, options.Verify,
+                             options.Caption);
     }
     pictureOptions = PictureOptionsFor(options.Format, options.Picture);
     modules = picture::SymbolRaster(options.Text, pictureOptions.QuietZone, options.Symbol);
@@ -136,13 +147,21 @@ int RunImageCommand(const TArguments& args) {
     return kExitNoSymbol;
   }
   try {
+    std::u32string missing;
     if (options.Logo) {
-      const logo::TLogoCode code =
-          logo::LogoCode(options.Text, options.Symbol, pictureOptions, *options.Logo);
-      picture::WritePictureFile(options.Output, code.Bytes);
+      captioned::TCaptionedLogoCode code = captioned::CaptionedLogoCode(
+          options.Text, options.Symbol, pictureOptions, *options.Logo, options.Caption);
+      picture::WritePictureFile(options.Output, code.Code.Bytes);
+      missing = std::move(code.Missing);
+    } else if (!options.Caption.empty()) {
+      captioned::TCaptionedBytes bytes =
+          captioned::CaptionedPictureBytes(modules, pictureOptions, options.Caption);
+      picture::WritePictureFile(options.Output, bytes.Bytes);
+      missing = std::move(bytes.Missing);
     } else {
       picture::WritePictureFile(options.Output, modules, pictureOptions);
     }
+    WarnMissingCharacters(kCommand, missing);
   } catch (const logo::TLogoError& error) {
     PrintError(kCommand, std::string(error.what()) + "; nothing written");
     return kExitBadUsage;

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "captioned/captioned_picture.h"
 #include "cli/commands.h"
 #include "cli/option_parser.h"
 #include "cli/printing.h"
@@ -84,7 +85,7 @@ int RunJpegCommand(const TArguments& args) {
 }
 
 int WriteGravarJpeg(std::string_view command, const std::u16string& text, const std::string& output,
-                    const qr::TSymbolOptions& options, bool verify) {
+                    const qr::TSymbolOptions& options, bool verify, std::string_view caption) {
   // A white picture would be a code that reads as nothing.
   const picture::TRaster preview = picture::PreviewRaster(text, options);
   if (picture::PreviewVersion(preview) == 0) {
@@ -93,8 +94,10 @@ int WriteGravarJpeg(std::string_view command, const std::u16string& text, const 
   }
   const auto textLength = static_cast<int>(text.size());
   try {
-    picture::WriteJpegFile(output, picture::ExportPicture(preview, textLength),
-                           picture::kExportJpegQuality);
+    const captioned::TCaptionedRaster picture =
+        captioned::CaptionedExportPicture(preview, textLength, caption);
+    picture::WriteJpegFile(output, picture.Picture, picture::kExportJpegQuality);
+    WarnMissingCharacters(command, picture.Missing);
   } catch (const picture::TExportError& error) {
     PrintError(command, error.what());
     return kExitSomeFailed;

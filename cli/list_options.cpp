@@ -67,13 +67,13 @@ std::string Lines(const std::vector<std::size_t>& lines, std::size_t total) {
 
 // Adds a row to rows, refusing more than a run takes.
 void AddRow(const TListArguments& arguments, batch::TBatchRows& rows, std::u16string_view name,
-            std::u16string_view text, std::size_t textLength) {
+            std::u16string_view text, std::size_t textLength, std::u16string_view caption) {
   if (rows.Size() == batch::kMaxBatchRows) {
     throw TUsageError((arguments.Path.empty() ? "--serial" : "'" + arguments.Path + "'") +
                       " gives more rows than a run takes (" + std::to_string(batch::kMaxBatchRows) +
                       ")");
   }
-  rows.Add(name, text, textLength);
+  rows.Add(name, text, textLength, caption);
 }
 
 // A made name or text, refused when blank, as a list's row without one gives none.
@@ -102,6 +102,19 @@ std::vector<std::u16string> ValuesFor(const row_template::TRowTemplate& made,
   return picked;
 }
 
+// The caption the --caption templates make for the row at index (from 0): their lines joined by
+// NUL characters (batch::TStoredRow); values are those of columns.
+std::u16string MadeCaption(const TListArguments& arguments, std::size_t index,
+                           const std::vector<std::u16string>& columns,
+                           std::span<const std::u16string> values) {
+  std::u16string caption;
+  for (const row_template::TRowTemplate& made : arguments.Making.CaptionTemplates) {
+    if (&made != &arguments.Making.CaptionTemplates.front()) caption += u'\0';
+    caption += made.Expand(arguments.Making.Number(index), ValuesFor(made, columns, values));
+  }
+  return caption;
+}
+
 // The list's row at index (from 0) as the templates make it, added copies times; values are
 // those of the columns (the templates' columns).
 void AddMadeRow(const TListArguments& arguments, batch::TBatchRows& rows, std::size_t index,
@@ -121,7 +134,10 @@ void AddMadeRow(const TListArguments& arguments, batch::TBatchRows& rows, std::s
     text = madeText;
     textLength = madeText.size();
   }
-  for (std::size_t copy = 0; copy < copies; ++copy) AddRow(arguments, rows, name, text, textLength);
+  const std::u16string caption = MadeCaption(arguments, index, columns, values);
+  for (std::size_t copy = 0; copy < copies; ++copy) {
+    AddRow(arguments, rows, name, text, textLength, caption);
+  }
 }
 
 TListRowsRead MakeSerialRows(const TListArguments& arguments, batch::TBatchRows& rows) {
@@ -137,9 +153,9 @@ TListRowsRead MakeSerialRows(const TListArguments& arguments, batch::TBatchRows&
     const std::u16string madeName = Made(arguments, name, "--name-template", index, {});
     const std::u16string madeText =
         Made(arguments, *making.TextTemplate, "--text-template", index, {});
-    AddRow(arguments, rows, madeName, madeText, madeText.size());
-    for (std::size_t copy = 1; copy < making.Copies.value_or(1); ++copy) {
-      AddRow(arguments, rows, madeName, madeText, madeText.size());
+    const std::u16string caption = MadeCaption(arguments, index, {}, {});
+    for (std::size_t copy = 0; copy < making.Copies.value_or(1); ++copy) {
+      AddRow(arguments, rows, madeName, madeText, madeText.size(), caption);
     }
   }
   return {};
@@ -260,8 +276,12 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
     options.FieldColumns.push_back(list::TColumnChoice::ByName(column));
   }
   if (making.CopiesColumn) options.FieldColumns.push_back(*making.CopiesColumn);
-  // A made text does not need the text column: any field read makes the reader leave it.
+  // A made text does not need the text column: any field read makes the reader leave it. Read
+  // by fields for the templates or the copies, the row's text is the text column's field.
   if (making.TextTemplate) options.FieldColumns.push_back(options.NameColumn);
+  const bool textByField =
+      !making.TextTemplate && !arguments.Content.Kind && !options.FieldColumns.empty();
+  if (textByField) options.FieldColumns.push_back(options.TextColumn);
   content::TMinimumLevel level = content::TMinimumLevel::kL;
   list::TSpreadsheetReader* current = nullptr;
   std::size_t index = 0;
@@ -269,6 +289,8 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
       options,
       [&](std::u16string_view name, std::u16string_view text) {
         const std::vector<std::u16string>& fields = current->FieldValues();
+        // A blank text gives no row, as the text column read directly gives none.
+        if (textByField && text::IsBlank(fields.back())) return;
         const std::span<const std::u16string> values =
             std::span(fields).subspan(contentFields, templateColumns.size());
         const std::size_t row = index++;
@@ -276,6 +298,11 @@ TListRowsRead ReadSpreadsheet(std::string_view command, const TListArguments& ar
             making.CopiesColumn
                 ? RowCopies(fields[contentFields + templateColumns.size()], row + 1, arguments.Path)
                 : making.Copies.value_or(1);
+        if (textByField) {
+          const std::u16string& field = fields.back();
+          return AddMadeRow(arguments, rows, row, name, field, field.size(), templateColumns,
+                            values, copies);
+        }
         if (!arguments.Content.Kind) {
           return AddMadeRow(arguments, rows, row, name, text, current->RowTextLength(),
                             templateColumns, values, copies);
@@ -364,6 +391,7 @@ void CheckListArguments(const TListArguments& arguments, bool copiesAllowed) {
 
 TListRowsRead ReadListRows(std::string_view command, const TListArguments& arguments,
                            batch::TBatchRows& rows) {
+  if (!arguments.Making.CaptionTemplates.empty()) rows.KeepCaptions();
   if (arguments.Path.empty()) return MakeSerialRows(arguments, rows);
   return arguments.Csv ? ReadSpreadsheet(command, arguments, rows)
                        : ReadListFormat(command, arguments, rows);

@@ -7,7 +7,6 @@
 #include "text/utf8.h"
 
 namespace cli {
-namespace {
 
 row_template::TRowTemplate Template(std::string_view option, const std::string& value) {
   try {
@@ -16,8 +15,6 @@ row_template::TRowTemplate Template(std::string_view option, const std::string& 
     throw TUsageError(std::string(option) + ": " + error.what());
   }
 }
-
-}  // namespace
 
 const std::string_view kRowMakingOptionsHelp =
     "  --name-template T     make each row's file name from T: {n} is the row's number, {n:05}\n"
@@ -38,14 +35,17 @@ const std::string_view kCopiesOptionsHelp =
 
 std::vector<std::u16string> TRowMaking::TemplateColumns() const {
   std::vector<std::u16string> columns;
-  for (const auto* made : {&NameTemplate, &TextTemplate}) {
-    if (!*made) continue;
-    for (const std::u16string& column : (*made)->Columns()) {
+  const auto add = [&](const row_template::TRowTemplate& made) {
+    for (const std::u16string& column : made.Columns()) {
       if (std::find(columns.begin(), columns.end(), column) == columns.end()) {
         columns.push_back(column);
       }
     }
+  };
+  for (const auto* made : {&NameTemplate, &TextTemplate}) {
+    if (*made) add(**made);
   }
+  for (const row_template::TRowTemplate& made : CaptionTemplates) add(made);
   return columns;
 }
 

@@ -20,12 +20,15 @@ struct TRowMaking {
   std::optional<row_template::TSerialRange> Serial;
   std::optional<std::size_t> Copies;                // --copies
   std::optional<list::TColumnChoice> CopiesColumn;  // --copies-column
+  // --caption templates of batch (one) and sheet (two at most, a line each): each row's caption.
+  std::vector<row_template::TRowTemplate> CaptionTemplates;
 
   // The rows come from --serial alone, without a list.
   bool WithoutList() const { return Serial && Serial->End; }
   // The number of the row at index (from 0): by --serial, else counted from 1.
   std::uint64_t Number(std::size_t index) const { return Serial ? Serial->At(index) : index + 1; }
-  // The columns the templates name, the name template's first, each once.
+  // The columns the templates name, the name template's first, then the text's and the
+  // captions', each once.
   std::vector<std::u16string> TemplateColumns() const;
 };
 
@@ -33,6 +36,9 @@ struct TRowMaking {
 constexpr std::size_t kMostCopies = 10000;
 
 std::vector<TOption> RowMakingOptionTable(TRowMaking& making);
+
+// value parsed as a template given to option. Throws TUsageError naming option.
+row_template::TRowTemplate Template(std::string_view option, const std::string& value);
 
 extern const std::string_view kRowMakingOptionsHelp;
 extern const std::string_view kCopiesOptionsHelp;

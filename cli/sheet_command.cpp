@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/batch_rows.h"
@@ -16,6 +17,7 @@
 #include "cli/option_parser.h"
 #include "cli/printing.h"
 #include "cli/progress_bar.h"
+#include "cli/row_options.h"
 #include "cli/sheet_layout_choice.h"
 #include "cli/symbol_options.h"
 #include "cli/usage_error.h"
@@ -46,7 +48,7 @@ constexpr std::size_t kRowsNamed = 10;
 
 constexpr std::string_view kHelp =
     "Usage: selvarqr sheet LIST -o LABELS.pdf [--layout NAME | --layout custom:...\n"
-    "                      [--page-size a4|letter]] [--caption name|text|none]\n"
+    "                      [--page-size a4|letter]] [--caption name|text|none|T [--caption T]]\n"
     "                      [--code-mm X | --module-mm X] [--level L|M|Q|H] [--boost-level]\n"
     "                      [--eci] [--start N] [--outlines] [--templates PATH]\n"
     "                      [--verify [--dpi N]] [--manifest FILE] [list options]\n"
@@ -70,6 +72,11 @@ constexpr std::string_view kHelp =
     "                        label to the next across and down (default: the label's size)\n"
     "  --page-size a4|letter the page of a custom layout (default a4)\n"
     "  --caption KIND        name (default): the row's file name; text: its text; none\n"
+    "  --caption T           any other value is a template, made for each row as\n"
+    "                        --text-template makes a text: a fixed text, {n}, or {Produto}, a\n"
+    "                        spreadsheet column (with --csv); one is wrapped as the name is,\n"
+    "                        and a second (--caption '{Produto}' --caption '{Preço}') gives a\n"
+    "                        line each, shrunk, then cut; the file names stay the list's\n"
     "  --code-mm X           the side of every code in mm, quiet zone not counted (3 to 500)\n"
     "  --module-mm X         the side of a module in mm (0.1 to 10)\n"
     "                        (default: the largest code the label holds with its caption)\n"
@@ -102,13 +109,17 @@ constexpr std::string_view kHelpEnd =
     "a NUL cut the list short or the file could not be written, 2 bad usage, an unknown layout,\n"
     "a label too small for any code, an unreadable LIST or template file.\n";
 
-enum class TCaptionKind { kName, kText, kNone };
+enum class TCaptionKind { kName, kText, kNone, kTemplate };
+
+// The lines of a caption made by templates, at most.
+constexpr std::size_t kMostCaptionTemplates = 2;
 
 struct TSheetArguments {
   TListArguments List;
   TLayoutArguments Layout;
   std::optional<std::string> Output;
   TCaptionKind Caption = TCaptionKind::kName;
+  bool CaptionKindGiven = false;  // --caption name, text or none
   std::optional<double> CodeMm, ModuleMm;
   qr::TSymbolOptions Symbol;
   std::optional<int> Start;
@@ -120,11 +131,29 @@ struct TSheetArguments {
   TLogoArguments Logo;
 };
 
-TCaptionKind ParseCaption(const std::string& value) {
-  if (value == "name") return TCaptionKind::kName;
-  if (value == "text") return TCaptionKind::kText;
-  if (value == "none") return TCaptionKind::kNone;
-  throw TUsageError("--caption takes name, text or none, not '" + value + "'");
+// --caption: a kind of caption, or a template of one of its lines.
+void TakeCaption(const std::string& value, TSheetArguments& given) {
+  constexpr std::pair<std::string_view, TCaptionKind> kKinds[] = {
+      {"name", TCaptionKind::kName}, {"text", TCaptionKind::kText}, {"none", TCaptionKind::kNone}};
+  std::vector<row_template::TRowTemplate>& templates = given.List.Making.CaptionTemplates;
+  for (const auto& [name, kind] : kKinds) {
+    if (value != name) continue;
+    if (!templates.empty() || given.CaptionKindGiven) {
+      throw TUsageError("--caption " + value + " cannot go with another --caption");
+    }
+    given.Caption = kind;
+    given.CaptionKindGiven = true;
+    return;
+  }
+  if (given.CaptionKindGiven) {
+    throw TUsageError("--caption '" + value + "' cannot go with --caption name, text or none");
+  }
+  if (templates.size() == kMostCaptionTemplates) {
+    throw TUsageError("--caption takes at most " + std::to_string(kMostCaptionTemplates) +
+                      " templates, a line each");
+  }
+  templates.push_back(Template("--caption", value));
+  given.Caption = TCaptionKind::kTemplate;
 }
 
 double ParseMillimetres(const std::string& option, const std::string& value, double min,
@@ -142,8 +171,7 @@ double ParseMillimetres(const std::string& option, const std::string& value, dou
 std::vector<TOption> SheetOptionTable(TSheetArguments& given) {
   std::vector<TOption> table = {
       ValueOption("--output", "-o", given.Output),
-      {"--caption", "", true,
-       [&](const std::string& value) { given.Caption = ParseCaption(value); }},
+      {"--caption", "", true, [&](const std::string& value) { TakeCaption(value, given); }, true},
       {"--code-mm", "", true,
        [&](const std::string& value) {
          given.CodeMm = ParseMillimetres("--code-mm", value, kMinCodeMm, kMaxCodeMm);
@@ -213,7 +241,16 @@ sheet::TSheetSettings SettingsOf(const TSheetArguments& given) {
 }
 
 std::string_view CaptionOf(const batch::TStoredRow& row, TCaptionKind kind) {
-  return kind == TCaptionKind::kText ? row.Text : row.FileName;
+  switch (kind) {
+    case TCaptionKind::kText:
+      return row.Text;
+    case TCaptionKind::kTemplate:
+      return row.Caption;
+    case TCaptionKind::kName:
+    case TCaptionKind::kNone:
+      break;
+  }
+  return row.FileName;
 }
 
 struct TRunTally {
@@ -222,25 +259,6 @@ struct TRunTally {
   double SmallestModuleMm = 0;
   int Sheets = 0;
 };
-
-// "U+7EFF '绿'" for each character, joined with ", ".
-std::string CharacterNames(const std::u32string& characters) {
-  std::string names;
-  for (const char32_t character : characters) {
-    char number[16];
-    std::snprintf(number, sizeof number, "U+%04X", static_cast<unsigned>(character));
-    std::u16string utf16;
-    if (character < 0x10000) {
-      utf16 += static_cast<char16_t>(character);
-    } else {
-      utf16 += static_cast<char16_t>(0xD800 + ((character - 0x10000) >> 10));
-      utf16 += static_cast<char16_t>(0xDC00 + ((character - 0x10000) & 0x3FF));
-    }
-    if (!names.empty()) names += ", ";
-    names += std::string(number) + " '" + text::EncodeUtf8(utf16) + "'";
-  }
-  return names;
-}
 
 void TellMissingCharacters(std::size_t row, const batch::TStoredRow& stored,
                            const std::u32string& missing) {

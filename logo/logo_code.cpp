@@ -64,12 +64,17 @@ int VersionOf(const picture::TRaster& modules, int quietZone) {
 }
 
 TLogoCode LogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
-                   const picture::TPictureOptions& options, const TLogoChoice& choice) {
+                   const picture::TPictureOptions& options, const TLogoChoice& choice,
+                   const TBandMaker& band) {
   TLogoCode code;
   code.Modules = picture::SymbolRaster(text, options.QuietZone, symbol);
   code.Area = ChosenLogoArea(VersionOf(code.Modules, options.QuietZone), symbol.Level, choice);
   ClearLogoArea(code.Modules, options.QuietZone, code.Area);
-  code.Bytes = LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image, options);
+  const picture::TCaptionBand under =
+      band ? band(picture::PictureWidthModules(code.Modules.Width, options))
+           : picture::TCaptionBand();
+  code.Bytes =
+      LogoPictureBytes(code.Modules, options.QuietZone, code.Area, *choice.Image, options, &under);
   const std::string payload = text::EncodeUtf8(text);
   const verify::TReadBack readBack =
       verify::ReadBackBytes(code.Bytes, options.Format, {payload, code.Modules.Width});

@@ -3,12 +3,14 @@
 // the level repairs, the area cleared, the logo drawn, and the picture read back through zbar
 // before anyone may write it. The command line's image and batch and the window all come here.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "logo/logo_area.h"
 #include "logo/logo_image.h"
+#include "picture/caption_band.h"
 #include "picture/raster.h"
 #include "picture/symbol_picture.h"
 #include "qr/qr_code_symbol.h"
@@ -41,11 +43,16 @@ struct TLogoCode {
   TLogoArea Area;
 };
 
-// The code of text (which fits a symbol under symbol) with the logo, as options' format; the
-// picture's bytes are read back through zbar and compared with the text's UTF-8. Throws
-// TLogoError for the logo's size (ChosenLogoArea), picture::TExportError when the picture cannot
-// be made or "the code with the logo does not read back: <reason>".
+// Makes the band under a picture whose width is widthModules modules (a caption's).
+using TBandMaker = std::function<picture::TCaptionBand(double widthModules)>;
+
+// The code of text (which fits a symbol under symbol) with the logo, as options' format, the band
+// that band makes (when given) under it; the picture's bytes are read back through zbar and
+// compared with the text's UTF-8. Throws TLogoError for the logo's size (ChosenLogoArea),
+// picture::TExportError when the picture cannot be made or "the code with the logo does not read
+// back: <reason>".
 TLogoCode LogoCode(const std::u16string& text, const qr::TSymbolOptions& symbol,
-                   const picture::TPictureOptions& options, const TLogoChoice& choice);
+                   const picture::TPictureOptions& options, const TLogoChoice& choice,
+                   const TBandMaker& band = nullptr);
 
 }  // namespace logo

@@ -109,6 +109,37 @@ void DrawDarkModules(cairo_t* cairo, const picture::TRaster& modules, picture::T
   cairo_fill(cairo);
 }
 
+// The band's ink in dark, its top at the symbol's bottom edge.
+void DrawBandInk(cairo_t* cairo, const picture::TCaptionBand& band, double top,
+                 picture::TColour dark) {
+  if (band.Empty() || band.Ink.Empty()) return;
+  std::size_t point = 0;
+  for (const picture::TPathVerb verb : band.Ink.Verbs) {
+    const picture::TPathPoint* at = band.Ink.Points.data() + point;
+    switch (verb) {
+      case picture::TPathVerb::kMoveTo:
+        cairo_move_to(cairo, at->X, top + at->Y);
+        ++point;
+        break;
+      case picture::TPathVerb::kLineTo:
+        cairo_line_to(cairo, at->X, top + at->Y);
+        ++point;
+        break;
+      case picture::TPathVerb::kCurveTo:
+        cairo_curve_to(cairo, at[0].X, top + at[0].Y, at[1].X, top + at[1].Y, at[2].X,
+                       top + at[2].Y);
+        point += 3;
+        break;
+      case picture::TPathVerb::kClosePath:
+        cairo_close_path(cairo);
+        break;
+    }
+  }
+  SetSource(cairo, dark);
+  cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_WINDING);
+  cairo_fill(cairo);
+}
+
 }  // namespace
 
 void DrawLogoInModules(cairo_t* cairo, int quietZone, const TLogoArea& area, const TLogoImage& logo,
@@ -118,11 +149,13 @@ void DrawLogoInModules(cairo_t* cairo, int quietZone, const TLogoArea& area, con
 }
 
 std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
-                         const TLogoImage& logo, const picture::TPictureOptions& options) {
+                         const TLogoImage& logo, const picture::TPictureOptions& options,
+                         const picture::TCaptionBand& band) {
   const double unit = picture::ModulePoints(options.ModuleMm);
   std::string bytes;
+  const double height = modules.Height + (band.Empty() ? 0 : band.Height);
   cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(
-      AppendToString, &bytes, modules.Width * unit, modules.Height * unit);
+      AppendToString, &bytes, modules.Width * unit, height * unit);
   cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, kCreator);
   const std::optional<long long> created = picture::SourceDateEpoch();
   const std::string date = created ? Iso8601Date(*created) : std::string();
@@ -139,6 +172,7 @@ std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const T
     throw;
   }
   DrawDarkModules(cairo, modules, options.Dark);
+  DrawBandInk(cairo, band, modules.Height, options.Dark);
   cairo_status_t status = cairo_status(cairo);
   cairo_destroy(cairo);
   cairo_surface_finish(surface);

@@ -8,6 +8,7 @@
 
 #include "logo/logo_area.h"
 #include "logo/logo_image.h"
+#include "picture/caption_band.h"
 #include "picture/raster.h"
 #include "picture/symbol_picture.h"
 
@@ -20,9 +21,10 @@ void DrawLogoInModules(cairo_t* cairo, int quietZone, const TLogoArea& area, con
                        picture::TColour light);
 
 // The PDF document as LogoPictureBytes makes it (logo_picture.h): one page the size of the
-// picture, dated by SOURCE_DATE_EPOCH or not at all. Throws picture::TExportError "cairo error:
-// ...".
+// picture and band, dated by SOURCE_DATE_EPOCH or not at all. Throws picture::TExportError
+// "cairo error: ...".
 std::string LogoPdfBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
-                         const TLogoImage& logo, const picture::TPictureOptions& options);
+                         const TLogoImage& logo, const picture::TPictureOptions& options,
+                         const picture::TCaptionBand& band);
 
 }  // namespace logo

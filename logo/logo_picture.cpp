@@ -93,7 +93,8 @@ picture::TRaster DrawnRaster(const picture::TRaster& modules, int quietZone, con
 }
 
 std::string RasterBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
-                        const TLogoImage& logo, const picture::TPictureOptions& options) {
+                        const TLogoImage& logo, const picture::TPictureOptions& options,
+                        const picture::TCaptionBand& band) {
   // A JPEG with a logo is drawn with whole-pixel modules, as with any size option.
   const std::optional<picture::TWholePixelLayout> layout =
       picture::RasterLayout(modules.Width, options);
@@ -107,13 +108,16 @@ std::string RasterBytes(const picture::TRaster& modules, int quietZone, const TL
                                 " pixels wide, more than " +
                                 std::to_string(picture::kMaxPictureSide));
   }
+  const int unit = layout->ModulePixels;
   if (options.Format == picture::TPictureFormat::kPng) {
-    return RgbPngBytes(
-        DrawnRaster(modules, quietZone, area, logo, *layout, options.Dark, options.Light),
-        options.Dpi);
+    return RgbPngBytes(picture::WithBand(DrawnRaster(modules, quietZone, area, logo, *layout,
+                                                     options.Dark, options.Light),
+                                         band, unit, options.Dark, options.Light),
+                       options.Dpi);
   }
-  const picture::TRaster drawn =
-      DrawnRaster(modules, quietZone, area, logo, *layout, picture::kBlack, picture::kWhite);
+  const picture::TRaster drawn = picture::WithBand(
+      DrawnRaster(modules, quietZone, area, logo, *layout, picture::kBlack, picture::kWhite), band,
+      unit, picture::kBlack, picture::kWhite);
   picture::TRasterScanlines rows(drawn);
   picture::TStringOutput output;
   picture::CompressJpeg(rows, picture::kExportJpegQuality, output, options.Dpi);
@@ -172,7 +176,10 @@ void ClearLogoArea(picture::TRaster& modules, int quietZone, const TLogoArea& ar
 }
 
 std::string LogoPictureBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
-                             const TLogoImage& logo, const picture::TPictureOptions& options) {
+                             const TLogoImage& logo, const picture::TPictureOptions& options,
+                             const picture::TCaptionBand* band) {
+  const picture::TCaptionBand noBand;
+  const picture::TCaptionBand& under = band != nullptr ? *band : noBand;
   if (picture::ContrastFault(options.Dark, options.Light) != picture::TContrastFault::kNone) {
     throw picture::TExportError("The dark colour " + picture::HexOf(options.Dark) +
                                 " on the light colour " + picture::HexOf(options.Light) +
@@ -181,14 +188,14 @@ std::string LogoPictureBytes(const picture::TRaster& modules, int quietZone, con
   switch (options.Format) {
     case picture::TPictureFormat::kSvg:
       return picture::SvgBytes(modules, options.ModuleMm, options.Dark, options.Light,
-                               SvgLogoElements(quietZone, area, logo, options.Light));
+                               SvgLogoElements(quietZone, area, logo, options.Light), &under);
     case picture::TPictureFormat::kPdf:
-      return LogoPdfBytes(modules, quietZone, area, logo, options);
+      return LogoPdfBytes(modules, quietZone, area, logo, options, under);
     case picture::TPictureFormat::kPng:
     case picture::TPictureFormat::kJpeg:
       break;
   }
-  return RasterBytes(modules, quietZone, area, logo, options);
+  return RasterBytes(modules, quietZone, area, logo, options, under);
 }
 
 std::string Base64(std::string_view bytes) {

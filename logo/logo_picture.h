@@ -7,6 +7,7 @@
 
 #include "logo/logo_area.h"
 #include "logo/logo_image.h"
+#include "picture/caption_band.h"
 #include "picture/raster.h"
 #include "picture/symbol_picture.h"
 
@@ -24,10 +25,11 @@ TFittedLogo FitLogo(double boxWidth, double boxHeight, double aspect);
 
 // The bytes of the picture file of modules (one pixel a module, quietZone light modules around
 // the symbol, the area's data modules already light: ClearLogoArea) with logo drawn in area's box,
-// in options.Format; the same inputs give the same bytes. Throws picture::TExportError as
-// picture::PictureBytes does.
+// in options.Format, with band (when given and not empty) under the symbol; the same inputs give
+// the same bytes. Throws picture::TExportError as picture::PictureBytes does.
 std::string LogoPictureBytes(const picture::TRaster& modules, int quietZone, const TLogoArea& area,
-                             const TLogoImage& logo, const picture::TPictureOptions& options);
+                             const TLogoImage& logo, const picture::TPictureOptions& options,
+                             const picture::TCaptionBand* band = nullptr);
 
 // Makes every data module of area light in modules (quietZone modules around the symbol).
 void ClearLogoArea(picture::TRaster& modules, int quietZone, const TLogoArea& area);

@@ -1,6 +1,6 @@
 // The cairo functions the program calls, each standing in for cairo's own and loading cairo at
-// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only label sheets and
-// read-backs need.
+// its first use: cairo brings in X11, xcb, fontconfig and freetype, which only label sheets,
+// captions and read-backs need.
 // A function used anywhere in the program must be listed here, or the link fails naming it.
 
 #include <cairo-pdf.h>
@@ -69,6 +69,18 @@ void cairo_move_to(cairo_t* cr, double x, double y) {
 void cairo_line_to(cairo_t* cr, double x, double y) {
   Cairo<&cairo_line_to>("cairo_line_to")(cr, x, y);
 }
+void cairo_curve_to(cairo_t* cr, double x1, double y1, double x2, double y2, double x3, double y3) {
+  Cairo<&cairo_curve_to>("cairo_curve_to")(cr, x1, y1, x2, y2, x3, y3);
+}
+void cairo_new_path(cairo_t* cr) {
+  Cairo<&cairo_new_path>("cairo_new_path")(cr);
+}
+cairo_path_t* cairo_copy_path(cairo_t* cr) {
+  return Cairo<&cairo_copy_path>("cairo_copy_path")(cr);
+}
+void cairo_path_destroy(cairo_path_t* path) {
+  Cairo<&cairo_path_destroy>("cairo_path_destroy")(path);
+}
 void cairo_close_path(cairo_t* cr) {
   Cairo<&cairo_close_path>("cairo_close_path")(cr);
 }
@@ -118,6 +130,10 @@ void cairo_show_text(cairo_t* cr, const char* utf8) {
   Cairo<&cairo_show_text>("cairo_show_text")(cr, utf8);
 }
 
+cairo_surface_t* cairo_recording_surface_create(cairo_content_t content,
+                                                const cairo_rectangle_t* extents) {
+  return Cairo<&cairo_recording_surface_create>("cairo_recording_surface_create")(content, extents);
+}
 cairo_surface_t* cairo_image_surface_create(cairo_format_t format, int width, int height) {
   return Cairo<&cairo_image_surface_create>("cairo_image_surface_create")(format, width, height);
 }

@@ -37,6 +37,9 @@ void pango_cairo_update_layout(cairo_t* cr, PangoLayout* layout) {
 void pango_cairo_show_layout_line(cairo_t* cr, PangoLayoutLine* line) {
   PangoCairo<&pango_cairo_show_layout_line>("pango_cairo_show_layout_line")(cr, line);
 }
+void pango_cairo_layout_line_path(cairo_t* cr, PangoLayoutLine* line) {
+  PangoCairo<&pango_cairo_layout_line_path>("pango_cairo_layout_line_path")(cr, line);
+}
 
 void g_object_unref(gpointer object) {
   on_demand::Function<&g_object_unref>(kGObject, "g_object_unref")(object);

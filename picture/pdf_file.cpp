@@ -42,9 +42,11 @@ std::string FillColour(TColour colour) {
 // it must still be light), then one module a unit with y growing downwards, and each row's
 // unbroken runs of dark modules as rectangles of one path filled at once, which leaves no seam
 // between modules when it is rendered.
-std::string PageContent(const TRaster& modules, double unit, TColour dark, TColour light) {
+std::string PageContent(const TRaster& modules, double unit, TColour dark, TColour light,
+                        const TCaptionBand* band) {
+  const bool banded = band != nullptr && !band->Empty();
   const std::string width = DecimalText(modules.Width * unit);
-  const std::string height = DecimalText(modules.Height * unit);
+  const std::string height = DecimalText((modules.Height + (banded ? band->Height : 0)) * unit);
   std::string content = FillColour(light) + "0 0 " + width + ' ' + height + " re f\n" +
                         DecimalText(unit) + " 0 0 -" + DecimalText(unit) + " 0 " + height +
                         " cm\n" + FillColour(dark);
@@ -65,6 +67,7 @@ std::string PageContent(const TRaster& modules, double unit, TColour dark, TColo
     }
   }
   content += "f\n";
+  if (banded && !band->Ink.Empty()) content += PdfPathOperators(band->Ink, modules.Height) + "f\n";
   return content;
 }
 
@@ -152,16 +155,17 @@ std::string Reference(TObject object) {
 }  // namespace
 
 std::string PdfBytes(const TRaster& modules, double moduleMm, std::optional<long long> created,
-                     TColour dark, TColour light) {
+                     TColour dark, TColour light, const TCaptionBand* band) {
   thread_local TDeflater deflater;
   const double unit = ModulePoints(moduleMm);
-  const std::string content = deflater.Deflated(PageContent(modules, unit, dark, light));
+  const double heightModules = modules.Height + (band != nullptr ? band->Height : 0);
+  const std::string content = deflater.Deflated(PageContent(modules, unit, dark, light, band));
   TDocument document;
   document.Add(kCatalog, "<< /Type /Catalog /Pages " + Reference(kPages) + " >>");
   document.Add(kPages, "<< /Type /Pages /Kids [" + Reference(kPage) + "] /Count 1 >>");
   document.Add(kPage, "<< /Type /Page /Parent " + Reference(kPages) + " /MediaBox [0 0 " +
                           DecimalText(modules.Width * unit) + ' ' +
-                          DecimalText(modules.Height * unit) + "] /Contents " +
+                          DecimalText(heightModules * unit) + "] /Contents " +
                           Reference(kContents) + " /Resources << >> >>");
   document.Add(kContents, "<< /Length " + std::to_string(content.size()) +
                               " /Filter /FlateDecode >>\nstream\n" + content + "\nendstream");

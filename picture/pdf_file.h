@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "picture/caption_band.h"
 #include "picture/colour.h"
 #include "picture/raster.h"
 
@@ -15,11 +16,12 @@ namespace picture {
 // The PDF document of modules (one pixel a module, quiet zone included, square and not empty),
 // each module moduleMm millimetres a side. Its creation date is created (seconds since 1970, UTC)
 // when given, else the document has none: the same modules and date always give the same bytes.
-// The dark modules are drawn in dark on a page of light. Throws TExportError "zlib error: ..."
+// The dark modules are drawn in dark on a page of light. A band (not empty) makes the page that
+// much taller, its ink a path in dark under the symbol. Throws TExportError "zlib error: ..."
 // when zlib fails.
 std::string PdfBytes(const TRaster& modules, double moduleMm,
                      std::optional<long long> created = std::nullopt, TColour dark = kBlack,
-                     TColour light = kWhite);
+                     TColour light = kWhite, const TCaptionBand* band = nullptr);
 
 // The seconds of the SOURCE_DATE_EPOCH environment variable (a whole number, as reproducible
 // builds set it), or nothing when it is unset or not such a number.

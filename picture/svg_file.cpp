@@ -26,12 +26,14 @@ std::string OutlinePathData(const TRaster& modules) {
 }  // namespace
 
 std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TColour light,
-                     std::string_view beneath) {
+                     std::string_view beneath, const TCaptionBand* band) {
+  const bool banded = band != nullptr && !band->Empty();
   const double unit = ModulePoints(moduleMm);
+  const double heightModules = modules.Height + (banded ? band->Height : 0);
   const std::string widthPoints = DecimalText(modules.Width * unit) + "pt";
-  const std::string heightPoints = DecimalText(modules.Height * unit) + "pt";
+  const std::string heightPoints = DecimalText(heightModules * unit) + "pt";
   const std::string width = std::to_string(modules.Width);
-  const std::string height = std::to_string(modules.Height);
+  const std::string height = banded ? DecimalText(heightModules) : std::to_string(modules.Height);
   std::string svg =
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
@@ -44,7 +46,11 @@ std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark, TCol
   // The outline's loops turn so that the default non-zero rule fills exactly the dark modules,
   // black unless told.
   const std::string darkFill = dark == kBlack ? "" : " fill=\"" + HexOf(dark) + "\"";
-  svg += "<path d=\"" + OutlinePathData(modules) + "\"" + darkFill + "/>\n</svg>\n";
+  svg += "<path d=\"" + OutlinePathData(modules) + "\"" + darkFill + "/>\n";
+  if (banded && !band->Ink.Empty()) {
+    svg += "<path d=\"" + SvgPathData(band->Ink, modules.Height) + "\"" + darkFill + "/>\n";
+  }
+  svg += "</svg>\n";
   return svg;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "picture/caption_band.h"
 #include "picture/colour.h"
 #include "picture/raster.h"
 
@@ -13,8 +14,10 @@ namespace picture {
 // The SVG document of modules (one pixel a module, quiet zone included, square and not empty),
 // each module moduleMm millimetres a side, the dark ones in dark on a square of light. The same
 // modules and colours always give the same bytes. beneath (SVG elements in module units) is drawn
-// on the light square, under the dark modules.
+// on the light square, under the dark modules. A band (not empty) makes the picture that much
+// taller, light, its ink a path in dark under the symbol.
 std::string SvgBytes(const TRaster& modules, double moduleMm, TColour dark = kBlack,
-                     TColour light = kWhite, std::string_view beneath = {});
+                     TColour light = kWhite, std::string_view beneath = {},
+                     const TCaptionBand* band = nullptr);
 
 }  // namespace picture

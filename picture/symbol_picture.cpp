@@ -27,23 +27,15 @@ bool WriteRaster(const TRaster& modules, const TWholePixelLayout& layout,
   return CompressJpeg(rows, kExportJpegQuality, output, options.Dpi);
 }
 
-// The layout of a raster picture under options, or the vector picture's bytes. Throws
-// TExportError when the options cannot make the picture.
-std::variant<TWholePixelLayout, std::string> CheckedPicture(const TRaster& modules,
-                                                            const TPictureOptions& options) {
+void CheckContrast(const TPictureOptions& options) {
   if (ContrastFault(options.Dark, options.Light) != TContrastFault::kNone) {
     throw TExportError("The dark colour " + HexOf(options.Dark) + " on the light colour " +
                        HexOf(options.Light) + " is not readable");
   }
-  switch (options.Format) {
-    case TPictureFormat::kSvg:
-      return SvgBytes(modules, options.ModuleMm, options.Dark, options.Light);
-    case TPictureFormat::kPdf:
-      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch(), options.Dark, options.Light);
-    case TPictureFormat::kPng:
-    case TPictureFormat::kJpeg:
-      break;
-  }
+}
+
+// The layout of a raster picture under options. Throws TExportError when it cannot be made.
+TWholePixelLayout CheckedLayout(const TRaster& modules, const TPictureOptions& options) {
   const std::optional<TWholePixelLayout> layout = RasterLayout(modules.Width, options);
   if (!layout) {
     throw TExportError("The picture of " + std::to_string(options.SidePixels) +
@@ -57,11 +49,34 @@ std::variant<TWholePixelLayout, std::string> CheckedPicture(const TRaster& modul
   return *layout;
 }
 
+// The layout of a raster picture under options, or the vector picture's bytes. Throws
+// TExportError when the options cannot make the picture.
+std::variant<TWholePixelLayout, std::string> CheckedPicture(const TRaster& modules,
+                                                            const TPictureOptions& options) {
+  CheckContrast(options);
+  switch (options.Format) {
+    case TPictureFormat::kSvg:
+      return SvgBytes(modules, options.ModuleMm, options.Dark, options.Light);
+    case TPictureFormat::kPdf:
+      return PdfBytes(modules, options.ModuleMm, SourceDateEpoch(), options.Dark, options.Light);
+    case TPictureFormat::kPng:
+    case TPictureFormat::kJpeg:
+      break;
+  }
+  return CheckedLayout(modules, options);
+}
+
 }  // namespace
 
 std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options) {
   if (options.SidePixels > 0) return FittedLayout(modules, options.SidePixels);
   return ModulePixelsLayout(modules, options.ModulePixels);
+}
+
+double PictureWidthModules(int modules, const TPictureOptions& options) {
+  if (IsVector(options.Format)) return modules;
+  const std::optional<TWholePixelLayout> layout = RasterLayout(modules, options);
+  return layout ? static_cast<double>(layout->Side) / layout->ModulePixels : modules;
 }
 
 std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& options) {
@@ -77,6 +92,27 @@ std::string PictureBytes(const TRaster& modules, const TPictureOptions& options)
   TStringOutput output;
   WriteRaster(modules, std::get<TWholePixelLayout>(picture), options, output);
   return std::move(output.Bytes);
+}
+
+TRaster PictureRaster(const TRaster& modules, const TPictureOptions& options) {
+  CheckContrast(options);
+  const TWholePixelLayout layout = CheckedLayout(modules, options);
+  const bool png = options.Format == TPictureFormat::kPng;
+  const TColour dark = png ? options.Dark : kBlack;
+  const TColour light = png ? options.Light : kWhite;
+  TMappedScanlines rows(modules, WholePixelMaps(modules.Width, layout));
+  TRaster picture = WhiteRaster(layout.Side, layout.Side);
+  for (int y = 0; y < layout.Side; ++y) {
+    const std::uint8_t* from = rows.Row(y);
+    std::uint8_t* to = picture.Row(y);
+    for (int x = 0; x < layout.Side; ++x, from += kRgbSamples, to += kRgbSamples) {
+      const TColour colour = from[0] == kBlackSample ? dark : light;
+      to[0] = colour.R;
+      to[1] = colour.G;
+      to[2] = colour.B;
+    }
+  }
+  return picture;
 }
 
 void WritePictureFile(const std::string& path, const TRaster& modules,

@@ -52,11 +52,19 @@ std::optional<double> PrintedModuleMm(int modules, const TPictureOptions& option
 // options.SidePixels is below modules.
 std::optional<TWholePixelLayout> RasterLayout(int modules, const TPictureOptions& options);
 
+// The width in modules of the picture of modules modules across under options: modules, or for a
+// raster picture of a chosen side, that side in its modules.
+double PictureWidthModules(int modules, const TPictureOptions& options);
+
 // The file's bytes for modules (one pixel a module, quiet zone included, not empty) in
 // options.Format; a JPEG has whole-pixel modules at quality 100. Throws TExportError when the
 // library refuses, when the picture would be narrower than the modules or wider than
 // kMaxPictureSide, or when the colours break a rule of ContrastFault.
 std::string PictureBytes(const TRaster& modules, const TPictureOptions& options);
+
+// The pixels of the raster picture (PNG or JPEG) PictureBytes makes of modules under options, in
+// options' colours (black on white for a JPEG). Throws TExportError as PictureBytes does.
+TRaster PictureRaster(const TRaster& modules, const TPictureOptions& options);
 
 // The picture of modules under options written into the file at path as PictureBytes makes it,
 // a PNG or JPEG as it is compressed, so that a picture of any size takes little memory; the file

@@ -3,7 +3,7 @@
 #   text, files, on_demand (caption on it: lines of text drawn with Pango), qr (qr_reference
 #   beside it, for tests only; content, the builders of Wi-Fi, contact, payment... texts, on text;
 #   row_template, the texts made again for each row, on text)  ->  picture, list  ->  verify  ->
-#   logo  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
+#   logo  ->  captioned (a caption under a code's picture)  ->  batch, sheet  ->  ui/common, cli  ->  ui/main_window,
 #   ui/list_window  ->  ui/main.cpp (the only file that sees both windows). ui/desktop (the
 #   window's desktop identity) stands alone and only ui/main.cpp uses it; packaging/ holds no code.
 # A folder may include itself and the folders listed for it below.
@@ -11,7 +11,7 @@
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 
-core="text files on_demand caption qr row_template picture list verify logo batch sheet"
+core="text files on_demand caption qr row_template picture list verify logo captioned batch sheet"
 declare -A allowed=(
   [text]="text"
   [content]="content text"
@@ -25,8 +25,9 @@ declare -A allowed=(
   [list]="list text files"
   [verify]="verify picture caption qr text files on_demand"
   [logo]="logo verify picture caption qr text files on_demand"
-  [batch]="batch logo verify picture caption list row_template qr text files"
-  [sheet]="sheet logo verify picture caption list row_template qr text files on_demand"
+  [captioned]="captioned logo verify picture caption qr text files on_demand"
+  [batch]="batch captioned logo verify picture caption list row_template qr text files"
+  [sheet]="sheet captioned logo verify picture caption list row_template qr text files on_demand"
   [ui/common]="ui/common content $core"
   [ui/main_window]="ui/main_window ui/common content $core"
   [ui/list_window]="ui/list_window ui/common $core"

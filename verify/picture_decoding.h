@@ -25,7 +25,8 @@ TGreyPicture DecodePng(std::string_view bytes);
 // grey: a one-bit picture, as PNG pictures are written here, is otherwise only inflated.
 TGreyPicture DecodePngRows(std::string_view bytes, const std::vector<int>& rows);
 
-// An SVG file drawn through librsvg on white, side x side pixels for its whole picture.
+// An SVG file drawn through librsvg on white, side pixels wide for its whole picture, and side
+// pixels high or, for a drawing taller than wide, as high as its shape makes it.
 TGreyPicture RenderSvg(std::string_view bytes, int side);
 
 // The first page of a PDF file drawn through poppler on white, side pixels wide.

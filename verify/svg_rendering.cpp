@@ -1,5 +1,6 @@
 #include <librsvg/rsvg.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@ struct TRsvg {
 #define SELVAR_RSVG(name) decltype(::name)* name = Library.Function<decltype(::name)>(#name)
   SELVAR_RSVG(rsvg_handle_new_from_data);
   SELVAR_RSVG(rsvg_handle_render_document);
+  SELVAR_RSVG(rsvg_handle_get_intrinsic_dimensions);
   SELVAR_RSVG(g_object_unref);
   SELVAR_RSVG(g_error_free);
 #undef SELVAR_RSVG
@@ -44,9 +46,19 @@ TGreyPicture RenderSvg(std::string_view bytes, int side) {
                                      &error),
       unref);
   if (!handle) Refuse(error);
-  const TSurface surface = WhiteSurface(side, side);
+  // As tall as the drawing's own shape makes it at side pixels wide (a caption makes a picture
+  // taller than wide), so that its modules stay square and where they are from its top.
+  gboolean hasWidth = FALSE, hasHeight = FALSE, hasViewBox = FALSE;
+  RsvgLength width{}, height{};
+  RsvgRectangle viewBox{};
+  rsvg.rsvg_handle_get_intrinsic_dimensions(handle.get(), &hasWidth, &width, &hasHeight, &height,
+                                            &hasViewBox, &viewBox);
+  const int tall = hasViewBox && viewBox.width > 0 && viewBox.height > viewBox.width
+                       ? static_cast<int>(std::lround(side * viewBox.height / viewBox.width))
+                       : side;
+  const TSurface surface = WhiteSurface(side, tall);
   const TContext context(cairo_create(surface.get()));
-  const RsvgRectangle viewport{0, 0, static_cast<double>(side), static_cast<double>(side)};
+  const RsvgRectangle viewport{0, 0, static_cast<double>(side), static_cast<double>(tall)};
   if (!rsvg.rsvg_handle_render_document(handle.get(), context.get(), &viewport, &error)) {
     Refuse(error);
   }

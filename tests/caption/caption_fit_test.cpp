@@ -48,6 +48,18 @@ const TCaptionCase kCases[] = {
     {"utf8_kept_whole_when_cut", "ççççç ççççç ççççç ççççç", 12, 6, {"çççç", "ç…"}, true},
     {"blank", "  \t ", 40, 8, {}, false},
     {"too_narrow_for_the_ellipsis", "abc def ghi jkl", 2, 8, {}, false},
+    // Lines given one by one (a NUL between them) each stay on their line.
+    {"given_lines_kept_apart", std::string("caixa\0azul", 10), 40, 8, {"caixa", "azul"}, false},
+    {"given_lines_shrunk_together", std::string("abcdefgh\0ab", 11), 30, 7.5, {"abcdefgh", "ab"},
+     false},
+    {"given_line_cut_alone",
+     std::string("um dois tres quatro\0azul", 24),
+     30,
+     6,
+     {"um dois t…", "azul"},
+     true},
+    {"given_blank_line_left_out", std::string(" \0\tazul\0c\0d", 11), 40, 8, {"azul", "c"},
+     false},
 };
 
 class CaptionFitTest : public testing::TestWithParam<TCaptionCase> {};

@@ -133,6 +133,25 @@ TEST(RowMakingTest, ABatchOfSerialNumbersNamesItsFilesByTheTemplate) {
             3);
 }
 
+// A name made from a column leaves the text to the text column; a row whose text is blank gives
+// no file and no number, as without a template.
+TEST(RowMakingTest, ANameMadeFromAColumnKeepsTheTextColumnsTexts) {
+  TScratchFolder scratch;
+  test_support::WriteBytes(scratch / "stock.csv",
+                           "Produto;URL\r\nPão;https://loja.example.pt/pao\r\nLeite; \r\n"
+                           "Mel;https://loja.example.pt/mel\r\n");
+  const std::string out = scratch / "out";
+  const TRun run = Selvarqr("batch " + Quoted(scratch / "stock.csv") +
+                                " --csv --text-column URL --name-template '{Produto}-{n}' "
+                                "--format png -o " +
+                                Quoted(out),
+                            scratch);
+  ASSERT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, "2 files written to " + out + "\n");
+  EXPECT_EQ(test_support::ZbarScanFiles({out + "/Pão-1.png", out + "/Mel-2.png"}),
+            "https://loja.example.pt/paohttps://loja.example.pt/mel");
+}
+
 // Made names follow a list's rules: a name that would leave the folder is refused for its row,
 // a repeated name is counted and the last row's picture kept.
 TEST(RowMakingTest, MadeNamesFollowTheRulesOfAListsNames) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/support/file_bytes.h"
+#include "tests/support/pdf_text.h"
 #include "tests/support/rendered_page.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/selvarqr_run.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using test_support::PdfText;
 using test_support::Quoted;
 using test_support::Selvarqr;
 using test_support::TGreyPicture;
@@ -186,7 +188,12 @@ const TSheetRefusal kRefusals[] = {
      "its labels go past the page's edge"},
     {"both_sizes", kTwoRows, "--code-mm 20 --module-mm 0.5", 2,
      "give --code-mm or --module-mm, not both"},
-    {"caption_kind", kTwoRows, "--caption both", 2, "--caption takes name, text or none"},
+    {"caption_third_line", kTwoRows, "--caption '{n}' --caption b --caption c", 2,
+     "--caption takes at most 2 templates, a line each"},
+    {"caption_kind_and_template", kTwoRows, "--caption text --caption '{n}'", 2,
+     "--caption '{n}' cannot go with --caption name, text or none"},
+    {"caption_column_without_spreadsheet", kTwoRows, "--caption '{Produto}'", 2,
+     "{Produto} names a spreadsheet column: read LIST with --csv"},
     {"zero_rows", "sem separador\r\n", "", 1, "gave no row"},
     {"text_too_long", "a;um\r\nb;" + std::string(3000, 'x') + "\r\nc;tres\r\n", "", 1,
      "row 2 (b, sheet 1 label 2): text too long: 3000 of 2953 bytes", true},
@@ -232,19 +239,6 @@ TEST_P(SheetRefusalTest, TellsWhatIsWrong) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SheetRefusalTest, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.Name); });
-
-// The text pdftotext finds in pdf.
-std::string PdfText(const std::string& pdf) {
-  std::FILE* pipe = ::popen(("pdftotext " + Quoted(pdf) + " - 2>/dev/null").c_str(), "r");
-  std::string text;
-  char buffer[4096];
-  std::size_t got;
-  while (pipe != nullptr && (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) {
-    text.append(buffer, got);
-  }
-  if (pipe != nullptr) ::pclose(pipe);
-  return text;
-}
 
 // A caption of 2,000 characters is cut with "…" after two lines of the smallest size, on its
 // label; the code above it still reads.

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace batch {
 
@@ -15,11 +16,18 @@ using TBatchArray = std::array<std::u16string, kBatchCapacity>;
 struct TBatchHandOver {
   TBatchArray BatchFileNames;
   TBatchArray BatchTexts;
+  // The header of the spreadsheet the rows were imported from, and each row's values under it
+  // (entry i: row i's); both empty when the rows are not all a spreadsheet's rows as imported.
+  std::vector<std::u16string> SheetColumns;
+  std::vector<std::vector<std::u16string>> SheetValues;
 
-  // Empties every entry of both arrays, as before each hand-over and in single mode.
+  // Empties every entry of both arrays and the spreadsheet's values, as before each hand-over and
+  // in single mode.
   void ClearBatchArrays() {
     for (std::u16string& name : BatchFileNames) name.clear();
     for (std::u16string& text : BatchTexts) text.clear();
+    SheetColumns.clear();
+    SheetValues.clear();
   }
 
   // How many rows a batch run writes: the non-empty file names among all entries.

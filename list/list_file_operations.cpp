@@ -1,5 +1,6 @@
 #include "list/list_file_operations.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <string>
@@ -97,7 +98,8 @@ TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path
                                     const TSpreadsheetOptions& options, TImportMode mode) {
   if (NothingThere(path)) return {};
   std::vector<TListRow> imported;
-  std::vector<std::size_t> cut;  // indices into imported
+  std::vector<std::vector<std::u16string>> fields;  // of imported, with field columns
+  std::vector<std::size_t> cut;                     // indices into imported
   const TSpreadsheetReader* current = nullptr;
   // A field of hundreds of megabytes is kept cut, as the list import keeps a line: memory stays
   // flat, and the text still reads as too long for a code.
@@ -109,6 +111,7 @@ TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path
           text = text.substr(0, kLongestImportedText);
         }
         imported.push_back({std::u16string(fileName), std::u16string(text)});
+        if (!options.FieldColumns.empty()) fields.push_back(current->FieldValues());
       },
       RoomFrom(mode == imClear ? 1 : rows.AppendStartRow()), kLongestKeptLine);
   current = &reader;
@@ -124,6 +127,9 @@ TImportResult ImportSpreadsheetFile(TListRows& rows, const std::filesystem::path
     if (index < written.Written) result.CutRows.push_back(startRow + static_cast<int>(index));
   }
   result.Sheet = reading;
+  result.FirstRow = startRow;
+  fields.resize(std::min(fields.size(), written.Written));
+  result.Fields = std::move(fields);
   return result;
 }
 

@@ -22,6 +22,9 @@ struct TImportResult {
   bool Cancelled = false;         // the progress stopped the reading: nothing was changed
   bool LooksLikeSpreadsheet = false;  // a list-format file that a spreadsheet wrote
   std::optional<TSpreadsheetReading> Sheet = std::nullopt;  // a spreadsheet import: what it found
+  int FirstRow = 0;                                         // the grid row of the first row written
+  // A spreadsheet import with field columns: the fields of each row written, in their order.
+  std::vector<std::vector<std::u16string>> Fields = {};
 };
 
 // Told after each piece (1 MiB) the import has read: the bytes read so far and the file's size

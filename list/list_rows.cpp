@@ -121,14 +121,24 @@ std::vector<TListRow> TListRows::FilledRows() const {
 
 std::vector<TListRow> TListRows::ChosenRows() const {
   std::vector<TListRow> rows;
-  for (const TCells& cells : FRows) {
-    const std::u16string_view fileName = text::Trim(cells.Row.FileName);
-    const std::u16string_view text = text::Trim(cells.Row.Text);
-    if (cells.Mark == kMark && !fileName.empty() && !text.empty()) {
-      rows.push_back({std::u16string(fileName), std::u16string(text)});
-    }
+  for (const int row : ChosenRowNumbers()) {
+    const TCells& cells = RowOf(FRows, row);
+    rows.push_back({std::u16string(text::Trim(cells.Row.FileName)),
+                    std::u16string(text::Trim(cells.Row.Text))});
   }
   return rows;
+}
+
+std::vector<int> TListRows::ChosenRowNumbers() const {
+  std::vector<int> numbers;
+  for (std::size_t index = 0; index < FRows.size(); ++index) {
+    const TCells& cells = FRows[index];
+    if (cells.Mark == kMark && !text::Trim(cells.Row.FileName).empty() &&
+        !text::Trim(cells.Row.Text).empty()) {
+      numbers.push_back(static_cast<int>(index) + 1);
+    }
+  }
+  return numbers;
 }
 
 }  // namespace list

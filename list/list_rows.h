@@ -76,6 +76,8 @@ class TListRows {
   // The hand-over: the rows marked "*" whose trimmed file name and trimmed text are not empty,
   // in row order, trimmed (line breaks inside a text stay).
   std::vector<TListRow> ChosenRows() const;
+  // The grid rows (from 1) of ChosenRows(), in its order.
+  std::vector<int> ChosenRowNumbers() const;
 
   friend bool operator==(const TListRows&, const TListRows&) = default;
 

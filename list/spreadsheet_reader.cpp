@@ -267,7 +267,7 @@ class TSpreadsheetReader::TImpl : public TCsvHandler {
     }
   }
 
-  bool ByFields() const { return !FOptions.FieldColumns.empty(); }
+  bool ByFields() const { return !FOptions.FieldColumns.empty() && !FOptions.TextWithFields; }
 
   // The first record: the header when chosen, or when detected; the columns it names.
   bool TakeHeader(std::size_t fields) {

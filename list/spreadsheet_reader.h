@@ -40,6 +40,9 @@ struct TSpreadsheetOptions {
   // column is not read: the caller makes the text from them. A record without a column gives an
   // empty field, not a malformed record.
   std::vector<TColumnChoice> FieldColumns;
+  // With FieldColumns: the text column is read as ever all the same, rows are kept or left out by
+  // it alone, and the fields are kept beside it.
+  bool TextWithFields = false;
 };
 
 // Lines told by number at most, as the other messages tell rows.

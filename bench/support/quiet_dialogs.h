@@ -53,6 +53,7 @@ struct TQuietDialogs : ui::TDialogs {
   std::optional<content::TBuiltContent> ContentAssistant(QWidget*) override { return std::nullopt; }
   std::optional<ui::TSheetChoice> LabelSheet(QWidget*, const std::vector<sheet::TSheetLayout>&,
                                              const ui::TSheetChoice&,
+                                             const std::vector<std::u16string>&,
                                              const ui::TSheetPreviewer&) override {
     return std::nullopt;
   }

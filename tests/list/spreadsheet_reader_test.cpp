@@ -221,6 +221,28 @@ TEST(SpreadsheetReading, FieldColumnsKeepTheirFieldsForEachRow) {
   EXPECT_EQ(reader.Reading().MalformedRecords, 1u);
 }
 
+// With the text kept beside the fields (the window's import), the rows are those the text column
+// alone gives, as without field columns: a blank text leaves its row out whatever its fields.
+TEST(SpreadsheetReading, TheTextKeptWithFieldsGivesTheSameRows) {
+  const std::string bytes = "ficheiro,texto,Preço\na,um,\"1,50\"\nb,,2\nc,três\n";
+  std::vector<TListRow> rows;
+  std::vector<std::vector<std::u16string>> fields;
+  TSpreadsheetOptions options;
+  options.FieldColumns = {TColumnChoice::ByNumber(1), TColumnChoice::ByNumber(3)};
+  options.TextWithFields = true;
+  TSpreadsheetReader* current = nullptr;
+  TSpreadsheetReader reader(options, [&](std::u16string_view name, std::u16string_view text) {
+    rows.push_back({std::u16string(name), std::u16string(text)});
+    fields.push_back(current->FieldValues());
+  });
+  current = &reader;
+  reader.Feed(bytes);
+  reader.Finish();
+  EXPECT_EQ(rows, Read(bytes).Rows);
+  EXPECT_EQ(rows, (std::vector<TListRow>{{u"a", u"um"}, {u"c", u"três"}}));
+  EXPECT_EQ(fields, (std::vector<std::vector<std::u16string>>{{u"a", u"1,50"}, {u"c", u""}}));
+}
+
 TEST(SpreadsheetRoundTrip, ExportedRowsComeBackByteForByte) {
   const TRows rows = {{u"a", u"plain"},
                       {u"b c", u" blanks around "},

@@ -138,17 +138,23 @@ struct FakeDialogs : ui::TDialogs {
   std::optional<ui::TSheetChoice> LabelSheet(QWidget*,
                                              const std::vector<sheet::TSheetLayout>& layouts,
                                              const ui::TSheetChoice& current,
+                                             const std::vector<std::u16string>& columns,
                                              const ui::TSheetPreviewer& preview) override {
     constexpr int kWidth = ui::TLabelSheetDialog::kThumbnailWidth;
     labelSheetShown.push_back(current);
-    labelSheetThumbnails.push_back(preview(current, kWidth));
+    // As the dialog: no thumbnail of a remembered template these rows refuse.
+    labelSheetThumbnails.push_back(ui::CaptionTemplateRefusal(current, columns).isEmpty()
+                                       ? preview(current, kWidth)
+                                       : QImage());
     for (;;) {
       if (labelSheetAnswers.empty())
         throw std::logic_error("a sheet dialog the test did not expect");
       const std::optional<ui::TSheetChoice> answer = labelSheetAnswers.front();
       labelSheetAnswers.pop_front();
       if (!answer) return std::nullopt;
-      const QString refusal = ui::NoCodeText(ui::LayoutNamed(layouts, answer->Layout), *answer);
+      QString refusal = ui::CaptionTemplateRefusal(*answer, columns);
+      if (refusal.isEmpty())
+        refusal = ui::NoCodeText(ui::LayoutNamed(layouts, answer->Layout), *answer);
       // As the dialog: no thumbnail of a choice OK refuses.
       labelSheetThumbnails.push_back(refusal.isEmpty() ? preview(*answer, kWidth) : QImage());
       if (refusal.isEmpty()) return answer;

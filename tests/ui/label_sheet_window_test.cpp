@@ -174,7 +174,7 @@ TEST_F(LabelSheetWindowTest, EachRowsCopiesFollowOneAnother) {
                 "\nLidas de volta: 9 etiquetas."});
 
   ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(),
-                               {"L7160", ui::TCaptionKind::kName, 1, std::nullopt, 4},
+                               {"L7160", ui::TCaptionKind::kName, 1, std::nullopt, 4}, {},
                                [](const ui::TSheetChoice&, int width) {
                                  QImage page(width, width, QImage::Format_Grayscale8);
                                  page.fill(255);
@@ -434,7 +434,7 @@ TEST(LabelSheetDialogTest, KeepsTheStartOnTheSheetAndRefusesAChoiceWithoutCodes)
     return page;
   };
   ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(),
-                               {"L7651", ui::TCaptionKind::kText, 60, std::nullopt}, preview);
+                               {"L7651", ui::TCaptionKind::kText, 60, std::nullopt}, {}, preview);
   auto* layouts = WidgetOf<QComboBox>(dialog, "cbFolha");
   auto* start = WidgetOf<QSpinBox>(dialog, "seInicio");
   auto* side = WidgetOf<QDoubleSpinBox>(dialog, "seLado");
@@ -481,7 +481,7 @@ TEST(LabelSheetDialogTest, TheCodeSideFollowsTheSheet) {
     page.fill(255);
     return page;
   };
-  ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(), ui::TSheetChoice{}, preview);
+  ui::TLabelSheetDialog dialog(sheet::BuiltInLayouts(), ui::TSheetChoice{}, {}, preview);
   auto* layouts = WidgetOf<QComboBox>(dialog, "cbFolha");
   auto* captions = WidgetOf<QComboBox>(dialog, "cbLegenda");
   auto* side = WidgetOf<QDoubleSpinBox>(dialog, "seLado");

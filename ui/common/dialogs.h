@@ -99,10 +99,12 @@ class TDialogs {
   virtual std::optional<content::TBuiltContent> ContentAssistant(QWidget* parent) = 0;
   // "Folha de etiquetas (PDF)…": one of layouts (not empty), the caption, the first label and the
   // codes' size, opened on current while preview draws the first page; a choice that gives no
-  // code is told in the dialog, which stays open. The choice, or nullopt when cancelled.
+  // code, or a caption template naming a column not in columns (the rows' spreadsheet header),
+  // is told in the dialog, which stays open. The choice, or nullopt when cancelled.
   virtual std::optional<TSheetChoice> LabelSheet(QWidget* parent,
                                                  const std::vector<sheet::TSheetLayout>& layouts,
                                                  const TSheetChoice& current,
+                                                 const std::vector<std::u16string>& columns,
                                                  const TSheetPreviewer& preview) = 0;
 };
 

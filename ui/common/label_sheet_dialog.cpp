@@ -8,15 +8,18 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
 #include "ui/common/object_name.h"
+#include "ui/common/text_conversion.h"
 
 namespace ui {
 namespace {
@@ -25,6 +28,12 @@ namespace {
 const QString kTitle = QStringLiteral("Folha de etiquetas (PDF)");
 const QString kLayoutLabel = QStringLiteral("&Folha:");
 const QString kCaptionLabel = QStringLiteral("&Legenda:");
+const QString kTemplateLabel = QStringLiteral("&Modelo da legenda:");
+const QString kTemplateTip = QStringLiteral(
+    "Uma linha por linha da legenda, duas no máximo: texto fixo e campos entre chavetas, "
+    "como {n} (o número da linha) ou {Produto} (a coluna Produto da folha de cálculo).");
+const QString kInsertField = QStringLiteral("Inserir campo…");
+const QString kNumberField = QStringLiteral("{n}");
 const QString kStartLabel = QStringLiteral("&Primeira etiqueta:");
 const QString kCopiesLabel = QStringLiteral("Cópias de &cada etiqueta:");
 const QString kSizeLabel = QStringLiteral("Tamanho do código:");
@@ -37,18 +46,23 @@ const QString kNoPreview =
     QStringLiteral("Sem miniatura: não foi possível desenhar a primeira folha.");
 // By TCaptionKind's order.
 const QString kCaptionNames[] = {QStringLiteral("Nome do ficheiro"), QStringLiteral("Texto"),
-                                 QStringLiteral("Nenhuma")};
+                                 QStringLiteral("Nenhuma"), QStringLiteral("Modelo")};
 
 constexpr double kDefaultSideMm = 25;
 constexpr int kSideDecimals = 1;
 constexpr int kRefusalWidth = 320;
+constexpr int kTemplateBoxLines = 3;  // room for the two lines and a glance at a third
 
 }  // namespace
 
 TLabelSheetDialog::TLabelSheetDialog(std::vector<sheet::TSheetLayout> layouts,
-                                     const TSheetChoice& current, TSheetPreviewer preview,
+                                     const TSheetChoice& current,
+                                     std::vector<std::u16string> columns, TSheetPreviewer preview,
                                      QWidget* parent)
-    : QDialog(parent), FLayouts(std::move(layouts)), FPreview(std::move(preview)) {
+    : QDialog(parent),
+      FLayouts(std::move(layouts)),
+      FColumns(std::move(columns)),
+      FPreview(std::move(preview)) {
   CreateControls();
   ShowChoice(current);
   FitSide();
@@ -64,6 +78,7 @@ void TLabelSheetDialog::CreateControls() {
   cbLegenda = new QComboBox(this);
   for (const QString& name : kCaptionNames) cbLegenda->addItem(name);
   Name(cbLegenda, "cbLegenda");
+  CreateTemplateBox();
   seInicio = new QSpinBox(this);
   Name(seInicio, "seInicio");
   seCopias = new QSpinBox(this);
@@ -94,6 +109,31 @@ void TLabelSheetDialog::CreateControls() {
   ConnectControls();
 }
 
+void TLabelSheetDialog::CreateTemplateBox() {
+  meModelo = new QPlainTextEdit(this);
+  meModelo->setTabChangesFocus(true);
+  meModelo->setToolTip(kTemplateTip);
+  meModelo->setFixedHeight(meModelo->fontMetrics().lineSpacing() * kTemplateBoxLines +
+                           2 * meModelo->frameWidth() +
+                           static_cast<int>(2 * meModelo->document()->documentMargin()));
+  Name(meModelo, "meModelo");
+  cbCampos = new QComboBox(this);
+  cbCampos->addItem(kInsertField);
+  cbCampos->addItem(kNumberField);
+  for (const std::u16string& column : FColumns) {
+    cbCampos->addItem(QStringLiteral("{") + ToQString(column) + QStringLiteral("}"));
+  }
+  Name(cbCampos, "cbCampos");
+}
+
+void TLabelSheetDialog::InsertField(int item) {
+  if (item <= 0) return;
+  meModelo->insertPlainText(cbCampos->itemText(item));
+  const QSignalBlocker blocker(cbCampos);
+  cbCampos->setCurrentIndex(0);
+  meModelo->setFocus();
+}
+
 void TLabelSheetDialog::LayOutControls() {
   auto* side = new QHBoxLayout;
   side->addWidget(rbLado);
@@ -105,6 +145,10 @@ void TLabelSheetDialog::LayOutControls() {
   auto* form = new QFormLayout;
   form->addRow(kLayoutLabel, cbFolha);
   form->addRow(kCaptionLabel, cbLegenda);
+  auto* made = new QVBoxLayout;
+  made->addWidget(meModelo);
+  made->addWidget(cbCampos);
+  form->addRow(kTemplateLabel, made);
   form->addRow(kStartLabel, seInicio);
   form->addRow(kCopiesLabel, seCopias);
   form->addRow(kSizeLabel, size);
@@ -141,15 +185,18 @@ void TLabelSheetDialog::ConnectControls() {
     connect(number, &QSpinBox::valueChanged, this, [this] { Refresh(); });
   }
   connect(seLado, &QDoubleSpinBox::valueChanged, this, [this] { Refresh(); });
+  connect(meModelo, &QPlainTextEdit::textChanged, this, [this] { Refresh(); });
+  connect(cbCampos, &QComboBox::activated, this, [this](int item) { InsertField(item); });
   connect(rbLado, &QRadioButton::toggled, this, [this] { Refresh(); });
 }
 
 void TLabelSheetDialog::ShowChoice(const TSheetChoice& choice) {
   const sheet::TSheetLayout& layout = LayoutNamed(FLayouts, choice.Layout);
   const QSignalBlocker blockLayout(cbFolha), blockCaption(cbLegenda), blockStart(seInicio),
-      blockCopies(seCopias), blockSide(seLado), blockKind(rbLado);
+      blockCopies(seCopias), blockSide(seLado), blockKind(rbLado), blockTemplate(meModelo);
   cbFolha->setCurrentIndex(static_cast<int>(&layout - FLayouts.data()));
   cbLegenda->setCurrentIndex(static_cast<int>(choice.Caption));
+  meModelo->setPlainText(ToQString(choice.CaptionTemplate));
   seInicio->setRange(1, std::max(1, sheet::LabelsPerSheet(layout)));
   seInicio->setValue(StartOnSheet(layout, choice));
   seCopias->setValue(choice.Copies);
@@ -168,6 +215,7 @@ TSheetChoice TLabelSheetDialog::Choice() const {
   TSheetChoice choice;
   choice.Layout = FLayouts.at(static_cast<std::size_t>(std::max(0, cbFolha->currentIndex()))).Name;
   choice.Caption = static_cast<TCaptionKind>(std::max(0, cbLegenda->currentIndex()));
+  choice.CaptionTemplate = ToU16(meModelo->toPlainText());
   choice.Start = seInicio->value();
   choice.Copies = seCopias->value();
   if (rbLado->isChecked()) choice.CodeMm = seLado->value();
@@ -184,7 +232,11 @@ void TLabelSheetDialog::Refresh() {
   }
   seLado->setEnabled(rbLado->isChecked());
   const TSheetChoice choice = Choice();
-  const QString refusal = NoCodeText(layout, choice);
+  const bool byTemplate = choice.Caption == TCaptionKind::kTemplate;
+  meModelo->setEnabled(byTemplate);
+  cbCampos->setEnabled(byTemplate);
+  QString refusal = CaptionTemplateRefusal(choice, FColumns);
+  if (refusal.isEmpty()) refusal = NoCodeText(layout, choice);
   lSemCodigo->setText(refusal);
   lSemCodigo->setVisible(!refusal.isEmpty());
   bOk->setEnabled(refusal.isEmpty());

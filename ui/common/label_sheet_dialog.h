@@ -1,10 +1,12 @@
 #pragma once
-// "Folha de etiquetas (PDF)…": the sheet, the caption under each code, the first label, the
+// "Folha de etiquetas (PDF)…": the sheet, the caption under each code (a kind, or a template of
+// two lines at most whose fields the rows' spreadsheet columns offer), the first label, the
 // codes' size and the copies of each label, with a thumbnail of the first page as the marked rows
 // will fill it, drawn again at every change. A choice that gives no code is told under the choices,
 // and OK waits for another, while the thumbnail stays empty.
 
 #include <QDialog>
+#include <string>
 #include <vector>
 
 #include "sheet/sheet_layout.h"
@@ -13,6 +15,7 @@
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -27,14 +30,21 @@ class TLabelSheetDialog : public QDialog {
   static constexpr int kThumbnailWidth = 240;
 
   // layouts must not be empty; current is shown first (an unknown layout as the first one).
+  // columns: the header of the rows' spreadsheet, whose names the template box offers (none: {n}
+  // alone).
   TLabelSheetDialog(std::vector<sheet::TSheetLayout> layouts, const TSheetChoice& current,
-                    TSheetPreviewer preview, QWidget* parent = nullptr);
+                    std::vector<std::u16string> columns, TSheetPreviewer preview,
+                    QWidget* parent = nullptr);
 
   // The choices as they stand.
   TSheetChoice Choice() const;
 
  private:
   void CreateControls();
+  // The caption template's box and the list of the fields it can take.
+  void CreateTemplateBox();
+  // The field chosen in cbCampos goes into the template at the cursor.
+  void InsertField(int item);
   // The choices left of the first sheet's thumbnail, "OK" and "Cancelar" below.
   void LayOutControls();
   // Every change of a choice refreshes the refusal and the thumbnail.
@@ -48,9 +58,12 @@ class TLabelSheetDialog : public QDialog {
   void Refresh();
 
   std::vector<sheet::TSheetLayout> FLayouts;
+  std::vector<std::u16string> FColumns;
   TSheetPreviewer FPreview;
   QComboBox* cbFolha = nullptr;
   QComboBox* cbLegenda = nullptr;
+  QPlainTextEdit* meModelo = nullptr;
+  QComboBox* cbCampos = nullptr;
   QSpinBox* seInicio = nullptr;
   QSpinBox* seCopias = nullptr;
   QRadioButton* rbMaior = nullptr;

@@ -157,8 +157,9 @@ std::optional<content::TBuiltContent> TQtDialogs::ContentAssistant(QWidget* pare
 std::optional<TSheetChoice> TQtDialogs::LabelSheet(QWidget* parent,
                                                    const std::vector<sheet::TSheetLayout>& layouts,
                                                    const TSheetChoice& current,
+                                                   const std::vector<std::u16string>& columns,
                                                    const TSheetPreviewer& preview) {
-  TLabelSheetDialog dialog(layouts, current, preview, parent);
+  TLabelSheetDialog dialog(layouts, current, columns, preview, parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.Choice();
 }

@@ -28,6 +28,7 @@ class TQtDialogs : public TDialogs {
   std::optional<TSheetChoice> LabelSheet(QWidget* parent,
                                          const std::vector<sheet::TSheetLayout>& layouts,
                                          const TSheetChoice& current,
+                                         const std::vector<std::u16string>& columns,
                                          const TSheetPreviewer& preview) override;
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "ui/common/text_conversion.h"
 #include "ui/common/user_settings.h"
 
 namespace ui {
@@ -10,6 +11,7 @@ namespace {
 const QString kVerifyEachKey = QStringLiteral("batch/verify-each");
 const QString kSheetLayoutKey = QStringLiteral("sheet/layout");
 const QString kSheetCaptionKey = QStringLiteral("sheet/caption");
+const QString kSheetCaptionTemplateKey = QStringLiteral("sheet/caption-template");
 const QString kSheetStartKey = QStringLiteral("sheet/start");
 const QString kSheetCodeMmKey = QStringLiteral("sheet/code-mm");  // 0: the largest code
 const QString kSheetCopiesKey = QStringLiteral("sheet/copies");
@@ -19,9 +21,9 @@ const QString kImportColumnKeys[2][2] = {
     {QStringLiteral("import/name-header"), QStringLiteral("import/name-number")},
     {QStringLiteral("import/text-header"), QStringLiteral("import/text-number")}};
 
-// By TCaptionKind's order, as `selvarqr sheet --caption` names them.
+// By TCaptionKind's order, as `selvarqr sheet --caption` names them (a template by its lines).
 const QString kCaptionNames[] = {QStringLiteral("name"), QStringLiteral("text"),
-                                 QStringLiteral("none")};
+                                 QStringLiteral("none"), QStringLiteral("template")};
 
 std::optional<list::TRememberedColumn> RememberedColumn(const QSettings& settings,
                                                         const QString (&keys)[2]) {
@@ -57,6 +59,7 @@ TSheetChoice RememberedSheetChoice() {
   for (int kind = 0; kind < static_cast<int>(std::size(kCaptionNames)); ++kind) {
     if (caption == kCaptionNames[kind]) choice.Caption = static_cast<TCaptionKind>(kind);
   }
+  choice.CaptionTemplate = ToU16(settings->value(kSheetCaptionTemplateKey).toString());
   bool ok = false;
   const int start = settings->value(kSheetStartKey).toInt(&ok);
   if (ok && start >= 1) choice.Start = start;
@@ -72,6 +75,7 @@ void RememberSheetChoice(const TSheetChoice& choice) {
   if (!settings) return;
   settings->setValue(kSheetLayoutKey, QString::fromStdString(choice.Layout));
   settings->setValue(kSheetCaptionKey, kCaptionNames[static_cast<int>(choice.Caption)]);
+  settings->setValue(kSheetCaptionTemplateKey, ToQString(choice.CaptionTemplate));
   settings->setValue(kSheetStartKey, choice.Start);
   settings->setValue(kSheetCodeMmKey, choice.CodeMm.value_or(0));
   settings->setValue(kSheetCopiesKey, choice.Copies);

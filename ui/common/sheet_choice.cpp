@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "sheet/label_geometry.h"
+#include "text/trim.h"
+#include "ui/common/text_conversion.h"
 
 namespace ui {
 namespace {
@@ -92,6 +94,48 @@ double FittingCodeMm(const sheet::TSheetLayout& layout, bool captions, double si
     if (fits(steps * kSheetCodeStepMm)) return steps * kSheetCodeStepMm;
   }
   return sideMm;
+}
+
+std::vector<row_template::TRowTemplate> CaptionTemplates(const TSheetChoice& choice) {
+  std::vector<row_template::TRowTemplate> templates;
+  std::u16string_view rest = choice.CaptionTemplate;
+  while (!rest.empty()) {
+    const std::size_t end = std::min(rest.find(u'\n'), rest.size());
+    if (!text::IsBlank(rest.substr(0, end))) templates.emplace_back(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+  }
+  return templates;
+}
+
+QString CaptionTemplateRefusal(const TSheetChoice& choice,
+                               const std::vector<std::u16string>& columns) {
+  if (choice.Caption != TCaptionKind::kTemplate) return {};
+  std::vector<row_template::TRowTemplate> templates;
+  try {
+    templates = CaptionTemplates(choice);
+  } catch (const row_template::TTemplateError& error) {
+    return QStringLiteral("O modelo da legenda não serve: ") +
+           QString::fromStdString(error.Portuguese());
+  }
+  if (templates.empty()) return QStringLiteral("Escreve o modelo da legenda.");
+  if (templates.size() > static_cast<std::size_t>(kMostCaptionLines)) {
+    return QStringLiteral("A legenda tem no máximo duas linhas.");
+  }
+  for (const row_template::TRowTemplate& made : templates) {
+    for (const std::u16string& column : made.Columns()) {
+      const bool known = std::any_of(columns.begin(), columns.end(), [&](const auto& name) {
+        return text::Trim(name) == text::Trim(column);
+      });
+      if (known) continue;
+      return columns.empty() ? QStringLiteral(
+                                   "As linhas não vêm de uma folha de cálculo importada com "
+                                   "cabeçalho: não há coluna «") +
+                                   ToQString(column) + QStringLiteral("».")
+                             : QStringLiteral("A folha de cálculo importada não tem a coluna «") +
+                                   ToQString(column) + QStringLiteral("».");
+    }
+  }
+  return {};
 }
 
 int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "row_template/row_template.h"
 #include "sheet/glabels_templates.h"
 #include "sheet/sheet_layout.h"
 
@@ -20,8 +21,11 @@ constexpr double kMinSheetCodeMm = 3, kMaxSheetCodeMm = 500;
 // The copies of a label, as `selvarqr sheet --copies` takes them.
 constexpr int kMaxSheetCopies = 10000;
 
-// What goes under each code: the row's file name, its text, or nothing.
-enum class TCaptionKind { kName, kText, kNone };
+// What goes under each code: the row's file name, its text, nothing, or the lines of a template.
+enum class TCaptionKind { kName, kText, kNone, kTemplate };
+
+// The lines of a caption made by a template, at most, as `selvarqr sheet --caption T` takes them.
+constexpr int kMostCaptionLines = 2;
 
 struct TSheetChoice {
   std::string Layout = kDefaultSheetLayout;  // a layout's name
@@ -29,6 +33,8 @@ struct TSheetChoice {
   int Start = 1;                 // the first label used on the first sheet, from 1
   std::optional<double> CodeMm;  // the side of each code; none: the largest its label holds
   int Copies = 1;                // labels of each row, one after the other: 1 to kMaxSheetCopies
+  // kTemplate: one template a line ({n}, {Produto}, ...), as `--caption T` takes each.
+  std::u16string CaptionTemplate = {};
 
   bool operator==(const TSheetChoice&) const = default;
 };
@@ -53,6 +59,15 @@ QString NoCodeText(const sheet::TSheetLayout& layout, const TSheetChoice& choice
 // side, in steps of kSheetCodeStepMm, that fits, or sideMm when none does.
 constexpr double kSheetCodeStepMm = 0.1;
 double FittingCodeMm(const sheet::TSheetLayout& layout, bool captions, double sideMm);
+
+// The templates of choice's caption lines, blank lines left out. Throws
+// row_template::TTemplateError.
+std::vector<row_template::TRowTemplate> CaptionTemplates(const TSheetChoice& choice);
+
+// Why choice's caption template makes no caption for rows whose spreadsheet columns are columns
+// (none known: empty), in the user's words; empty when it makes one, or is not chosen.
+QString CaptionTemplateRefusal(const TSheetChoice& choice,
+                               const std::vector<std::u16string>& columns);
 
 // The first label of choice kept on layout's sheet: 1 to its labels.
 int StartOnSheet(const sheet::TSheetLayout& layout, const TSheetChoice& choice);

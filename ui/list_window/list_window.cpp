@@ -418,6 +418,7 @@ void TfrmLista::ImportFile(const std::optional<QString>& name) {
         });
     // Gone with the reading: a box left behind would come up over the message that follows.
     progress.reset();
+    if (!result.Cancelled) FSheetFields.Forget();
     return result;
   });
 }
@@ -431,13 +432,29 @@ void TfrmLista::ImportSpreadsheet(const QString& name, const list::TSpreadsheetL
       return list::TSpreadsheetPreview{};  // the import itself tells why
     }
   };
-  const std::optional<list::TSpreadsheetOptions> options =
+  std::optional<list::TSpreadsheetOptions> options =
       FDialogs.SpreadsheetImport(this, StartColumns(preview({}).Reading, look), preview);
   if (!options) return;
+  // Every column of the header is kept beside the rows, for captions made of them.
+  std::vector<std::u16string> header;
+  try {
+    header = preview(*options).Reading.HeaderNames;
+  } catch (const list::TSpreadsheetColumnError&) {
+    // The import itself tells why.
+  }
+  for (std::size_t column = 1; column <= header.size(); ++column) {
+    options->FieldColumns.push_back(list::TColumnChoice::ByNumber(column));
+  }
+  options->TextWithFields = true;
   std::optional<list::TSpreadsheetReading> reading;
   ImportRows(name, [&](list::TListRows& rows, list::TImportMode mode) {
     list::TImportResult result = list::ImportSpreadsheetFile(rows, path, *options, mode);
     reading = result.Sheet;
+    if (header.empty() || !result.Sheet || result.Sheet->HeaderNames != header) {
+      FSheetFields.Forget();
+    } else {
+      FSheetFields.Imported(header, rows, result.FirstRow, result.Fields);
+    }
     return result;
   });
   if (!reading) return;
@@ -495,6 +512,11 @@ void TfrmLista::btSairClick() {
   for (std::size_t i = 0; i < chosen.size(); ++i) {
     FHandOver.BatchFileNames[i] = chosen[i].FileName;
     FHandOver.BatchTexts[i] = chosen[i].Text;
+  }
+  if (std::optional<list::TSheetFields::TChosen> fields =
+          FSheetFields.ChosenValues(FModel->Rows())) {
+    FHandOver.SheetColumns = std::move(fields->Names);
+    FHandOver.SheetValues = std::move(fields->Values);
   }
   emit RowsHandedOver(!FHandOver.BatchFileNames[0].empty());
   accept();

@@ -13,6 +13,7 @@
 #include "list/list_file_operations.h"
 #include "list/rows_undo.h"
 #include "list/saved_list_change.h"
+#include "list/sheet_fields.h"
 #include "list/spreadsheet_look.h"
 
 class QCheckBox;
@@ -155,6 +156,8 @@ class TfrmLista : public QDialog {
   TCellDelegate* FDelegate;
   std::unique_ptr<TRowHeights> FRowHeights;
   list::TRowsUndo FUndo;
+  // The columns of the spreadsheet last imported, for the captions of the rows handed over.
+  list::TSheetFields FSheetFields;
   bool FSavedListLongerThanGrid = false;  // until its backup is made
   // The saved list as this window last read or wrote it; nothing when there was none.
   std::optional<list::TFileStamp> FSavedListStamp;

@@ -57,10 +57,11 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder, bool verify) {
   const qr::TSymbolOptions& symbol = FShown.ChosenOptions().Symbol;
   const TSheetPreviewer preview = [&](const TSheetChoice& choice, int width) {
     return FirstSheetPicture(SheetSettings(LayoutNamed(layouts, choice.Layout), choice, symbol),
-                             choice.Caption, choice.Copies, FHandOver, rows, width);
+                             TSheetCaption(choice, FHandOver), choice.Copies, FHandOver, rows,
+                             width);
   };
-  const std::optional<TSheetChoice> choice =
-      FDialogs.LabelSheet(&FWindow, layouts, RememberedSheetChoice(), preview);
+  const std::optional<TSheetChoice> choice = FDialogs.LabelSheet(
+      &FWindow, layouts, RememberedSheetChoice(), FHandOver.SheetColumns, preview);
   if (!choice) return;
   RememberSheetChoice(*choice);
   const std::optional<QString> path = FDialogs.SaveFileName(
@@ -70,8 +71,9 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder, bool verify) {
       SheetSettings(LayoutNamed(layouts, choice->Layout), *choice, symbol);
   std::optional<sheet::TSheetCheck> check;
   if (verify) check.emplace(settings.Layout);
-  const TSheetTally tally = WriteLabelSheets(path->toStdString(), settings, choice->Caption,
-                                             choice->Copies, rows, check ? &*check : nullptr);
+  const TSheetTally tally =
+      WriteLabelSheets(path->toStdString(), settings, TSheetCaption(*choice, FHandOver),
+                       choice->Copies, rows, check ? &*check : nullptr);
   if (check && tally.Drawn > 0) {
     check->Check(verify::WrittenFileBytes(path->toStdString()));
   }
@@ -83,7 +85,7 @@ void TLabelSheetRun::WriteToFile(const std::u16string& folder, bool verify) {
 
 TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
                                              const sheet::TSheetSettings& settings,
-                                             TCaptionKind caption, int copies, int rows,
+                                             const TSheetCaption& caption, int copies, int rows,
                                              sheet::TSheetCheck* check) {
   files::TReplacingFile file =
       picture::OpenPictureFile(path, picture::TPictureTarget::kNamedByUser);
@@ -94,8 +96,7 @@ TSheetTally TLabelSheetRun::WriteLabelSheets(const std::string& path,
       FStatus.SetPanel(texts::ProgressText(index + 1, rows));
       FStatus.DrawNow();
       const std::u16string& text = FHandOver.BatchTexts[static_cast<std::size_t>(index)];
-      const std::u16string& name = FHandOver.BatchFileNames[static_cast<std::size_t>(index)];
-      const std::string captionText = CaptionOf(caption, name, text);
+      const std::string captionText = caption.Of(static_cast<std::size_t>(index));
       for (int copy = 0; copy < copies; ++copy) {
         const sheet::TLabelOutcome outcome = writer.Add(text, captionText);
         if (check && outcome.Result == sheet::TLabelResult::kDrawn) {
@@ -140,7 +141,9 @@ void TLabelSheetRun::Print(int rows) {
   const TSheetChoice choice = RememberedSheetChoice();
   const sheet::TSheetSettings settings =
       SheetSettings(LayoutNamed(layouts, choice.Layout), choice, FShown.ChosenOptions().Symbol);
-  const QString noCode = NoCodeText(settings.Layout, choice);
+  // The remembered template may name columns these rows do not have.
+  QString noCode = CaptionTemplateRefusal(choice, FHandOver.SheetColumns);
+  if (noCode.isEmpty()) noCode = NoCodeText(settings.Layout, choice);
   if (!noCode.isEmpty()) {
     FDialogs.ShowMessage(&FWindow, noCode);
     return;
@@ -157,8 +160,8 @@ void TLabelSheetRun::Print(int rows) {
   const QTemporaryDir folder;
   const QString path = folder.filePath(QString::fromLatin1(kPrintedSheetsName));
   sheet::TSheetCheck check(settings.Layout);
-  const TSheetTally tally =
-      WriteLabelSheets(path.toStdString(), settings, choice.Caption, choice.Copies, rows, &check);
+  const TSheetTally tally = WriteLabelSheets(
+      path.toStdString(), settings, TSheetCaption(choice, FHandOver), choice.Copies, rows, &check);
   if (tally.Drawn > 0) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {

@@ -22,7 +22,7 @@ class TLockedRun;
 class TShownSymbol;
 class TStatusLine;
 struct TSheetTally;
-enum class TCaptionKind;
+class TSheetCaption;
 
 class TLabelSheetRun {
  public:
@@ -45,7 +45,7 @@ class TLabelSheetRun {
   // other, written into path by a locked run; no file when no row gave a code. Each label drawn
   // is expected by check, when there is one. Throws TExportError.
   TSheetTally WriteLabelSheets(const std::string& path, const sheet::TSheetSettings& settings,
-                               TCaptionKind caption, int copies, int rows,
+                               const TSheetCaption& caption, int copies, int rows,
                                sheet::TSheetCheck* check);
   // The status bar's warning on modules too fine, then the summary of a sheet run, with the
   // read-back of check when there is one.

@@ -4,6 +4,7 @@
 
 #include "batch/batch_hand_over.h"
 #include "picture/pdf_file.h"
+#include "text/trim.h"
 #include "text/utf8.h"
 #include "verify/picture_decoding.h"
 
@@ -21,21 +22,47 @@ sheet::TSheetSettings SheetSettings(const sheet::TSheetLayout& layout, const TSh
   return settings;
 }
 
-std::string CaptionOf(TCaptionKind kind, const std::u16string& fileName,
-                      const std::u16string& text) {
-  switch (kind) {
+TSheetCaption::TSheetCaption(const TSheetChoice& choice, const batch::TBatchHandOver& handOver)
+    : FKind(choice.Caption), FHandOver(handOver) {
+  if (FKind == TCaptionKind::kTemplate) FTemplates = CaptionTemplates(choice);
+}
+
+std::string TSheetCaption::Of(std::size_t index) const {
+  switch (FKind) {
     case TCaptionKind::kName:
-      return text::EncodeUtf8(fileName);
+      return text::EncodeUtf8(FHandOver.BatchFileNames[index]);
     case TCaptionKind::kText:
-      return text::EncodeUtf8(text);
+      return text::EncodeUtf8(FHandOver.BatchTexts[index]);
     case TCaptionKind::kNone:
       break;
+    case TCaptionKind::kTemplate: {
+      std::string caption;
+      for (const row_template::TRowTemplate& made : FTemplates) {
+        // The template's columns' values, as its fields name them (spaces around a name aside).
+        std::vector<std::u16string> values;
+        for (const std::u16string& column : made.Columns()) {
+          const auto& names = FHandOver.SheetColumns;
+          const auto found = std::find_if(names.begin(), names.end(), [&](const auto& name) {
+            return text::Trim(name) == text::Trim(column);
+          });
+          const auto at = static_cast<std::size_t>(found - names.begin());
+          values.push_back(index < FHandOver.SheetValues.size() &&
+                                   at < FHandOver.SheetValues[index].size()
+                               ? FHandOver.SheetValues[index][at]
+                               : std::u16string());
+        }
+        // Lines given one by one each keep a line under the code.
+        if (&made != &FTemplates.front()) caption += '\0';
+        caption += text::EncodeUtf8(made.Expand(index + 1, values));
+      }
+      return caption;
+    }
   }
   return {};
 }
 
-QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption, int copies,
-                         const batch::TBatchHandOver& handOver, int rows, int width) {
+QImage FirstSheetPicture(const sheet::TSheetSettings& settings, const TSheetCaption& caption,
+                         int copies, const batch::TBatchHandOver& handOver, int rows, int width) {
   // The labels' outlines show where the first label lies on the sheet.
   sheet::TSheetSettings outlined = settings;
   outlined.Outlines = true;
@@ -44,8 +71,7 @@ QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind cap
   const int free = sheet::LabelsPerSheet(settings.Layout) - settings.Start;
   for (int label = 0; label < free && label / copies < rows; ++label) {
     const std::size_t index = static_cast<std::size_t>(label / copies);
-    const std::u16string& text = handOver.BatchTexts[index];
-    writer.Add(text, CaptionOf(caption, handOver.BatchFileNames[index], text));
+    writer.Add(handOver.BatchTexts[index], caption.Of(index));
   }
   writer.Finish();
   const verify::TGreyPicture page = verify::RenderPdf(pdf, width);

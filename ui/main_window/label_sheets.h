@@ -3,6 +3,7 @@
 // label sheet dialog's thumbnail, and what a run of the rows drew, for its summary.
 
 #include <QImage>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,28 @@ namespace ui {
 sheet::TSheetSettings SheetSettings(const sheet::TSheetLayout& layout, const TSheetChoice& choice,
                                     const qr::TSymbolOptions& symbol);
 
-// What goes under the code of a row (UTF-8): its file name, its text, or nothing.
-std::string CaptionOf(TCaptionKind kind, const std::u16string& fileName,
-                      const std::u16string& text);
+// What goes under the code of each row handed over, as a choice says.
+class TSheetCaption {
+ public:
+  // choice's caption of the rows of handOver, which outlives it. Throws
+  // row_template::TTemplateError for a template CaptionTemplateRefusal refuses.
+  TSheetCaption(const TSheetChoice& choice, const batch::TBatchHandOver& handOver);
+
+  // The caption of the row at index (from 0), UTF-8: its file name, its text, nothing, or the
+  // template's lines made with its spreadsheet values (a NUL between them).
+  std::string Of(std::size_t index) const;
+
+ private:
+  TCaptionKind FKind;
+  const batch::TBatchHandOver& FHandOver;
+  std::vector<row_template::TRowTemplate> FTemplates;
+};
 
 // The first page that settings give the first rows of handOver (as many as fill it), each row
-// copies times, with the labels' outlines, width pixels wide, in grey. Throws TExportError or
-// TReadBackError when cairo or poppler fail.
-QImage FirstSheetPicture(const sheet::TSheetSettings& settings, TCaptionKind caption, int copies,
-                         const batch::TBatchHandOver& handOver, int rows, int width);
+// copies times under caption, with the labels' outlines, width pixels wide, in grey. Throws
+// TExportError or TReadBackError when cairo or poppler fail.
+QImage FirstSheetPicture(const sheet::TSheetSettings& settings, const TSheetCaption& caption,
+                         int copies, const batch::TBatchHandOver& handOver, int rows, int width);
 
 // What a run of rows drew.
 struct TSheetTally {

@@ -119,7 +119,7 @@ TEST(CaptionOptionTest, SheetCaptionTemplatesGiveALineEachWhileTheFilesKeepTheir
     EXPECT_TRUE(Contains(manifest, "," + std::to_string(row + 1) + "," + kCodes[row] + ","))
         << manifest;
   }
-  EXPECT_TRUE(Contains(manifest, ",yes\r\n"));
+  EXPECT_TRUE(Contains(manifest, ",yes,\r\n")) << manifest;
 }
 
 TEST(CaptionOptionTest, ATemplateNamingAColumnTheListLacksIsRefused) {

@@ -11,6 +11,7 @@
 
 #include "batch/batch_hand_over.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/main_window.h"
@@ -19,14 +20,9 @@ struct TRow {
   std::u16string fileName, text;
 };
 
-struct BatchModeTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
+struct BatchModeTest : ShownWindowTest {
   void SetUp() override {
-    form.show();
+    ShownWindowTest::SetUp();
     Widgets(form).rbSel->Item(1)->click();  // "Vários códigos"
   }
 

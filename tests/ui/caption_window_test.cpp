@@ -23,6 +23,7 @@
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/batch_mode_fixture.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/code_options_dialog.h"
 #include "ui/main_window/code_choice.h"
@@ -73,15 +74,9 @@ TEST(CodeOptionsDialogCaptionTest, TheFixedTextIsAskedOnlyForAFixedCaption) {
             "Nenhuma");
 }
 
-struct CaptionWindowTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
+struct CaptionWindowTest : ShownWindowTest {
   void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ShownWindowTest::SetUp();
     Widgets(form).Memo1->SetText(kText);
   }
   void Choose(const picture::TCodeOptions& options) {

@@ -24,6 +24,7 @@
 #include "tests/support/selvarqr_run.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/code_options_dialog.h"
 #include "ui/common/radio_group.h"
@@ -48,22 +49,12 @@ picture::TCodeOptions ChosenOptions() {
   return options;
 }
 
-struct CodeOptionsTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+struct CodeOptionsTest : ShownWindowTest {
   QPushButton* Button() const { return form.findChild<QPushButton*>(QStringLiteral("bOpcoes")); }
   void Choose(const picture::TCodeOptions& options) {
     dialogs.codeOptionsAnswers.push_back(options);
     Button()->click();
   }
-  QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
 
 TEST_F(CodeOptionsTest, TheButtonOpensTheDialogOnTheDefaultsAndTheChoiceIsShownAndRemembered) {

@@ -15,20 +15,14 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/unprivileged.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
 
 namespace {
 
-struct GravarFaultTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override { form.show(); }
-
+struct GravarFaultTest : ShownWindowTest {
   // "Gravar" with the save dialog answering path; gives the error box's text, if one was shown.
   QString GravarInto(const QString& path) {
     dialogs.errors.clear();

@@ -29,6 +29,7 @@
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/batch_mode_fixture.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/code_options_dialog.h"
 #include "ui/main_window/code_choice.h"
@@ -109,21 +110,11 @@ TEST(CodeOptionsDialogLogoTest, ALogoIsChosenShownSizedAndRemoved) {
   EXPECT_EQ(options.Symbol.Level, qr::qrLevelM);
 }
 
-struct LogoWindowTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+struct LogoWindowTest : ShownWindowTest {
   void Choose(const picture::TCodeOptions& options) {
     dialogs.codeOptionsAnswers.push_back(options);
     Child<QPushButton>(form, "bOpcoes")->click();
   }
-  QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
   QString LevelNote() const { return Child<QLabel>(form, "StatusPanel3")->text(); }
 };
 

@@ -27,6 +27,7 @@
 #include "tests/support/file_bytes.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/paint_box.h"
@@ -41,18 +42,8 @@ constexpr int kSingleModeHeight = 482;
 // "Folha de etiquetas (PDF)…" above it.
 constexpr int kBatchModeHeight = 482 + 35 + 34;
 
-struct MainWindowTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+struct MainWindowTest : ShownWindowTest {
   void ChooseMode(int item) { Widgets(form).rbSel->Item(item)->click(); }
-  QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
 };
 
 std::uintmax_t FileSize(const QString& path) {

@@ -17,6 +17,7 @@
 #include "batch/batch_hand_over.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/common/radio_group.h"
 #include "ui/main_window/main_window.h"
@@ -37,15 +38,7 @@ QCheckBox* VerifyBox(const ui::TForm1& form) {
   return WidgetOf<QCheckBox>(form, "VerifyBox");
 }
 
-struct ReadBackWindowTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override { form.show(); }
-  QString PathIn(const char* name) const { return folder.filePath(QString::fromUtf8(name)); }
-
+struct ReadBackWindowTest : ShownWindowTest {
   // "Vários códigos" with rows (file name, text) handed over and the scratch folder picked.
   void BatchOf(const std::vector<std::pair<std::u16string, std::u16string>>& rows) {
     Widgets(form).rbSel->Item(1)->click();

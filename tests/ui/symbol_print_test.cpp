@@ -10,6 +10,7 @@
 #include "tests/support/rendered_page.h"
 #include "tests/support/zbar_scan.h"
 #include "tests/ui/fake_dialogs.h"
+#include "tests/ui/shown_window_fixture.h"
 #include "tests/ui/window_widgets.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/windows_memo.h"
@@ -18,16 +19,7 @@ namespace {
 
 constexpr int kDpi = 300;
 
-struct SymbolPrintTest : testing::Test {
-  FakeDialogs dialogs;
-  batch::TBatchHandOver handOver;
-  ui::TForm1 form{dialogs, handOver};
-  QTemporaryDir folder;
-
-  void SetUp() override {
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  }
+struct SymbolPrintTest : ShownWindowTest {
   QAction* PrintAction() const { return form.findChild<QAction*>(QStringLiteral("PrintAction")); }
 };
 

@@ -38,6 +38,7 @@ bash "$root/scripts/build.sh" build/sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSELVAR_SANITIZE=ON -DSELVAR_BENCH=OFF
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp
+# The suppressed leaks are not listed: a program whose standard error a test reads stays quiet.
+export LSAN_OPTIONS=suppressions=$root/tests/lsan.supp:print_suppressions=0
 (cd "$root/build/sanitize" && ctest --output-on-failure --parallel "$jobs")
 echo "All tests passed (optimised and sanitized builds, memcheck, fuzzing)."

@@ -37,6 +37,7 @@ struct TPngReading {
   std::string Error;
   TRowKind Kind = TRowKind::kOther;
   std::vector<std::uint8_t> Row;
+  std::vector<std::uint8_t> Greys;  // of each palette entry or one-bit value
   TGreyPicture Picture;
 
   TPngReading() = default;
@@ -97,9 +98,9 @@ std::vector<std::uint8_t> Greys(TPngReading& reading) {
   return greys;
 }
 
-void MakeGrey(const TPngReading& reading, const std::vector<std::uint8_t>& greys,
-              std::uint8_t* grey, int width) {
+void MakeGrey(const TPngReading& reading, std::uint8_t* grey, int width) {
   const std::uint8_t* row = reading.Row.data();
+  const std::vector<std::uint8_t>& greys = reading.Greys;
   switch (reading.Kind) {
     case TRowKind::kOneBit:
       for (int x = 0; x < width; ++x) {
@@ -126,7 +127,7 @@ bool Decode(TPngReading& reading, const std::vector<int>& wanted) {
   png_read_info(reading.Png, reading.Info);
   reading.Kind = KindOf(reading);
   if (reading.Kind == TRowKind::kOther) return true;
-  const std::vector<std::uint8_t> greys = Greys(reading);
+  reading.Greys = Greys(reading);
   const int width = static_cast<int>(png_get_image_width(reading.Png, reading.Info));
   const int height = static_cast<int>(png_get_image_height(reading.Png, reading.Info));
   TGreyPicture& picture = reading.Picture;
@@ -138,8 +139,7 @@ bool Decode(TPngReading& reading, const std::vector<int>& wanted) {
   for (int y = 0; y < height && next < wanted.size(); ++y) {
     png_read_row(reading.Png, reading.Row.data(), nullptr);
     for (; next < wanted.size() && wanted[next] == y; ++next) {
-      MakeGrey(reading, greys, picture.Pixels.data() + next * static_cast<std::size_t>(width),
-               width);
+      MakeGrey(reading, picture.Pixels.data() + next * static_cast<std::size_t>(width), width);
     }
   }
   return true;

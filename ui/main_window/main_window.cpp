@@ -14,20 +14,17 @@
 #include <vector>
 
 #include "batch/batch_hand_over.h"
-#include "logo/logo_picture.h"
 #include "picture/paint_area.h"
 #include "picture/preview_raster.h"
 #include "picture/status_text.h"
 #include "ui/common/button_shortcut.h"
 #include "ui/common/dialogs.h"
 #include "ui/common/error_guard.h"
-#include "ui/common/logo_qimage.h"
 #include "ui/common/radio_group.h"
 #include "ui/common/remembered_choices.h"
 #include "ui/common/remembered_folders.h"
 #include "ui/common/text_conversion.h"
 #include "ui/main_window/batch_run.h"
-#include "ui/main_window/checked_logo_code.h"
 #include "ui/main_window/code_choice.h"
 #include "ui/main_window/label_sheet_run.h"
 #include "ui/main_window/locked_run.h"
@@ -167,10 +164,10 @@ void TForm1::Update() {
   FStatus->ClearWarning();
   FShownOptions = FCodeChoice->OptionsFor(Memo1->Text());
   FQRCodeBitmap = picture::PreviewRaster(Memo1->Text(), FShownOptions.Symbol);
-  PlaceLogo();
+  FPreviewLogo.Place(FQRCodeBitmap, FShownOptions.Symbol.Level, Logo());
   FStatus->SetPanel(StatusText());
-  FStatus->SetLevelNote(LevelNote(), FCodeChoice->LevelMissedBy(Memo1->Text()).has_value() ||
-                                         !FLogoRefusal.isEmpty());
+  FStatus->SetLevelNote(
+      LevelNote(), FCodeChoice->LevelMissedBy(Memo1->Text()).has_value() || FPreviewLogo.Refused());
   // Drawn before returning, so a batch run shows every row's symbol.
   if (PaintBox1->isVisible()) PaintBox1->repaint();
 }
@@ -180,36 +177,12 @@ QString TForm1::StatusText() const {
                                        FShownOptions.Symbol));
 }
 
-void TForm1::PlaceLogo() {
-  FLogoBox = QRectF();
-  FLogoRefusal.clear();
-  const logo::TLogoChoice& choice = Logo();
-  const int version = picture::PreviewVersion(FQRCodeBitmap);
-  if (!choice.Image || version == 0) return;
-  const qr::TQRCodeLevel level = FShownOptions.Symbol.Level;
-  if (const std::optional<QString> refusal = LogoRefusal(version, level, choice)) {
-    FLogoRefusal = *refusal;
-    return;
-  }
-  const logo::TLogoArea area = logo::ChosenLogoArea(version, level, choice);
-  logo::ClearLogoArea(FQRCodeBitmap, picture::kPreviewQuietZone, area);
-  if (FLogoImageOf != choice.Image) {
-    FLogoImage = LogoQImage(choice.Image->Pixels);
-    FLogoImageOf = choice.Image;
-  }
-  const logo::TFittedLogo fitted =
-      logo::FitLogo(area.Box.Width, area.Box.Height, choice.Image->Aspect());
-  FLogoBox =
-      QRectF(area.Box.Left + picture::kPreviewQuietZone + fitted.Left,
-             area.Box.Top + picture::kPreviewQuietZone + fitted.Top, fitted.Width, fitted.Height);
-}
-
 const logo::TLogoChoice& TForm1::Logo() const {
   return FCodeChoice->Logo();
 }
 
 QString TForm1::LevelNote() const {
-  if (!FLogoRefusal.isEmpty()) return texts::kLogoNotShownNote;
+  if (FPreviewLogo.Refused()) return texts::kLogoNotShownNote;
   if (const std::optional<qr::TQRCodeLevel> needed = FCodeChoice->LevelMissedBy(Memo1->Text())) {
     return texts::LevelMissedNote(texts::LevelLetter(*needed));
   }
@@ -232,13 +205,7 @@ void TForm1::PaintBox1Paint(QPainter& painter) {
                          qRgb(options.Light.R, options.Light.G, options.Light.B)});
   }
   painter.drawImage(0, 0, image);
-  if (!FLogoBox.isEmpty()) {
-    const picture::TSize drawn = picture::DrawnSize({FQRCodeBitmap.Width, FQRCodeBitmap.Height},
-                                                    {PaintBox1->width(), PaintBox1->height()});
-    const double scale = double(drawn.Width) / FQRCodeBitmap.Width;
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(FLogoBox.topLeft() * scale, FLogoBox.size() * scale), FLogoImage);
-  }
+  FPreviewLogo.Paint(painter, FQRCodeBitmap, PaintBox1->size());
 }
 
 void TForm1::bPastaClick() {

@@ -5,8 +5,6 @@
 // be clicked; Alt with the underlined letter of a caption. The folders of the last save and batch
 // run are remembered.
 
-#include <QImage>
-#include <QRectF>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -15,6 +13,7 @@
 #include "files/replacing_file.h"
 #include "picture/code_options.h"
 #include "picture/raster.h"
+#include "ui/main_window/preview_logo.h"
 #include "ui/main_window/shown_symbol.h"
 
 class QAction;
@@ -149,9 +148,6 @@ class TForm1 : public QWidget, private TShownSymbol {
   const picture::TCodeOptions& Options() const override { return FShownOptions; }
   const picture::TCodeOptions& ChosenOptions() const override { return CodeOptions(); }
   const logo::TLogoChoice& Logo() const override;
-  // Clears the logo's area of the preview raster and keeps where the logo goes; a logo that does
-  // not fit leaves the raster whole and says why in the third panel.
-  void PlaceLogo();
   // The status bar's second panel: the shown symbol's version and how full it is.
   QString StatusText() const override;
   // The third panel: the level this text is drawn at, when not the chosen one or below what it
@@ -206,12 +202,7 @@ class TForm1 : public QWidget, private TShownSymbol {
   picture::TRaster FQRCodeBitmap;
   // The options the shown symbol is drawn with: the chosen ones, at its level.
   picture::TCodeOptions FShownOptions;
-  // The logo as the preview draws it, in the box of modules of the preview raster it goes in
-  // (empty: no logo shown), and why it is not shown when it does not fit.
-  QImage FLogoImage;
-  std::shared_ptr<const logo::TLogoImage> FLogoImageOf;  // the logo FLogoImage shows
-  QRectF FLogoBox;
-  QString FLogoRefusal;
+  TPreviewLogo FPreviewLogo;
   // The parts that do the window's jobs.
   std::unique_ptr<TStatusLine> FStatus;
   std::unique_ptr<TCodeChoice> FCodeChoice;
